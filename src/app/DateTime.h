@@ -1,0 +1,15 @@
+#pragma once
+
+#include <QDateTime>
+
+// Date-times are local wall-clock times kept as days since 30 December 1899; the fraction is the
+// time of day.
+namespace DateTime {
+
+constexpr double minute = 1.0 / 1440.0;
+constexpr double second = 1.0 / 86400.0;
+
+double fromQDateTime(const QDateTime &dateTime);
+QDateTime toQDateTime(double days);
+
+} // namespace DateTime

@@ -1,0 +1,59 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <QtGlobal>
+
+// The tournament being run.
+struct TTournament
+{
+    QString tournamentName;
+    qint32 tournamentId = 0;
+    qint32 tournamentBuyIn = 0;
+    qint32 tournamentPlayers = 0;
+    double tournamentStart = 0.0;
+    double tournamentEnd = 0.0;
+    qint32 tournamentPriceTotal = 0;
+};
+
+// One level as the clock holds it; blinds are the texts of the level grid's cells.
+struct TLevel
+{
+    qint32 currentLevel = 0;
+    qint32 levelMinutes = 0;
+    double levelStart = 0.0;
+    double levelEnd = 0.0;
+    QString ante;
+    QString smallBlind;
+    QString bigBlind;
+    bool pauseAfter = false;
+};
+
+// One entrant of the running tournament.
+struct TPlayer
+{
+    QString playerId;
+    QString nickname;
+    QString firstName;
+    QString lastName;
+    QString email;
+    qint32 place = 0;
+    qint32 spent = 0;
+    QString won;
+};
+
+// State shared by the subsystems that the main window's controls do not hold.
+struct Workspace
+{
+    bool databaseConnected = false;
+    TLevel currentLevelRecord;
+    TLevel nextLevelRecord;
+    double manualPauseStart = 0.0;
+    double scheduledPauseStart = 0.0;
+    double scheduledPauseEnd = 0.0;
+    QString dataDirectory;
+    TTournament tournament;
+    qint32 nextPlace = 0;
+    bool tournamentRunning = false;
+    QList<TPlayer> entrants;
+};

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "app/SoundPlayer.h"
+
+#include <QStringList>
+
+class RecordingSoundPlayer : public SoundPlayer
+{
+public:
+    void play(const QString &wavFile) override { played << wavFile; }
+    QStringList played;
+};

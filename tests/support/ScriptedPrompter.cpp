@@ -1,0 +1,113 @@
+#include "support/ScriptedPrompter.h"
+
+namespace {
+
+// Marks a cancelled input box in the answer queue.
+struct CancelAnswer
+{
+};
+
+} // namespace
+
+Q_DECLARE_METATYPE(CancelAnswer)
+
+void ScriptedPrompter::answerYes()
+{
+    m_answers.enqueue(QVariant(true));
+}
+
+void ScriptedPrompter::answerNo()
+{
+    m_answers.enqueue(QVariant(false));
+}
+
+void ScriptedPrompter::answerText(const QString &text)
+{
+    m_answers.enqueue(QVariant(text));
+}
+
+void ScriptedPrompter::answerCancel()
+{
+    m_answers.enqueue(QVariant::fromValue(CancelAnswer()));
+}
+
+void ScriptedPrompter::answerFile(const QString &fileName)
+{
+    m_answers.enqueue(QVariant(fileName));
+}
+
+QVariant ScriptedPrompter::takeAnswer(const QString &forPrompt)
+{
+    if (m_answers.isEmpty()) {
+        unexpected << forPrompt;
+        return QVariant();
+    }
+    return m_answers.dequeue();
+}
+
+void ScriptedPrompter::showInformation(const QString &text)
+{
+    shown << Shown{Kind::Information, QString(), text, QString()};
+}
+
+void ScriptedPrompter::showError(const QString &text)
+{
+    shown << Shown{Kind::Error, QString(), text, QString()};
+}
+
+bool ScriptedPrompter::confirm(const QString &text)
+{
+    shown << Shown{Kind::Confirmation, QString(), text, QString()};
+    const QVariant answer = takeAnswer(text);
+    if (answer.typeId() != QMetaType::Bool) {
+        if (answer.isValid())
+            unexpected << QStringLiteral("not a Yes/No answer for: ") + text;
+        return false;
+    }
+    return answer.toBool();
+}
+
+QString ScriptedPrompter::inputBox(const QString &caption, const QString &prompt, const QString &defaultText)
+{
+    shown << Shown{Kind::Input, caption, prompt, defaultText};
+    const QVariant answer = takeAnswer(prompt);
+    if (answer.typeId() == QMetaType::QString)
+        return answer.toString();
+    if (answer.isValid() && !answer.canConvert<CancelAnswer>())
+        unexpected << QStringLiteral("not a text answer for: ") + prompt;
+    return defaultText;
+}
+
+QString ScriptedPrompter::openFileName(const QString &filter, const QString &defaultExtension,
+                                       const QString &initialFolder, const QString &lastFileName_)
+{
+    shown << Shown{Kind::OpenFile, QString(), filter, lastFileName_};
+    lastFilter = filter;
+    lastDefaultExtension = defaultExtension;
+    lastInitialFolder = initialFolder;
+    lastFileName = lastFileName_;
+    const QVariant answer = takeAnswer(QStringLiteral("open file"));
+    if (answer.typeId() == QMetaType::QString)
+        return answer.toString();
+    return QString();
+}
+
+QStringList ScriptedPrompter::texts() const
+{
+    QStringList result;
+    for (const Shown &prompt : shown)
+        result << prompt.text;
+    return result;
+}
+
+QString ScriptedPrompter::lastText() const
+{
+    return shown.isEmpty() ? QString() : shown.last().text;
+}
+
+void ScriptedPrompter::clear()
+{
+    shown.clear();
+    unexpected.clear();
+    m_answers.clear();
+}

@@ -1,0 +1,53 @@
+#pragma once
+
+#include "app/Prompter.h"
+
+#include <QList>
+#include <QQueue>
+#include <QString>
+#include <QVariant>
+
+// Answers prompts from a queue and records every prompt shown. A question or input box with no
+// queued answer is recorded in `unexpected` and answered No / cancelled; check it in cleanup().
+class ScriptedPrompter : public Prompter
+{
+public:
+    enum class Kind { Information, Error, Confirmation, Input, OpenFile };
+
+    struct Shown
+    {
+        Kind kind;
+        QString caption;
+        QString text;
+        QString defaultText;
+    };
+
+    void answerYes();
+    void answerNo();
+    void answerText(const QString &text);
+    // Pressing Cancel in an input box: the box returns its default text.
+    void answerCancel();
+    void answerFile(const QString &fileName);
+
+    void showInformation(const QString &text) override;
+    void showError(const QString &text) override;
+    bool confirm(const QString &text) override;
+    QString inputBox(const QString &caption, const QString &prompt, const QString &defaultText) override;
+    QString openFileName(const QString &filter, const QString &defaultExtension, const QString &initialFolder,
+                         const QString &lastFileName) override;
+
+    // The texts of all prompts shown so far, in order.
+    QStringList texts() const;
+    QString lastText() const;
+    bool allAnswersUsed() const { return m_answers.isEmpty(); }
+    void clear();
+
+    QList<Shown> shown;
+    QStringList unexpected;
+    // The arguments of the last open-file dialog.
+    QString lastFilter, lastDefaultExtension, lastInitialFolder, lastFileName;
+
+private:
+    QVariant takeAnswer(const QString &forPrompt);
+    QQueue<QVariant> m_answers;
+};

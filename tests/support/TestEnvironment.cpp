@@ -1,0 +1,6 @@
+#include "support/TestEnvironment.h"
+
+TestEnvironment::TestEnvironment()
+    : services{prompter, time, sound, ProgramFolder(folder.path())}
+{
+}
