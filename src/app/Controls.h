@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QColor>
+#include <QFont>
+#include <QRect>
+#include <QString>
+
+class QLabel;
+class QPushButton;
+class QWidget;
+
+// Builders for the controls of the program's windows: each gets its name, caption, accessible
+// name and place.
+namespace Controls {
+
+// A caption without its keyboard-accelerator marks, as a screen reader should say it.
+QString plainCaption(const QString &caption);
+
+QPushButton *button(QWidget *parent, const QString &name, const QString &caption, const QRect &geometry);
+QLabel *label(QWidget *parent, const QString &name, const QString &caption, const QFont &font,
+              const QColor &color, const QRect &geometry, Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter);
+
+} // namespace Controls

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "app/Services.h"
+
+#include <memory>
+
+class TfrmMainr5VedevEdudu;
+class TfrmEditLevel;
+class TfrmAddLevel;
+class TfrmInfo;
+class TfrmAddPlayer;
+class TfrmBuyInPlayer;
+class TfrmResults;
+class TfrmChipValue;
+class TfrmClearData;
+
+// The nine windows of the program, created once in this order, main window first, and the
+// subsystems that work on them.
+class ProgramWindows
+{
+public:
+    explicit ProgramWindows(Services &services);
+    ~ProgramWindows();
+
+    std::unique_ptr<TfrmMainr5VedevEdudu> frmMainr5VedevEdudu;
+    TfrmEditLevel *frmEditLevel;
+    TfrmAddLevel *frmAddLevel;
+    TfrmInfo *frmInfo;
+    TfrmAddPlayer *frmAddPlayer;
+    TfrmBuyInPlayer *frmBuyInPlayer;
+    TfrmResults *frmResults;
+    TfrmChipValue *frmChipValue;
+    TfrmClearData *frmClearData;
+};

@@ -1,0 +1,25 @@
+#include "app/ResultsTab.h"
+
+#include "app/StringGrid.h"
+
+#include <QSplitter>
+#include <QVBoxLayout>
+
+ResultsTab::ResultsTab(QWidget *parent)
+    : GradientPanel(QStringLiteral("tabResult"), parent)
+{
+    splitter = new QSplitter(Qt::Vertical, this);
+    splitter->setObjectName(QStringLiteral("Splitter"));
+    splitter->setHandleWidth(6);
+    sgResultP = new StringGrid(QStringLiteral("sgResultP"), 7, splitter);
+    sgResultT = new StringGrid(QStringLiteral("sgResultT"), 8, splitter);
+    sgResultTD = new StringGrid(QStringLiteral("sgResultTD"), 5, splitter);
+    splitter->addWidget(sgResultP);
+    splitter->addWidget(sgResultT);
+    splitter->addWidget(sgResultTD);
+    splitter->setSizes({220, 300, 180});
+    splitter->setStretchFactor(1, 1);
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(4, 4, 4, 4);
+    layout->addWidget(splitter);
+}

@@ -1,0 +1,166 @@
+#include "app/StringGrid.h"
+
+#include "app/GridCellRenderer.h"
+
+#include <QHeaderView>
+#include <QPainter>
+#include <QStyledItemDelegate>
+
+const QColor StringGrid::cellColor(243, 243, 255);
+const QColor StringGrid::headerColor(194, 194, 255);
+
+namespace {
+
+class GridCellDelegate : public QStyledItemDelegate
+{
+public:
+    explicit GridCellDelegate(StringGrid *grid)
+        : QStyledItemDelegate(grid)
+        , m_grid(grid)
+    {
+    }
+
+    void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override
+    {
+        const bool selected = option.state & QStyle::State_Selected;
+        const QPalette &palette = m_grid->palette();
+        const QBrush background = selected ? palette.brush(QPalette::Highlight) : QBrush(StringGrid::cellColor);
+        const QColor text = selected ? palette.color(QPalette::HighlightedText) : palette.color(QPalette::Text);
+        drawGridCell(*painter, option.rect, index.data().toString(), m_grid->font(), text, background,
+                     m_grid->cellAlignment(), m_grid->cellWordWrap());
+    }
+
+private:
+    StringGrid *m_grid;
+};
+
+class GridHeaderView : public QHeaderView
+{
+public:
+    explicit GridHeaderView(StringGrid *grid)
+        : QHeaderView(Qt::Horizontal, grid)
+        , m_grid(grid)
+    {
+    }
+
+protected:
+    void paintSection(QPainter *painter, const QRect &rect, int logicalIndex) const override
+    {
+        const QTableWidgetItem *item = m_grid->horizontalHeaderItem(logicalIndex);
+        drawGridCell(*painter, rect.adjusted(0, 0, -1, -1), item ? item->text() : QString(), m_grid->font(),
+                     m_grid->palette().color(QPalette::Text), QBrush(StringGrid::headerColor),
+                     m_grid->cellAlignment(), m_grid->cellWordWrap());
+        painter->save();
+        painter->setPen(m_grid->palette().color(QPalette::Mid));
+        painter->drawLine(rect.topRight(), rect.bottomRight());
+        painter->drawLine(rect.bottomLeft(), rect.bottomRight());
+        painter->restore();
+    }
+
+private:
+    StringGrid *m_grid;
+};
+
+} // namespace
+
+StringGrid::StringGrid(const QString &name, int columnCount, QWidget *parent)
+    : QTableWidget(1, columnCount, parent)
+{
+    setObjectName(name);
+    setAccessibleName(name);
+    setHorizontalHeader(new GridHeaderView(this));
+    horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    horizontalHeader()->setHighlightSections(false);
+    horizontalHeader()->setFixedHeight(fontMetrics().height() + 6);
+    verticalHeader()->hide();
+    verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
+    setSelectionBehavior(QAbstractItemView::SelectRows);
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setShowGrid(true);
+    setWordWrap(false);
+    setItemDelegate(new GridCellDelegate(this));
+    QPalette colours = palette();
+    colours.setColor(QPalette::Base, cellColor);
+    setPalette(colours);
+    for (int column = 0; column < columnCount; ++column)
+        setHorizontalHeaderItem(column, new QTableWidgetItem());
+    connect(this, &QTableWidget::currentCellChanged, this, [this](int currentRow, int, int previousRow, int) {
+        if (currentRow >= 0 && currentRow != previousRow)
+            emit rowSelected(currentRow + 1);
+    });
+}
+
+void StringGrid::setHeaders(const QStringList &texts, const QList<int> &widths)
+{
+    for (int column = 0; column < columnCount(); ++column) {
+        if (column < texts.size())
+            horizontalHeaderItem(column)->setText(texts[column]);
+        if (column < widths.size())
+            setColumnWidth(column, widths[column]);
+    }
+}
+
+int StringGrid::gridRowCount() const
+{
+    return rowCount() + 1;
+}
+
+void StringGrid::setGridRowCount(int rows)
+{
+    setRowCount(qMax(0, rows - 1));
+}
+
+QString StringGrid::cell(int column, int row) const
+{
+    if (row == 0) {
+        const QTableWidgetItem *header = horizontalHeaderItem(column);
+        return header ? header->text() : QString();
+    }
+    const QTableWidgetItem *cellItem = item(row - 1, column);
+    return cellItem ? cellItem->text() : QString();
+}
+
+void StringGrid::setCell(int column, int row, const QString &text)
+{
+    if (row == 0) {
+        horizontalHeaderItem(column)->setText(text);
+        return;
+    }
+    if (row > rowCount())
+        setRowCount(row);
+    QTableWidgetItem *cellItem = item(row - 1, column);
+    if (cellItem)
+        cellItem->setText(text);
+    else
+        setItem(row - 1, column, new QTableWidgetItem(text));
+}
+
+int StringGrid::selectedRow() const
+{
+    return currentRow() >= 0 ? currentRow() + 1 : 1;
+}
+
+void StringGrid::selectRow(int row)
+{
+    setCurrentCell(row - 1, 0);
+}
+
+void StringGrid::clearRows()
+{
+    setRowCount(0);
+    setRowCount(1);
+}
+
+void StringGrid::setCellAlignment(int alignment)
+{
+    m_alignment = alignment;
+    viewport()->update();
+}
+
+void StringGrid::setCellWordWrap(bool wordWrap)
+{
+    m_wordWrap = wordWrap;
+    viewport()->update();
+}

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <QTableWidget>
+
+// A grid of texts with one header row, addressed like a string grid: column, row, where row 0 is
+// the header and rows 1… are the data rows. Whole rows are selected and cells are never edited in
+// place. Every cell, the header included, is drawn by drawGridCell().
+class StringGrid : public QTableWidget
+{
+    Q_OBJECT
+
+public:
+    static const QColor cellColor;
+    static const QColor headerColor;
+
+    StringGrid(const QString &name, int columnCount, QWidget *parent = nullptr);
+
+    // Header texts and column widths in pixels.
+    void setHeaders(const QStringList &texts, const QList<int> &widths);
+
+    // Rows including the header row.
+    int gridRowCount() const;
+    void setGridRowCount(int rows);
+
+    QString cell(int column, int row) const;
+    void setCell(int column, int row, const QString &text);
+
+    // The selected row (1 for the first data row); the first data row when nothing was selected yet.
+    int selectedRow() const;
+    void selectRow(int row);
+
+    // Back to the header and one empty row.
+    void clearRows();
+
+    int cellAlignment() const { return m_alignment; }
+    void setCellAlignment(int alignment);
+    bool cellWordWrap() const { return m_wordWrap; }
+    void setCellWordWrap(bool wordWrap);
+
+signals:
+    // A data row was selected by mouse or keyboard.
+    void rowSelected(int row);
+
+private:
+    int m_alignment = 2;
+    bool m_wordWrap = false;
+};

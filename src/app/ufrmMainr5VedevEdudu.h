@@ -1,0 +1,58 @@
+#pragma once
+
+#include "app/Services.h"
+#include "app/Workspace.h"
+
+#include <QWidget>
+
+class QTabWidget;
+class QTimer;
+class ResultsTab;
+class SetupTab;
+class StringGrid;
+class TimerTab;
+
+// The main window: three tabs holding the controls, the workspace the subsystems share, and the
+// two clock timers. The subsystems attach their handlers to its controls.
+class TfrmMainr5VedevEdudu : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit TfrmMainr5VedevEdudu(Services &services, QWidget *parent = nullptr);
+    ~TfrmMainr5VedevEdudu() override;
+
+    Services &services() const { return m_services; }
+    Workspace &workspace() { return m_workspace; }
+    const Workspace &workspace() const { return m_workspace; }
+
+    // Where the open-file dialog starts.
+    QString openDialogFolder() const { return m_openDialogFolder; }
+
+    QTabWidget *pControl;
+    SetupTab *tabSetup;
+    TimerTab *tabTimer;
+    ResultsTab *tabResult;
+    QTimer *tLevel;
+    QTimer *tPause;
+
+signals:
+    // The Results tab became the active page.
+    void resultsTabShown();
+    // The window is closing; the database connection goes with it.
+    void closing();
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    void FormCreate();
+    void FormClose();
+    void ConnectDatabase();
+    void ClearTimerLabels();
+    void WriteGridHeaders();
+
+    Services &m_services;
+    Workspace m_workspace;
+    QString m_openDialogFolder;
+};

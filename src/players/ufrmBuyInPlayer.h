@@ -1,0 +1,11 @@
+#pragma once
+
+#include <QDialog>
+
+class TfrmBuyInPlayer : public QDialog
+{
+    Q_OBJECT
+
+public:
+    explicit TfrmBuyInPlayer(QWidget *parent = nullptr);
+};

@@ -1,0 +1,8 @@
+#include "structure/ufrmAddLevel.h"
+
+TfrmAddLevel::TfrmAddLevel(QWidget *parent)
+    : QDialog(parent)
+{
+    setObjectName(QStringLiteral("frmAddLevel"));
+    setWindowTitle(QStringLiteral("[Add Level]"));
+}
