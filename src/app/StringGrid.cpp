@@ -71,6 +71,7 @@ StringGrid::StringGrid(const QString &name, int columnCount, QWidget *parent)
     setHorizontalHeader(new GridHeaderView(this));
     horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     horizontalHeader()->setHighlightSections(false);
+    horizontalHeader()->setMinimumSectionSize(0);
     horizontalHeader()->setFixedHeight(fontMetrics().height() + 6);
     verticalHeader()->hide();
     verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);

@@ -1,0 +1,303 @@
+#include "app/ClickableLabel.h"
+#include "app/IntegerEdit.h"
+#include "app/ProgramWindows.h"
+#include "app/ResultsTab.h"
+#include "app/SetupTab.h"
+#include "app/StringGrid.h"
+#include "app/TimerTab.h"
+#include "app/ufrmInfo.h"
+#include "app/ufrmMainr5VedevEdudu.h"
+#include "chips/ufrmChipValue.h"
+#include "players/ufrmAddPlayer.h"
+#include "players/ufrmBuyInPlayer.h"
+#include "prizes/ufrmResults.h"
+#include "stats/ufrmClearData.h"
+#include "structure/ufrmAddLevel.h"
+#include "structure/ufrmEditLevel.h"
+#include "support/TestEnvironment.h"
+
+#include <QAbstractButton>
+#include <QPushButton>
+#include <QAccessible>
+#include <QCheckBox>
+#include <QDialog>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTabWidget>
+#include <QSignalSpy>
+#include <QTest>
+#include <QTimer>
+
+class TestMainWindow : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init()
+    {
+        env = std::make_unique<TestEnvironment>();
+        windows = std::make_unique<ProgramWindows>(env->services);
+        window = windows->frmMainr5VedevEdudu.get();
+    }
+
+    void cleanup()
+    {
+        windows.reset();
+        env.reset();
+    }
+
+    void frameAtStart()
+    {
+        QCOMPARE(window->windowTitle(), QStringLiteral("[r5VedevEdudu v2.1]"));
+        QCOMPARE(window->size(), QSize(1024, 768));
+        QCOMPARE(window->minimumSize(), window->maximumSize());
+        QVERIFY(!(window->windowFlags() & Qt::WindowMaximizeButtonHint));
+        QCOMPARE(window->pControl->count(), 3);
+        QCOMPARE(window->pControl->tabText(0), QStringLiteral("&Setup"));
+        QCOMPARE(window->pControl->tabText(1), QStringLiteral("&Timer"));
+        QCOMPARE(window->pControl->tabText(2), QStringLiteral("&Results"));
+        QCOMPARE(window->pControl->currentWidget(), window->tabSetup);
+    }
+
+    void workspaceAtStart()
+    {
+        const Workspace &workspace = window->workspace();
+        QVERIFY(!workspace.tournamentRunning);
+        QVERIFY(workspace.entrants.isEmpty());
+        QCOMPARE(workspace.nextPlace, 0);
+        QVERIFY(workspace.tournament.tournamentName.isEmpty());
+        QVERIFY(window->tabSetup->ltName->text().isEmpty());
+    }
+
+    void clockDisplayEmptyAtStart()
+    {
+        const TimerTab *timer = window->tabTimer;
+        for (const QLabel *label : {timer->lAnte, timer->lSmallBlind, timer->lBigBlind, timer->lTime, timer->lInfo})
+            QVERIFY2(label->text().isEmpty(), qPrintable(label->objectName()));
+        QVERIFY(timer->lPauseAfter->isHidden());
+        QVERIFY(timer->btnStart->isEnabled());
+        QVERIFY(!timer->btnPause->isEnabled());
+        QVERIFY(!timer->btnEnd->isEnabled());
+        QVERIFY(timer->cbSound->isChecked());
+        QVERIFY(!window->tLevel->isActive());
+        QVERIFY(!window->tPause->isActive());
+        QCOMPARE(window->tLevel->interval(), 300);
+        QCOMPARE(window->tPause->interval(), 1000);
+    }
+
+    void dataDirectoryEndsWithSeparator()
+    {
+        const QString dataDirectory = window->workspace().dataDirectory;
+        QCOMPARE(dataDirectory, env->folder.path() + QStringLiteral("/Data/"));
+        QCOMPARE(window->openDialogFolder(), env->folder.path() + QStringLiteral("/Data"));
+    }
+
+    void existingDataFolderIsUsedWhateverItsCase()
+    {
+        cleanup();
+        env = std::make_unique<TestEnvironment>();
+        QVERIFY(QDir(env->folder.path()).mkdir(QStringLiteral("data")));
+        windows = std::make_unique<ProgramWindows>(env->services);
+        QCOMPARE(windows->frmMainr5VedevEdudu->workspace().dataDirectory, env->folder.path() + QStringLiteral("/data/"));
+        QVERIFY(!QDir(env->folder.path() + QStringLiteral("/Data")).exists());
+    }
+
+    void gridsHaveHeaderAndOneEmptyRow_data()
+    {
+        QTest::addColumn<QString>("grid");
+        QTest::addColumn<QStringList>("headers");
+        QTest::addColumn<QList<int>>("widths");
+        QTest::newRow("sgBlind") << QStringLiteral("sgBlind")
+                                 << QStringList{QStringLiteral("Level"), QStringLiteral("Ante"),
+                                                QStringLiteral("Small Blind"), QStringLiteral("Big Blind"),
+                                                QStringLiteral("Pause after")}
+                                 << QList<int>{50, 55, 100, 100, 100};
+        QTest::newRow("sgPlayerIn") << QStringLiteral("sgPlayerIn")
+                                    << QStringList{QStringLiteral("ID"), QStringLiteral("Nickname"),
+                                                   QStringLiteral("$-Spent"), QStringLiteral("Finished in Place")}
+                                    << QList<int>{50, 170, 70, 120};
+        QTest::newRow("sgResultP") << QStringLiteral("sgResultP")
+                                   << QStringList{QStringLiteral("ID"), QStringLiteral("Player"),
+                                                  QStringLiteral("Played"), QStringLiteral("$-Spent"),
+                                                  QStringLiteral("$-Won"), QStringLiteral("$-Netto"),
+                                                  QStringLiteral("In The Money")}
+                                   << QList<int>{20, 150, 90, 90, 90, 90, 100};
+        QTest::newRow("sgResultT") << QStringLiteral("sgResultT")
+                                   << QStringList{QStringLiteral("ID"), QStringLiteral("Tournament"),
+                                                  QStringLiteral("Date"), QStringLiteral("Players"),
+                                                  QStringLiteral("Finished"), QStringLiteral("$-Spent"),
+                                                  QStringLiteral("$-Won"), QStringLiteral("$-Netto")}
+                                   << QList<int>{20, 200, 170, 70, 70, 90, 90, 90};
+        QTest::newRow("sgResultTD") << QStringLiteral("sgResultTD")
+                                    << QStringList{QStringLiteral("Player"), QStringLiteral("Finished"),
+                                                   QStringLiteral("$-Spent"), QStringLiteral("$-Won"),
+                                                   QStringLiteral("$-Netto")}
+                                    << QList<int>{150, 90, 90, 90, 90};
+    }
+
+    void gridsHaveHeaderAndOneEmptyRow()
+    {
+        QFETCH(QString, grid);
+        QFETCH(QStringList, headers);
+        QFETCH(QList<int>, widths);
+        const auto *found = window->findChild<StringGrid *>(grid);
+        QVERIFY(found);
+        QCOMPARE(found->columnCount(), headers.size());
+        QCOMPARE(found->gridRowCount(), 2);
+        for (int column = 0; column < headers.size(); ++column) {
+            QCOMPARE(found->cell(column, 0), headers[column]);
+            QCOMPARE(found->columnWidth(column), widths[column]);
+            QVERIFY(found->cell(column, 1).isEmpty());
+        }
+        QCOMPARE(found->selectionBehavior(), QAbstractItemView::SelectRows);
+        QCOMPARE(found->editTriggers(), QAbstractItemView::NoEditTriggers);
+    }
+
+    void setupControlsInPlace()
+    {
+        SetupTab *setup = window->tabSetup;
+        QCOMPARE(setup->pRechts->width(), 592);
+        const QList<QPair<QAbstractButton *, QString>> buttons = {
+            {setup->btnNewTournament, QStringLiteral("&New Tournament")},
+            {setup->btnLoadTournament, QStringLiteral("&LoadTournament")},
+            {setup->btnSaveTournament, QStringLiteral("Sa&ve Tournament")},
+            {setup->btnAddLevel, QStringLiteral("&Add Level")},
+            {setup->btnEditLevel, QStringLiteral("&Edit Level")},
+            {setup->btnDeleteLevel, QStringLiteral("&Delete Level")},
+            {setup->btnClearData, QStringLiteral("C&lear Tournamentresults")},
+            {setup->btnAddPlayer, QStringLiteral("A&dd / Edit Player")},
+            {setup->btnBuyInPlayer, QStringLiteral("&BuyIn Player")},
+            {setup->btnCalc, QStringLiteral("&Calculate Price Structure")},
+            {setup->btnAddon, QStringLiteral("Add&On/ReBuy")},
+            {setup->btnEliminate, QStringLiteral("&Eliminate ")},
+            {setup->btnReset, QStringLiteral("Reset Places")},
+        };
+        for (const auto &[button, caption] : buttons)
+            QCOMPARE(button->text(), caption);
+        QCOMPARE(setup->btnReset->toolTip(), QStringLiteral("Resets the Finished Places"));
+        QCOMPARE(setup->Image2->toolTip(), QStringLiteral("About r5RadizEdov"));
+        QCOMPARE(setup->Image2->size(), QSize(82, 22));
+        QVERIFY(setup->ePriceTotal->isReadOnly());
+        QVERIFY(setup->ePlayer->isReadOnly());
+        QCOMPARE(setup->ePriceTotal->focusPolicy(), Qt::NoFocus);
+        QVERIFY(!setup->eBuyIn->isReadOnly());
+        QCOMPARE(setup->eBuyIn->alignment() & Qt::AlignRight, Qt::AlignRight);
+        QCOMPARE(setup->eBuyIn->value(), 0);
+        QCOMPARE(setup->percentEdit(20)->objectName(), QStringLiteral("ep20"));
+        QCOMPARE(setup->placeResult(20)->objectName(), QStringLiteral("lp20"));
+        QCOMPARE(setup->placeResult(7)->text(), QStringLiteral("="));
+        QCOMPARE(setup->percentEdit(3)->accessibleName(), QStringLiteral("3rd Place %"));
+        QCOMPARE(setup->percentEdit(4)->accessibleName(), QStringLiteral("4th Place %"));
+        QCOMPARE(setup->percentEdit(11)->accessibleName(), QStringLiteral("11th Place %"));
+    }
+
+    void timerControlsInPlace()
+    {
+        TimerTab *timer = window->tabTimer;
+        for (QWidget *panel : {static_cast<QWidget *>(timer->pAnte), static_cast<QWidget *>(timer->pSmallBlind),
+                               static_cast<QWidget *>(timer->pBigBlind)})
+            QCOMPARE(panel->size(), QSize(305, 153));
+        QCOMPARE(timer->pTIme->size(), QSize(937, 131));
+        QCOMPARE(timer->pInfo->size(), QSize(937, 65));
+        QCOMPARE(timer->lAnte->font().pixelSize(), 64);
+        QCOMPARE(timer->lTime->font().pixelSize(), 64);
+        QVERIFY(timer->lTime->font().underline());
+        QCOMPARE(timer->lInfo->font().pixelSize(), 27);
+        QCOMPARE(timer->lPauseAfter->text(), QStringLiteral("Pause after this Level"));
+        const QStringList values = {QStringLiteral("1"),  QStringLiteral("5"),   QStringLiteral("10"),
+                                    QStringLiteral("25"), QStringLiteral("100"), QStringLiteral("500")};
+        for (int slot = 0; slot < TimerTab::chipSlots; ++slot) {
+            QCOMPARE(timer->chipValue(slot)->text(), values[slot]);
+            QCOMPARE(timer->chipValue(slot)->toolTip(), QStringLiteral("Click to assign a new value"));
+            QCOMPARE(timer->chipPicture(slot)->toolTip(), QStringLiteral("Click to change Chip Color"));
+            QCOMPARE(timer->chipPicture(slot)->objectName(), QStringLiteral("ichip%1").arg(slot));
+        }
+        QCOMPARE(timer->lPurp->objectName(), QStringLiteral("lPurp"));
+        QCOMPARE(timer->btnStart->text(), QStringLiteral("St&art Tournament"));
+        QCOMPARE(timer->btnPause->text(), QStringLiteral("&Pause Tournament"));
+        QCOMPARE(timer->btnEnd->text(), QStringLiteral("&End Tournament"));
+        QCOMPARE(timer->btnSaveChip->text(), QStringLiteral("&Load/Save Chip Values"));
+        QCOMPARE(timer->cbSound->text(), QStringLiteral("Enable Sounds"));
+        QCOMPARE(timer->Image1->size(), QSize(120, 35));
+    }
+
+    void resultsTabAnnouncesItself()
+    {
+        QSignalSpy shown(window, &TfrmMainr5VedevEdudu::resultsTabShown);
+        window->pControl->setCurrentWidget(window->tabTimer);
+        QCOMPARE(shown.count(), 0);
+        window->pControl->setCurrentWidget(window->tabResult);
+        QCOMPARE(shown.count(), 1);
+    }
+
+    void everyControlHasAnAccessibleName()
+    {
+        const QList<QWidget *> widgets = window->findChildren<QWidget *>();
+        for (QWidget *widget : widgets) {
+            if (!qobject_cast<QAbstractButton *>(widget) && !qobject_cast<QLineEdit *>(widget)
+                && !qobject_cast<QAbstractItemView *>(widget) && !qobject_cast<ClickableLabel *>(widget))
+                continue;
+            // A grid's header is read through the grid itself.
+            if (qobject_cast<QHeaderView *>(widget))
+                continue;
+            QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(widget);
+            QVERIFY(accessible);
+            QVERIFY2(!accessible->text(QAccessible::Name).isEmpty(),
+                     qPrintable(widget->objectName() + QLatin1Char(' ') + QLatin1String(widget->metaObject()->className())));
+        }
+    }
+
+    void gridCellsReadableByScreenReader()
+    {
+        StringGrid *grid = window->tabSetup->sgPlayerIn;
+        grid->setCell(1, 1, QStringLiteral("Anna"));
+        QAccessibleInterface *table = QAccessible::queryAccessibleInterface(grid);
+        QVERIFY(table && table->tableInterface());
+        QAccessibleInterface *cell = table->tableInterface()->cellAt(0, 1);
+        QVERIFY(cell);
+        QCOMPARE(cell->text(QAccessible::Name), QStringLiteral("Anna"));
+    }
+
+    void nineWindowsWithTheirCaptions()
+    {
+        const QList<QPair<QWidget *, QString>> expected = {
+            {static_cast<QWidget *>(windows->frmEditLevel), QStringLiteral("[Edit Level]")},
+            {static_cast<QWidget *>(windows->frmAddLevel), QStringLiteral("[Add Level]")},
+            {static_cast<QWidget *>(windows->frmInfo), QStringLiteral("[r5RodevOdezi]")},
+            {static_cast<QWidget *>(windows->frmAddPlayer), QStringLiteral("[Add/Edit Player]")},
+            {static_cast<QWidget *>(windows->frmBuyInPlayer), QStringLiteral("[Add Player to the Tournament]")},
+            {static_cast<QWidget *>(windows->frmResults), QStringLiteral("[Tournament Results]")},
+            {static_cast<QWidget *>(windows->frmChipValue), QStringLiteral("[Manage Chip Values]")},
+            {static_cast<QWidget *>(windows->frmClearData), QStringLiteral("[Clear Database]")},
+        };
+        // Created in this order after the main window, all hidden.
+        const QObjectList children = window->children();
+        qsizetype previous = -1;
+        for (const auto &[dialog, caption] : expected) {
+            QCOMPARE(dialog->windowTitle(), caption);
+            QVERIFY(dialog->isHidden());
+            const qsizetype position = children.indexOf(dialog);
+            QVERIFY2(position > previous, qPrintable(caption));
+            previous = position;
+        }
+    }
+
+    void closingEndsWithoutQuestion()
+    {
+        window->show();
+        window->workspace().tournamentRunning = true;
+        QSignalSpy closing(window, &TfrmMainr5VedevEdudu::closing);
+        QVERIFY(window->close());
+        QCOMPARE(closing.count(), 1);
+        QVERIFY(env->prompter.shown.isEmpty());
+    }
+
+private:
+    std::unique_ptr<TestEnvironment> env;
+    std::unique_ptr<ProgramWindows> windows;
+    TfrmMainr5VedevEdudu *window = nullptr;
+};
+
+QTEST_MAIN(TestMainWindow)
+#include "tst_MainWindow.moc"

@@ -1,0 +1,203 @@
+#include "app/TProcessExists.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+#include <unistd.h>
+
+// The single-instance rule, against real processes and against a process table laid out in a
+// temporary folder.
+class TestProcessExists : public QObject
+{
+    Q_OBJECT
+
+    // A copy of a long-running program at the given path below the temporary folder.
+    QString copyOfSleep(const QString &relativePath)
+    {
+        const QString path = folder().path() + QLatin1Char('/') + relativePath;
+        QDir().mkpath(QFileInfo(path).path());
+        if (!QFile::exists(path))
+            QFile::copy(QStringLiteral("/bin/sleep"), path);
+        QFile::setPermissions(path, QFile::permissions(path) | QFile::ExeOwner);
+        return path;
+    }
+
+    QProcess *start(const QString &program)
+    {
+        auto *process = new QProcess(this);
+        process->start(program, {QStringLiteral("30")});
+        process->waitForStarted();
+        running << process;
+        return process;
+    }
+
+    // A process table of `count` entries whose program images are `image`, except entry `matchAt`.
+    QString processTable(int count, int matchAt, const QString &match)
+    {
+        const QString table = folder().path() + QStringLiteral("/proc");
+        for (int id = 1; id <= count; ++id) {
+            const QString entry = table + QStringLiteral("/%1").arg(id);
+            QDir().mkpath(entry);
+            const QString image = id == matchAt ? match : QStringLiteral("/usr/bin/other");
+            QFile::link(image, entry + QStringLiteral("/exe"));
+        }
+        QDir().mkpath(table + QStringLiteral("/self"));
+        return table;
+    }
+
+private slots:
+    void init()
+    {
+        folderHolder = std::make_unique<QTemporaryDir>();
+        QVERIFY(folder().isValid());
+    }
+
+    void cleanup()
+    {
+        for (QProcess *process : running) {
+            process->kill();
+            process->waitForFinished();
+        }
+        qDeleteAll(running);
+        running.clear();
+    }
+
+    void initialState()
+    {
+        TProcessExists search;
+        QCOMPARE(search.ProcessFilter, 0u);
+        QCOMPARE(search.ProcessID(), 0u);
+        QVERIFY(search.ProcessName.isEmpty());
+        QVERIFY(!search.ProcessFound());
+    }
+
+    void findsRunningCopy_data()
+    {
+        QTest::addColumn<QString>("runningPath");
+        QTest::addColumn<QString>("searchedPath");
+        QTest::addColumn<bool>("found");
+        QTest::newRow("same path") << "Club/prog" << "Club/prog" << true;
+        QTest::newRow("letters in other case") << "club/PROG" << "Club/prog" << true;
+        QTest::newRow("other folder") << "Other/prog" << "Club/prog" << false;
+        QTest::newRow("other file name") << "Club/prog2" << "Club/prog" << false;
+    }
+
+    void findsRunningCopy()
+    {
+        QFETCH(QString, runningPath);
+        QFETCH(QString, searchedPath);
+        QFETCH(bool, found);
+        const QString searched = copyOfSleep(searchedPath);
+        QProcess *process = start(copyOfSleep(runningPath));
+
+        TProcessExists search;
+        search.ProcessFilter = quint32(getpid());
+        search.ProcessName = searched;
+        QCOMPARE(search.ProcessFound(), found);
+        QCOMPARE(search.ProcessID(), found ? quint32(process->processId()) : 0u);
+    }
+
+    void ownProcessNeverCounts()
+    {
+        TProcessExists search;
+        search.ProcessFilter = quint32(getpid());
+        search.ProcessName = TProcessExists::ownImagePath();
+        QVERIFY(!search.ProcessName.isEmpty());
+        QVERIFY(!search.ProcessFound());
+        QCOMPARE(search.ProcessID(), 0u);
+    }
+
+    void missingProgramFileFindsNothing()
+    {
+        const QString image = copyOfSleep(QStringLiteral("Club/prog"));
+        start(image);
+        TProcessExists search;
+        search.ProcessName = folder().path() + QStringLiteral("/Club/gone");
+        QVERIFY(!search.ProcessFound());
+    }
+
+    void firstThousandProcessesExamined_data()
+    {
+        QTest::addColumn<int>("matchAt");
+        QTest::addColumn<bool>("found");
+        QTest::newRow("first") << 1 << true;
+        QTest::newRow("thousandth") << 1000 << true;
+        QTest::newRow("beyond the thousandth") << 1001 << false;
+    }
+
+    void firstThousandProcessesExamined()
+    {
+        QFETCH(int, matchAt);
+        QFETCH(bool, found);
+        const QString image = copyOfSleep(QStringLiteral("Club/prog"));
+        TProcessExists search(processTable(1001, matchAt, image));
+        search.ProcessName = image;
+        QCOMPARE(search.ProcessFound(), found);
+        QCOMPARE(search.ProcessID(), found ? quint32(matchAt) : 0u);
+    }
+
+    void unreadableProcessesSkipped()
+    {
+        const QString image = copyOfSleep(QStringLiteral("Club/prog"));
+        const QString table = processTable(3, 3, image);
+        // Entry 1 has no readable program path, entry 2 is the caller itself.
+        QFile::remove(table + QStringLiteral("/1/exe"));
+        QFile::remove(table + QStringLiteral("/2/exe"));
+        QFile::link(image, table + QStringLiteral("/2/exe"));
+        TProcessExists search(table);
+        search.ProcessFilter = 2;
+        search.ProcessName = image;
+        QVERIFY(search.ProcessFound());
+        QCOMPARE(search.ProcessID(), 3u);
+    }
+
+    // The program itself: a second copy from the same file ends at once, silently; a copy in
+    // another folder runs alongside.
+    void secondCopyOfProgramEndsAtOnce()
+    {
+        const QString first = folder().path() + QStringLiteral("/A/r5VedevEdudu");
+        const QString other = folder().path() + QStringLiteral("/B/r5VedevEdudu");
+        for (const QString &copy : {first, other}) {
+            QDir().mkpath(QFileInfo(copy).path());
+            QVERIFY(QFile::copy(QStringLiteral(R5_PROGRAM_PATH), copy));
+        }
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+
+        auto launch = [&](const QString &program) {
+            auto *process = new QProcess(this);
+            process->setProcessEnvironment(environment);
+            process->start(program, {});
+            running << process;
+            return process;
+        };
+        QProcess *running1 = launch(first);
+        QVERIFY(running1->waitForStarted());
+        // Wait until the first copy has got past its own check and is up.
+        QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(QStringLiteral("/proc/%1/exe").arg(running1->processId())), 5000);
+        QTest::qWait(300);
+        QCOMPARE(running1->state(), QProcess::Running);
+
+        QProcess *second = launch(first);
+        QVERIFY(second->waitForFinished(10000));
+        QCOMPARE(second->exitStatus(), QProcess::NormalExit);
+        QCOMPARE(second->exitCode(), 0);
+        QVERIFY(second->readAllStandardOutput().isEmpty());
+
+        QProcess *alongside = launch(other);
+        QVERIFY(alongside->waitForStarted());
+        QVERIFY(!alongside->waitForFinished(1000));
+        QCOMPARE(running1->state(), QProcess::Running);
+    }
+
+private:
+    QTemporaryDir &folder() { return *folderHolder; }
+
+    std::unique_ptr<QTemporaryDir> folderHolder;
+    QList<QProcess *> running;
+};
+
+QTEST_GUILESS_MAIN(TestProcessExists)
+#include "tst_ProcessExists.moc"
