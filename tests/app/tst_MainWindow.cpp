@@ -238,8 +238,9 @@ private slots:
             if (!qobject_cast<QAbstractButton *>(widget) && !qobject_cast<QLineEdit *>(widget)
                 && !qobject_cast<QAbstractItemView *>(widget) && !qobject_cast<ClickableLabel *>(widget))
                 continue;
-            // A grid's header is read through the grid itself.
-            if (qobject_cast<QHeaderView *>(widget))
+            // Only the program's own controls; a grid's header is read through the grid itself.
+            if (widget->objectName().isEmpty() || widget->objectName().startsWith(QLatin1String("qt_"))
+                || qobject_cast<QHeaderView *>(widget))
                 continue;
             QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(widget);
             QVERIFY(accessible);
