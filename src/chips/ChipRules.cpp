@@ -43,7 +43,8 @@ std::optional<int> ParseChipValue(const QString &input)
 
     // The magnitude is gathered in 64 bits and checked after every digit, so any number of
     // leading zeros is fine and no length of input can overflow it.
-    const qint64 limit = negative ? -static_cast<qint64>(std::numeric_limits<int>::min()) : std::numeric_limits<int>::max();
+    const qint64 limit =
+        negative ? -static_cast<qint64>(std::numeric_limits<int>::min()) : std::numeric_limits<int>::max();
     qint64 magnitude = 0;
     for (QChar c : digits) {
         if (c < u'0' || c > u'9')
