@@ -1,5 +1,8 @@
 #include "app/ProgramWindows.h"
 
+#include "app/ClickableLabel.h"
+#include "app/SetupTab.h"
+#include "app/TimerTab.h"
 #include "app/ufrmInfo.h"
 #include "app/ufrmMainr5VedevEdudu.h"
 #include "chips/ufrmChipValue.h"
@@ -23,6 +26,10 @@ ProgramWindows::ProgramWindows(Services &services)
     frmResults = new TfrmResults(owner);
     frmChipValue = new TfrmChipValue(owner);
     frmClearData = new TfrmClearData(owner);
+
+    // Image1Click: either logo opens the about dialog.
+    for (ClickableLabel *logo : {frmMainr5VedevEdudu->tabTimer->Image1, frmMainr5VedevEdudu->tabSetup->Image2})
+        QObject::connect(logo, &ClickableLabel::clicked, frmInfo, &TfrmInfo::showAnimated);
 }
 
 ProgramWindows::~ProgramWindows() = default;

@@ -284,6 +284,25 @@ private slots:
         }
     }
 
+    void logosOpenTheAboutDialog_data()
+    {
+        QTest::addColumn<QString>("logo");
+        QTest::newRow("Timer tab") << QStringLiteral("Image1");
+        QTest::newRow("Setup tab") << QStringLiteral("Image2");
+    }
+
+    void logosOpenTheAboutDialog()
+    {
+        QFETCH(QString, logo);
+        window->show();
+        auto *picture = window->findChild<ClickableLabel *>(logo);
+        QVERIFY(picture);
+        QCOMPARE(picture->cursor().shape(), Qt::PointingHandCursor);
+        QTest::mouseClick(picture, Qt::LeftButton);
+        QVERIFY(windows->frmInfo->isVisible());
+        QVERIFY(!windows->frmInfo->isModal());
+    }
+
     void closingEndsWithoutQuestion()
     {
         window->show();

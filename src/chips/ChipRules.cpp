@@ -1,0 +1,71 @@
+#include "chips/ChipRules.h"
+
+#include "app/Prompter.h"
+
+#include <limits>
+
+namespace Chips {
+
+namespace {
+
+// Blanks and control characters, as the director's input is trimmed of them.
+bool isBlankOrControl(QChar c)
+{
+    return c.unicode() <= u' ';
+}
+
+QStringView trimmedOfBlanksAndControls(QStringView text)
+{
+    qsizetype first = 0;
+    qsizetype end = text.size();
+    while (first < end && isBlankOrControl(text[first]))
+        ++first;
+    while (end > first && isBlankOrControl(text[end - 1]))
+        --end;
+    return text.sliced(first, end - first);
+}
+
+} // namespace
+
+int NextChipColor(int colorIndex)
+{
+    return colorIndex == colorCount - 1 ? 0 : colorIndex + 1;
+}
+
+std::optional<int> ParseChipValue(const QString &input)
+{
+    QStringView digits = trimmedOfBlanksAndControls(input);
+    const bool negative = digits.startsWith(u'-');
+    if (negative || digits.startsWith(u'+'))
+        digits = digits.sliced(1);
+    if (digits.isEmpty())
+        return std::nullopt;
+
+    // The magnitude is gathered in 64 bits and checked after every digit, so any number of
+    // leading zeros is fine and no length of input can overflow it.
+    const qint64 limit =
+        negative ? -static_cast<qint64>(std::numeric_limits<int>::min()) : std::numeric_limits<int>::max();
+    qint64 magnitude = 0;
+    for (QChar c : digits) {
+        if (c < u'0' || c > u'9')
+            return std::nullopt;
+        magnitude = magnitude * 10 + (c.unicode() - u'0');
+        if (magnitude > limit)
+            return std::nullopt;
+    }
+    return static_cast<int>(negative ? -magnitude : magnitude);
+}
+
+QString AskChipValue(Prompter &prompter, const QString &currentCaption)
+{
+    const QString input =
+        prompter.inputBox(QStringLiteral("Assign chip value"), QStringLiteral("New Chip Value: "), QString());
+    const std::optional<int> value = ParseChipValue(input);
+    if (!value) {
+        prompter.showError(QStringLiteral("Just Numbers Please"));
+        return currentCaption;
+    }
+    return QString::number(*value);
+}
+
+} // namespace Chips
