@@ -5,6 +5,7 @@
 #include "app/TimerTab.h"
 #include "app/ufrmInfo.h"
 #include "app/ufrmMainr5VedevEdudu.h"
+#include "chips/ChipSlots.h"
 #include "chips/ufrmChipValue.h"
 #include "players/ufrmAddPlayer.h"
 #include "players/ufrmBuyInPlayer.h"
@@ -26,6 +27,8 @@ ProgramWindows::ProgramWindows(Services &services)
     frmResults = new TfrmResults(owner);
     frmChipValue = new TfrmChipValue(owner);
     frmClearData = new TfrmClearData(owner);
+
+    chipSlots = std::make_unique<ChipSlots>(*frmMainr5VedevEdudu, *frmChipValue);
 
     // Image1Click: either logo opens the about dialog.
     for (ClickableLabel *logo : {frmMainr5VedevEdudu->tabTimer->Image1, frmMainr5VedevEdudu->tabSetup->Image2})

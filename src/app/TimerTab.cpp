@@ -63,12 +63,14 @@ TimerTab::TimerTab(QWidget *parent)
     lInfo = Controls::label(pInfo, QStringLiteral("lInfo"), QString(), Fonts::font(Fonts::Face::Arial, 27, false, true),
                             Qt::black, QRect(4, 4, clockWidth - 8, 57), Qt::AlignCenter);
 
-    // Chips: three on each side of the logo, each picture with its value beside it.
+    // Chips: three on each side of the logo, each with its value written over its middle.
     const int chipTop = 372;
-    const int columnWidth = 262;
+    const int columnWidth = 150;
     pchipsLinks = new GradientPanel(QStringLiteral("pchipsLinks"), this);
+    pchipsLinks->setPlainColor(Qt::white);
     pchipsLinks->setGeometry(clockLeft, chipTop, columnWidth, 318);
     pChipRechts = new GradientPanel(QStringLiteral("pChipRechts"), this);
+    pChipRechts->setPlainColor(Qt::white);
     pChipRechts->setGeometry(clockLeft + clockWidth - columnWidth, chipTop, columnWidth, 318);
     const QStringList valueNames = {QStringLiteral("lwhite"), QStringLiteral("lred"),   QStringLiteral("lblue"),
                                     QStringLiteral("lGreen"), QStringLiteral("lBlack"), QStringLiteral("lPurp")};
@@ -76,10 +78,10 @@ TimerTab::TimerTab(QWidget *parent)
                                        QStringLiteral("25"), QStringLiteral("100"), QStringLiteral("500")};
     for (int slot = 0; slot < chipSlots; ++slot) {
         QWidget *column = slot < 3 ? pchipsLinks : pChipRechts;
-        const int top = (slot % 3) * 106;
+        const QRect chip((columnWidth - 140) / 2, 2 + (slot % 3) * 105, 140, 105);
         auto *picture = new ClickableLabel(QStringLiteral("ichip%1").arg(slot), column);
-        picture->setGeometry(slot < 3 ? 0 : columnWidth - 140, top, 140, 105);
-        picture->setCursor(Qt::PointingHandCursor);
+        picture->setGeometry(chip);
+        picture->setCursor(Qt::SplitVCursor);
         picture->setToolTip(QStringLiteral("Click to change Chip Color"));
         picture->setAccessibleName(QStringLiteral("Chip %1 colour").arg(slot + 1));
         m_chipPictures << picture;
@@ -90,8 +92,8 @@ TimerTab::TimerTab(QWidget *parent)
         QPalette colours = value->palette();
         colours.setColor(QPalette::WindowText, Qt::red);
         value->setPalette(colours);
-        value->setAlignment(slot < 3 ? Qt::AlignLeft | Qt::AlignVCenter : Qt::AlignRight | Qt::AlignVCenter);
-        value->setGeometry(slot < 3 ? 146 : 0, top, columnWidth - 146, 105);
+        value->setAlignment(Qt::AlignCenter);
+        value->setGeometry(QRect(0, 0, 66, 29).translated(chip.center() - QPoint(33, 18)));
         value->setCursor(Qt::PointingHandCursor);
         value->setToolTip(QStringLiteral("Click to assign a new value"));
         m_chipValues << value;

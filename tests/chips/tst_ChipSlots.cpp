@@ -1,0 +1,122 @@
+#include "app/ClickableLabel.h"
+#include "app/ProgramWindows.h"
+#include "app/TimerTab.h"
+#include "app/ufrmMainr5VedevEdudu.h"
+#include "chips/ChipArtwork.h"
+#include "chips/ChipSlots.h"
+#include "chips/ufrmChipValue.h"
+#include "support/TestEnvironment.h"
+
+#include <QPushButton>
+#include <QTest>
+
+class TestChipSlots : public QObject
+{
+    Q_OBJECT
+
+    QImage shownPicture(int slot) const
+    {
+        return windows->frmMainr5VedevEdudu->tabTimer->chipPicture(slot)->pixmap().toImage();
+    }
+
+private slots:
+    void init()
+    {
+        env = std::make_unique<TestEnvironment>();
+        windows = std::make_unique<ProgramWindows>(env->services);
+        timer = windows->frmMainr5VedevEdudu->tabTimer;
+    }
+
+    void cleanup()
+    {
+        QVERIFY2(env->prompter.unexpected.isEmpty(), qPrintable(env->prompter.unexpected.join(QLatin1Char('\n'))));
+        windows.reset();
+        env.reset();
+    }
+
+    void defaultsAtStart()
+    {
+        for (int slot = 0; slot < TimerTab::chipSlots; ++slot) {
+            QCOMPARE(windows->chipSlots->tag(slot), slot);
+            QCOMPARE(shownPicture(slot), ChipArtwork::picture(slot).toImage());
+        }
+    }
+
+    void tenClicksBringAChipBack()
+    {
+        QTest::mouseClick(timer->ichip2, Qt::LeftButton);
+        QCOMPARE(windows->chipSlots->tag(2), 3);
+        QCOMPARE(shownPicture(2), ChipArtwork::picture(3).toImage());
+        for (int click = 1; click < 10; ++click)
+            QTest::mouseClick(timer->ichip2, Qt::LeftButton);
+        QCOMPARE(windows->chipSlots->tag(2), 2);
+        QCOMPARE(shownPicture(2), ChipArtwork::picture(2).toImage());
+        // The other slots are not touched.
+        QCOMPARE(windows->chipSlots->tag(1), 1);
+    }
+
+    void colourIndexOutsideTheListShowsNoPicture()
+    {
+        windows->chipSlots->setTag(4, 10);
+        windows->chipSlots->ApplyChipColor(4);
+        QVERIFY(timer->ichip4->pixmap().isNull());
+        windows->chipSlots->setTag(4, -3);
+        windows->chipSlots->NextChipColor(4);
+        QCOMPARE(windows->chipSlots->tag(4), -2);
+        QVERIFY(timer->ichip4->pixmap().isNull());
+    }
+
+    void clickingAValueAsksForANewOne_data()
+    {
+        QTest::addColumn<bool>("cancel");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<QString>("error");
+        QTest::newRow("blanks and zeros") << false << QStringLiteral(" 0025 ") << QStringLiteral("25") << QString();
+        QTest::newRow("negative") << false << QStringLiteral("-5") << QStringLiteral("-5") << QString();
+        QTest::newRow("decimal") << false << QStringLiteral("2.5") << QStringLiteral("25")
+                                 << QStringLiteral("Just Numbers Please");
+        QTest::newRow("beyond 32 bits") << false << QStringLiteral("2147483648") << QStringLiteral("25")
+                                        << QStringLiteral("Just Numbers Please");
+        QTest::newRow("cancelled") << true << QString() << QStringLiteral("25") << QStringLiteral("Just Numbers Please");
+    }
+
+    void clickingAValueAsksForANewOne()
+    {
+        QFETCH(bool, cancel);
+        QFETCH(QString, typed);
+        QFETCH(QString, shown);
+        QFETCH(QString, error);
+        if (cancel)
+            env->prompter.answerCancel();
+        else
+            env->prompter.answerText(typed);
+        QTest::mouseClick(timer->lGreen, Qt::LeftButton);
+        QCOMPARE(timer->lGreen->text(), shown);
+        const auto &prompts = env->prompter.shown;
+        QCOMPARE(prompts.first().caption, QStringLiteral("Assign chip value"));
+        QCOMPARE(prompts.first().text, QStringLiteral("New Chip Value: "));
+        QCOMPARE(prompts.size(), error.isEmpty() ? 1 : 2);
+        if (!error.isEmpty()) {
+            QCOMPARE(prompts.last().kind, ScriptedPrompter::Kind::Error);
+            QCOMPARE(prompts.last().text, error);
+        }
+    }
+
+    void valueSetsNeedTheDatabase()
+    {
+        windows->frmMainr5VedevEdudu->workspace().databaseConnected = false;
+        timer->btnSaveChip->click();
+        QCOMPARE(env->prompter.texts(), QStringList{QStringLiteral("No active Database connection.")});
+        QCOMPARE(env->prompter.shown.first().kind, ScriptedPrompter::Kind::Information);
+        QVERIFY(!windows->frmChipValue->isVisible());
+    }
+
+private:
+    std::unique_ptr<TestEnvironment> env;
+    std::unique_ptr<ProgramWindows> windows;
+    TimerTab *timer = nullptr;
+};
+
+QTEST_MAIN(TestChipSlots)
+#include "tst_ChipSlots.moc"
