@@ -7,6 +7,7 @@
 #include "players/ufrmBuyInPlayer.h"
 #include "prizes/ufrmResults.h"
 #include "stats/ufrmClearData.h"
+#include "structure/BlindStructureEditor.h"
 #include "structure/ufrmAddLevel.h"
 #include "structure/ufrmEditLevel.h"
 
@@ -23,6 +24,8 @@ ProgramWindows::ProgramWindows(Services &services)
     frmResults = new TfrmResults(owner);
     frmChipValue = new TfrmChipValue(owner);
     frmClearData = new TfrmClearData(owner);
+
+    blindStructureEditor = std::make_unique<BlindStructureEditor>(*frmMainr5VedevEdudu, *frmAddLevel, *frmEditLevel);
 }
 
 ProgramWindows::~ProgramWindows() = default;
