@@ -8,6 +8,7 @@
 #include "prizes/ufrmResults.h"
 #include "stats/ufrmClearData.h"
 #include "structure/BlindStructureEditor.h"
+#include "structure/TournamentFile.h"
 #include "structure/ufrmAddLevel.h"
 #include "structure/ufrmEditLevel.h"
 
@@ -26,6 +27,7 @@ ProgramWindows::ProgramWindows(Services &services)
     frmClearData = new TfrmClearData(owner);
 
     blindStructureEditor = std::make_unique<BlindStructureEditor>(*frmMainr5VedevEdudu, *frmAddLevel, *frmEditLevel);
+    tournamentFile = std::make_unique<TournamentFile>(*frmMainr5VedevEdudu);
 }
 
 ProgramWindows::~ProgramWindows() = default;

@@ -14,6 +14,7 @@ class TfrmResults;
 class TfrmChipValue;
 class TfrmClearData;
 class BlindStructureEditor;
+class TournamentFile;
 
 // The nine windows of the program, created once in this order, main window first, and the
 // subsystems that work on them.
@@ -34,4 +35,5 @@ public:
     TfrmClearData *frmClearData;
 
     std::unique_ptr<BlindStructureEditor> blindStructureEditor;
+    std::unique_ptr<TournamentFile> tournamentFile;
 };
