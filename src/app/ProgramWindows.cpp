@@ -5,6 +5,7 @@
 #include "chips/ufrmChipValue.h"
 #include "players/ufrmAddPlayer.h"
 #include "players/ufrmBuyInPlayer.h"
+#include "prizes/PrizeCalculation.h"
 #include "prizes/ufrmResults.h"
 #include "stats/ufrmClearData.h"
 #include "structure/BlindStructureEditor.h"
@@ -28,6 +29,7 @@ ProgramWindows::ProgramWindows(Services &services)
 
     blindStructureEditor = std::make_unique<BlindStructureEditor>(*frmMainr5VedevEdudu, *frmAddLevel, *frmEditLevel);
     tournamentFile = std::make_unique<TournamentFile>(*frmMainr5VedevEdudu);
+    prizeCalculation = std::make_unique<PrizeCalculation>(*frmMainr5VedevEdudu, true);
 }
 
 ProgramWindows::~ProgramWindows() = default;

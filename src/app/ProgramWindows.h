@@ -15,6 +15,7 @@ class TfrmChipValue;
 class TfrmClearData;
 class BlindStructureEditor;
 class TournamentFile;
+class PrizeCalculation;
 
 // The nine windows of the program, created once in this order, main window first, and the
 // subsystems that work on them.
@@ -36,4 +37,5 @@ public:
 
     std::unique_ptr<BlindStructureEditor> blindStructureEditor;
     std::unique_ptr<TournamentFile> tournamentFile;
+    std::unique_ptr<PrizeCalculation> prizeCalculation;
 };
