@@ -181,11 +181,6 @@ void IniFile::writeInteger(const QString &section, const QString &key, qint32 va
     writeString(section, key, QString::number(value));
 }
 
-bool IniFile::hasSection(const QString &section) const
-{
-    return findSection(section) != nullptr;
-}
-
 IniFile::Section *IniFile::findSection(const QString &name)
 {
     const auto found = m_sectionIndex.constFind(nameKey(name));

@@ -28,8 +28,6 @@ public:
     void writeString(const QString &section, const QString &key, const QString &value);
     void writeInteger(const QString &section, const QString &key, qint32 value);
 
-    bool hasSection(const QString &section) const;
-
     // Larger files are not settings files; refusing them keeps a wrong choice from filling memory.
     static constexpr qint64 maximumFileSize = 16 * 1024 * 1024;
 

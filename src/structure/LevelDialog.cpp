@@ -33,19 +33,19 @@ LevelDialog::LevelDialog(const QString &name, const QString &actionName, const Q
 {
     setObjectName(name);
     setFixedSize(dialogWidth, dialogHeight);
-    m_background = new GradientPanel(name + QStringLiteral("Background"), this);
-    m_background->setGeometry(0, 0, dialogWidth, dialogHeight);
+    auto *background = new GradientPanel(name + QStringLiteral("Background"), this);
+    background->setGeometry(0, 0, dialogWidth, dialogHeight);
 
-    eAnte = levelBox(m_background, QStringLiteral("eAnte"), QStringLiteral("Ante"), 12);
-    eSB = levelBox(m_background, QStringLiteral("eSB"), QStringLiteral("Small Blind"), 108);
-    eBB = levelBox(m_background, QStringLiteral("eBB"), QStringLiteral("Big Blind"), 204);
+    eAnte = levelBox(background, QStringLiteral("eAnte"), QStringLiteral("Ante"), 12);
+    eSB = levelBox(background, QStringLiteral("eSB"), QStringLiteral("Small Blind"), 108);
+    eBB = levelBox(background, QStringLiteral("eBB"), QStringLiteral("Big Blind"), 204);
 
-    cbPauseAfter = new QCheckBox(QStringLiteral("Pause after this Level"), m_background);
+    cbPauseAfter = new QCheckBox(QStringLiteral("Pause after this Level"), background);
     cbPauseAfter->setObjectName(QStringLiteral("cbPauseAfter"));
     cbPauseAfter->setGeometry(12, 58, 276, 20);
 
-    m_actionButton = Controls::button(m_background, actionName, actionCaption, QRect(12, 90, 120, 25));
-    btnCancel = Controls::button(m_background, QStringLiteral("btnCancel"), QStringLiteral("&Close"),
+    m_actionButton = Controls::button(background, actionName, actionCaption, QRect(12, 90, 120, 25));
+    btnCancel = Controls::button(background, QStringLiteral("btnCancel"), QStringLiteral("&Close"),
                                  QRect(dialogWidth - 132, 90, 120, 25));
     connect(btnCancel, &QPushButton::clicked, this, &QDialog::close);
 }

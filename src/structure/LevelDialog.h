@@ -4,7 +4,6 @@
 
 #include <QDialog>
 
-class GradientPanel;
 class IntegerEdit;
 class QCheckBox;
 class QPushButton;
@@ -33,6 +32,5 @@ protected:
     void WriteRow(StringGrid &sgBlind, int row) const;
 
 private:
-    GradientPanel *m_background;
     QPushButton *m_actionButton;
 };
