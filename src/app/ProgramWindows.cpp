@@ -9,8 +9,11 @@
 #include "chips/ufrmChipValue.h"
 #include "players/ufrmAddPlayer.h"
 #include "players/ufrmBuyInPlayer.h"
+#include "prizes/PrizeCalculation.h"
 #include "prizes/ufrmResults.h"
 #include "stats/ufrmClearData.h"
+#include "structure/BlindStructureEditor.h"
+#include "structure/TournamentFile.h"
 #include "structure/ufrmAddLevel.h"
 #include "structure/ufrmEditLevel.h"
 
@@ -28,6 +31,9 @@ ProgramWindows::ProgramWindows(Services &services)
     frmChipValue = new TfrmChipValue(owner);
     frmClearData = new TfrmClearData(owner);
 
+    blindStructureEditor = std::make_unique<BlindStructureEditor>(*frmMainr5VedevEdudu, *frmAddLevel, *frmEditLevel);
+    tournamentFile = std::make_unique<TournamentFile>(*frmMainr5VedevEdudu);
+    prizeCalculation = std::make_unique<PrizeCalculation>(*frmMainr5VedevEdudu, true);
     chipSlots = std::make_unique<ChipSlots>(*frmMainr5VedevEdudu, *frmChipValue);
 
     // Image1Click: either logo opens the about dialog.

@@ -13,6 +13,9 @@ class TfrmBuyInPlayer;
 class TfrmResults;
 class TfrmChipValue;
 class TfrmClearData;
+class BlindStructureEditor;
+class TournamentFile;
+class PrizeCalculation;
 class ChipSlots;
 
 // The nine windows of the program, created once in this order, main window first, and the
@@ -33,5 +36,8 @@ public:
     TfrmChipValue *frmChipValue;
     TfrmClearData *frmClearData;
 
+    std::unique_ptr<BlindStructureEditor> blindStructureEditor;
+    std::unique_ptr<TournamentFile> tournamentFile;
+    std::unique_ptr<PrizeCalculation> prizeCalculation;
     std::unique_ptr<ChipSlots> chipSlots;
 };

@@ -1,0 +1,72 @@
+#include "structure/BlindStructureEditor.h"
+
+#include "app/IntegerEdit.h"
+#include "app/Prompter.h"
+#include "app/SetupTab.h"
+#include "app/StringGrid.h"
+#include "app/ufrmMainr5VedevEdudu.h"
+#include "structure/BlindStructure.h"
+#include "structure/TournamentName.h"
+#include "structure/ufrmAddLevel.h"
+#include "structure/ufrmEditLevel.h"
+
+#include <QPushButton>
+
+BlindStructureEditor::BlindStructureEditor(TfrmMainr5VedevEdudu &mainWindow, TfrmAddLevel &frmAddLevel,
+                                           TfrmEditLevel &frmEditLevel)
+    : m_mainWindow(mainWindow)
+    , m_frmAddLevel(frmAddLevel)
+    , m_frmEditLevel(frmEditLevel)
+{
+    SetupTab *setup = mainWindow.tabSetup;
+    connect(setup->btnNewTournament, &QPushButton::clicked, this, &BlindStructureEditor::btnNewTournamentClick);
+    connect(setup->btnAddLevel, &QPushButton::clicked, this, &BlindStructureEditor::btnAddLevelClick);
+    connect(setup->btnEditLevel, &QPushButton::clicked, this, &BlindStructureEditor::btnEditLevelClick);
+    connect(setup->btnDeleteLevel, &QPushButton::clicked, this, &BlindStructureEditor::btnDeleteLevelClick);
+}
+
+void BlindStructureEditor::btnNewTournamentClick()
+{
+    QString &tournamentName = m_mainWindow.workspace().tournament.tournamentName;
+    if (!tournamentName.isEmpty())
+        return;
+    Prompter &prompter = m_mainWindow.services().prompter;
+    tournamentName =
+        prompter.inputBox(QStringLiteral("New Tournament"), QStringLiteral("Name your new Tournament"), QString());
+    if (tournamentName.isEmpty()) {
+        prompter.showInformation(QStringLiteral("You have to name your Tournament"));
+        return;
+    }
+    SetupTab *setup = m_mainWindow.tabSetup;
+    setup->eBuyIn->setValue(0);
+    setup->ePlayer->setValue(0);
+    setup->eLevelMin->setValue(0);
+    setup->ePauseMin->setValue(0);
+    ShowTournamentName(m_mainWindow);
+}
+
+void BlindStructureEditor::btnAddLevelClick()
+{
+    m_frmAddLevel.OpenFor(*m_mainWindow.tabSetup->sgBlind);
+}
+
+void BlindStructureEditor::btnEditLevelClick()
+{
+    StringGrid &sgBlind = *m_mainWindow.tabSetup->sgBlind;
+    const int row = sgBlind.selectedRow();
+    QString error;
+    const std::optional<LevelValues> values = BlindStructure(sgBlind).levelValues(row, error);
+    if (!values) {
+        m_mainWindow.services().prompter.showError(error);
+        return;
+    }
+    m_frmEditLevel.OpenFor(sgBlind, row, *values);
+}
+
+void BlindStructureEditor::btnDeleteLevelClick()
+{
+    BlindStructure structure(*m_mainWindow.tabSetup->sgBlind);
+    const int lastRow = structure.rowCount() - 1;
+    if (m_mainWindow.services().prompter.confirm(QStringLiteral("Delete Level %1?").arg(lastRow)))
+        structure.deleteLastLevel();
+}

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <QByteArray>
+#include <QHash>
+#include <QList>
+#include <QString>
+
+// An INI file with the semantics of the Windows profile functions: section and key names match
+// without regard to case, the first of duplicate sections or keys wins, values lose the blanks at
+// both ends and one pair of enclosing quotes; lines end in CR LF, text is Windows-1252.
+class IniFile
+{
+public:
+    static IniFile fromBytes(const QByteArray &bytes);
+    QByteArray toBytes() const;
+
+    // Reads the whole file; false with a reason when it cannot be read.
+    bool load(const QString &path, QString &error);
+    // Writes the whole file next to the old one and then replaces it, so a failed save leaves the
+    // old file whole; false with a reason.
+    bool save(const QString &path, QString &error) const;
+
+    QString readString(const QString &section, const QString &key, const QString &defaultValue = QString()) const;
+    // The default also stands for a value that is not a decimal 32-bit integer.
+    qint32 readInteger(const QString &section, const QString &key, qint32 defaultValue) const;
+
+    // A new key goes to the end of its section, a new section to the end of the file.
+    void writeString(const QString &section, const QString &key, const QString &value);
+    void writeInteger(const QString &section, const QString &key, qint32 value);
+
+    // Larger files are not settings files; refusing them keeps a wrong choice from filling memory.
+    static constexpr qint64 maximumFileSize = 16 * 1024 * 1024;
+
+private:
+    struct Entry
+    {
+        QString key;
+        QString value;
+    };
+    struct Section
+    {
+        QString name;
+        QList<Entry> entries;
+        QHash<QString, qsizetype> entryIndex;
+    };
+
+    Section *findSection(const QString &name);
+    const Section *findSection(const QString &name) const;
+    Section &sectionForWriting(const QString &name);
+    static void addEntry(Section &section, const QString &key, const QString &value);
+
+    QList<Section> m_sections;
+    QHash<QString, qsizetype> m_sectionIndex;
+};

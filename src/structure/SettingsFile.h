@@ -1,0 +1,35 @@
+#pragma once
+
+#include "structure/TournamentSettings.h"
+
+#include <QByteArray>
+#include <QChar>
+#include <QString>
+
+#include <optional>
+
+// Tournament settings files (*.r5t): an INI file with the sections "Tournament" and "Level", in the
+// layout that earlier versions of the program wrote and read.
+namespace SettingsFile {
+
+// Divides the fields of a level record; the byte 165 in the file.
+inline constexpr QChar levelFieldSeparator = QChar(0x00A5);
+
+QByteArray toBytes(const TournamentSettings &settings);
+// Whatever is missing or not a number reads as empty or 0; the levels end at the first missing or
+// empty key.
+TournamentSettings fromBytes(const QByteArray &bytes);
+
+// Ante, small blind, big blind, two reserved fields and the pause flag, each ending with the separator.
+QString levelRecord(const LevelTexts &level);
+LevelTexts levelFromRecord(int row, const QString &record);
+
+// The file name for a tournament: its name with every character that could lead out of the folder
+// or break the name (path separators, control characters) replaced by '_', and the extension ".r5t".
+QString fileNameFor(const QString &tournamentName);
+
+// False with a reason; a failed save leaves an older file of that name whole.
+bool save(const QString &path, const TournamentSettings &settings, QString &error);
+std::optional<TournamentSettings> load(const QString &path, QString &error);
+
+} // namespace SettingsFile

@@ -1,0 +1,239 @@
+#include "structure/IniFile.h"
+#include "structure/SeparatedField.h"
+#include "structure/SettingsFile.h"
+#include "structure/Windows1252.h"
+
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+
+// The pieces of the settings file format, without windows: the field rule of level records, the
+// code page, the INI reading rules and what malformed files read as.
+class TestSettingsFormat : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void separatedField_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("index");
+        QTest::addColumn<QString>("field");
+        const QString s = QString(SettingsFile::levelFieldSeparator);
+        QTest::newRow("empty text") << QString() << 1 << QString();
+        QTest::newRow("lone separator") << s << 1 << QString();
+        QTest::newRow("no separator: field 1 is the whole text") << u"abc"_s << 1 << u"abc"_s;
+        QTest::newRow("no separator: no field 2") << u"abc"_s << 2 << QString();
+        QTest::newRow("leading separator: field 1 empty") << s + u"a"_s + s + u"b"_s + s << 1 << QString();
+        QTest::newRow("leading separator: fields move on") << s + u"a"_s + s + u"b"_s + s << 2 << u"a"_s;
+        QTest::newRow("leading separator: last field out of reach") << s + u"a"_s + s + u"b"_s + s << 3 << QString();
+        QTest::newRow("two fields without final separator: 1") << u"5"_s + s + u"10"_s << 1 << u"5"_s;
+        QTest::newRow("two fields without final separator: 2") << u"5"_s + s + u"10"_s << 2 << u"10"_s;
+        QTest::newRow("two fields without final separator: 3") << u"5"_s + s + u"10"_s << 3 << QString();
+        const QString six = u"0"_s + s + u"25"_s + s + u"50"_s + s + s + s + u"No"_s + s;
+        QTest::newRow("six fields: 1") << six << 1 << u"0"_s;
+        QTest::newRow("six fields: 3") << six << 3 << u"50"_s;
+        QTest::newRow("six fields: 4 reserved") << six << 4 << QString();
+        QTest::newRow("six fields: 6") << six << 6 << u"No"_s;
+        QTest::newRow("six fields: no 7") << six << 7 << QString();
+    }
+
+    void separatedField()
+    {
+        QFETCH(QString, text);
+        QFETCH(int, index);
+        QFETCH(QString, field);
+        QCOMPARE(SeparatedField(text, SettingsFile::levelFieldSeparator, index), field);
+    }
+
+    void levelRecordHasSixFieldsEachEndingInTheSeparator()
+    {
+        const QByteArray bytes =
+            Windows1252::encode(SettingsFile::levelRecord(LevelTexts{1, u"0"_s, u"25"_s, u"50"_s, u"No"_s}));
+        QCOMPARE(bytes, QByteArray("0\xA5"
+                                   "25\xA5"
+                                   "50\xA5\xA5\xA5No\xA5"));
+    }
+
+    void windows1252_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("ASCII") << QByteArray("Friday 10") << u"Friday 10"_s;
+        QTest::newRow("accents") << QByteArray("Caf\xE9 Zo\xEB") << u"Café Zoë"_s;
+        QTest::newRow("yen separator") << QByteArray("\xA5") << u"¥"_s;
+        QTest::newRow("euro and quotes") << QByteArray("\x80\x93\x94") << u"€“”"_s;
+        QTest::newRow("undefined bytes survive") << QByteArray("\x81\x8D\x8F\x90\x9D")
+                                                 << u"\u0081\u008D\u008F\u0090\u009D"_s;
+    }
+
+    void windows1252()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, text);
+        QCOMPARE(Windows1252::decode(bytes), text);
+        QCOMPARE(Windows1252::encode(text), bytes);
+    }
+
+    void windows1252ReplacesWhatItCannotHold()
+    {
+        QCOMPARE(Windows1252::encode(u"a東b😀c"_s), QByteArray("a?b?c"));
+    }
+
+    void iniReading_data()
+    {
+        QTest::addColumn<QByteArray>("file");
+        QTest::addColumn<QString>("section");
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QString>("value");
+        QTest::newRow("plain") << QByteArray("[Tournament]\r\nname=Friday\r\n") << u"Tournament"_s << u"name"_s
+                               << u"Friday"_s;
+        QTest::newRow("names in other case") << QByteArray("[TOURNAMENT]\r\nNaMe=Friday\r\n") << u"tournament"_s
+                                             << u"name"_s << u"Friday"_s;
+        QTest::newRow("blanks around key and value") << QByteArray("  [ Tournament ]\r\n\t name \t=  Friday  \r\n")
+                                                     << u"Tournament"_s << u"name"_s << u"Friday"_s;
+        QTest::newRow("enclosing double quotes") << QByteArray("[T]\r\nname=\" Friday \"\r\n") << u"T"_s
+                                                 << u"name"_s << u" Friday "_s;
+        QTest::newRow("enclosing single quotes") << QByteArray("[T]\r\nname='Friday'\r\n") << u"T"_s << u"name"_s
+                                                 << u"Friday"_s;
+        QTest::newRow("only one pair of quotes") << QByteArray("[T]\r\nname=\"\"x\"\"\r\n") << u"T"_s << u"name"_s
+                                                 << u"\"x\""_s;
+        QTest::newRow("quotes not enclosing") << QByteArray("[T]\r\nname=\"Fri\"day\r\n") << u"T"_s << u"name"_s
+                                              << u"\"Fri\"day"_s;
+        QTest::newRow("first of two keys") << QByteArray("[T]\r\nname=first\r\nNAME=second\r\n") << u"T"_s
+                                           << u"name"_s << u"first"_s;
+        QTest::newRow("repeated section is not searched")
+            << QByteArray("[T]\r\na=1\r\n[U]\r\n[t]\r\nb=2\r\n") << u"T"_s << u"b"_s << QString();
+        QTest::newRow("LF only") << QByteArray("[T]\nname=Friday\n") << u"T"_s << u"name"_s << u"Friday"_s;
+        QTest::newRow("no line end at the end") << QByteArray("[T]\r\nname=Friday") << u"T"_s << u"name"_s
+                                                << u"Friday"_s;
+        QTest::newRow("entry before any section") << QByteArray("name=Friday\r\n[T]\r\n") << u"T"_s << u"name"_s
+                                                  << QString();
+        QTest::newRow("line without equals") << QByteArray("[T]\r\nname\r\n") << u"T"_s << u"name"_s << QString();
+        QTest::newRow("equals in the value") << QByteArray("[T]\r\nname=a=b\r\n") << u"T"_s << u"name"_s
+                                             << u"a=b"_s;
+    }
+
+    void iniReading()
+    {
+        QFETCH(QByteArray, file);
+        QFETCH(QString, section);
+        QFETCH(QString, key);
+        QFETCH(QString, value);
+        QCOMPARE(IniFile::fromBytes(file).readString(section, key), value);
+    }
+
+    void iniIntegers_data()
+    {
+        QTest::addColumn<QByteArray>("value");
+        QTest::addColumn<int>("number");
+        QTest::newRow("decimal") << QByteArray("25") << 25;
+        QTest::newRow("negative") << QByteArray("-5") << -5;
+        QTest::newRow("quoted") << QByteArray("\"7\"") << 7;
+        QTest::newRow("not a number") << QByteArray("ten") << 0;
+        QTest::newRow("number and text") << QByteArray("10abc") << 0;
+        QTest::newRow("beyond 32 bits") << QByteArray("2147483648") << 0;
+        QTest::newRow("empty") << QByteArray() << 0;
+    }
+
+    void iniIntegers()
+    {
+        QFETCH(QByteArray, value);
+        QFETCH(int, number);
+        QCOMPARE(IniFile::fromBytes("[T]\r\nbuyin=" + value + "\r\n").readInteger(u"T"_s, u"buyin"_s, 0), number);
+    }
+
+    void iniWritingKeepsSectionsTogether()
+    {
+        IniFile ini;
+        ini.writeString(u"A"_s, u"one"_s, u"1"_s);
+        ini.writeString(u"B"_s, u"two"_s, u"2"_s);
+        ini.writeString(u"a"_s, u"three"_s, u"3"_s);
+        ini.writeString(u"A"_s, u"ONE"_s, u"changed"_s);
+        ini.writeString(u"A"_s, u"broken"_s, u"x\r\n[B]\r\ntwo=injected"_s);
+        QCOMPARE(ini.toBytes(), QByteArray("[A]\r\none=changed\r\nthree=3\r\nbroken=x  [B]  two=injected\r\n"
+                                           "[B]\r\ntwo=2\r\n"));
+    }
+
+    void malformedFilesReadAsDefaults_data()
+    {
+        QTest::addColumn<QByteArray>("file");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("buyIn");
+        QTest::addColumn<int>("levels");
+        QTest::addColumn<QString>("firstAnte");
+
+        const QByteArray complete = "[Tournament]\r\nname=Friday\r\nbuyin=10\r\n[Level]\r\nLevel1=5\xA5"
+                                    "10\xA5"
+                                    "20\xA5\xA5\xA5No\xA5\r\nLevel2=10\xA5"
+                                    "20\xA5"
+                                    "40\xA5\xA5\xA5Yes\xA5\r\n";
+        QTest::newRow("complete") << complete << u"Friday"_s << 10 << 2 << u"5"_s;
+        QTest::newRow("truncated in a level record")
+            << complete.left(complete.indexOf("Level2") + 10) << u"Friday"_s << 10 << 2 << u"5"_s;
+        QTest::newRow("truncated in a section name") << complete.left(5) << QString() << 0 << 0 << QString();
+        QTest::newRow("empty file") << QByteArray() << QString() << 0 << 0 << QString();
+        QTest::newRow("no sections") << QByteArray("name=Friday\r\nbuyin=10\r\n") << QString() << 0 << 0 << QString();
+        QTest::newRow("lines without equals")
+            << QByteArray("[Tournament]\r\nname Friday\r\nbuyin\r\n[Level]\r\nLevel1\r\n") << QString() << 0 << 0
+            << QString();
+        QTest::newRow("numbers that are not numbers")
+            << QByteArray("[Tournament]\r\nname=Friday\r\nbuyin=ten\r\n") << u"Friday"_s << 0 << 0 << QString();
+        QTest::newRow("levels with a gap end at the gap")
+            << QByteArray("[Level]\r\nLevel1=1\xA5\r\nLevel3=3\xA5\r\n") << QString() << 0 << 1 << u"1"_s;
+        QTest::newRow("empty first level means no levels")
+            << QByteArray("[Level]\r\nLevel1=\r\nLevel2=3\xA5\r\n") << QString() << 0 << 0 << QString();
+        QTest::newRow("very long line") << "[Tournament]\r\nname=" + QByteArray(1 << 20, 'x') + "\r\nbuyin=10\r\n"
+                                        << QString(1 << 20, u'x') << 10 << 0 << QString();
+        QByteArray controlBytes;
+        for (int byte = 0; byte < 0x20; ++byte) {
+            if (byte != '\r' && byte != '\n')
+                controlBytes += static_cast<char>(byte);
+        }
+        QTest::newRow("bytes outside the printable range")
+            << "[Tournament]\r\nbuyin=10\r\n[Level]\r\nLevel1=a" + controlBytes + "\x81\xFF\xA5\r\n" << QString() << 10
+            << 1 << QString(u"a"_s + Windows1252::decode(controlBytes) + u"\u0081ÿ"_s);
+        QTest::newRow("binary noise") << QByteArray::fromHex("00ff5b0a3d5d0d0aa5a5a53d3d00") << QString() << 0 << 0
+                                      << QString();
+    }
+
+    void malformedFilesReadAsDefaults()
+    {
+        QFETCH(QByteArray, file);
+        QFETCH(QString, name);
+        QFETCH(int, buyIn);
+        QFETCH(int, levels);
+        QFETCH(QString, firstAnte);
+        const TournamentSettings settings = SettingsFile::fromBytes(file);
+        QCOMPARE(settings.name, name);
+        QCOMPARE(settings.buyIn, buyIn);
+        QCOMPARE(settings.levels.size(), levels);
+        if (levels > 0)
+            QCOMPARE(settings.levels.first().ante, firstAnte);
+        for (qint32 percentage : settings.percentages)
+            QCOMPARE(percentage, 0);
+    }
+
+    void fileNameStaysInItsFolder_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("fileName");
+        QTest::newRow("plain") << u"Friday"_s << u"Friday.r5t"_s;
+        QTest::newRow("accents and blanks kept") << u" Café 5€ "_s << u" Café 5€ .r5t"_s;
+        QTest::newRow("slash") << u"Friday/Saturday"_s << u"Friday_Saturday.r5t"_s;
+        QTest::newRow("parent folder") << u"../../etc/passwd"_s << u".._.._etc_passwd.r5t"_s;
+        QTest::newRow("only dots") << u".."_s << u"...r5t"_s;
+        QTest::newRow("backslash") << u"..\\up"_s << u".._up.r5t"_s;
+        QTest::newRow("control characters") << u"a\nb\tc"_s << u"a_b_c.r5t"_s;
+    }
+
+    void fileNameStaysInItsFolder()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, fileName);
+        QCOMPARE(SettingsFile::fileNameFor(name), fileName);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestSettingsFormat)
+#include "tst_SettingsFormat.moc"

@@ -1,0 +1,380 @@
+#include "app/IntegerEdit.h"
+#include "app/ProgramWindows.h"
+#include "app/SetupTab.h"
+#include "app/StringGrid.h"
+#include "app/ufrmMainr5VedevEdudu.h"
+#include "structure/BlindStructure.h"
+#include "structure/TournamentFile.h"
+#include "support/TestEnvironment.h"
+
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
+
+#include <csignal>
+#include <memory>
+#include <sys/resource.h>
+
+using namespace Qt::StringLiterals;
+
+// "Sa&ve Tournament" and "&LoadTournament" on the whole program, with real files in a temporary
+// program folder.
+class TestTournamentFile : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init()
+    {
+        m_env = std::make_unique<TestEnvironment>();
+        startProgram();
+    }
+
+    void cleanup()
+    {
+        QVERIFY2(m_env->prompter.unexpected.isEmpty(), qPrintable(m_env->prompter.unexpected.join(u"; "_s)));
+        QVERIFY(m_env->prompter.allAnswersUsed());
+        m_windows.reset();
+        m_env.reset();
+    }
+
+    void saveAndLoadRestoreEverything()
+    {
+        setup().eBuyIn->setValue(10);
+        setup().ePrice->setValue(5);
+        setup().ePlayer->setValue(9);
+        setup().eLevelMin->setValue(20);
+        setup().ePauseMin->setValue(10);
+        for (int place = 1; place <= SetupTab::places; ++place)
+            setup().percentEdit(place)->setValue(21 - place * 2);
+        setLevels({{0, 25, 50, false}, {0, 50, 100, true}, {-5, 100, 200, false}});
+        setup().ePriceTotal->setValue(95);
+        setup().placeResult(1)->setText(u"= 47.5"_s);
+
+        m_env->prompter.answerText(u"Friday"_s);
+        setup().btnSaveTournament->click();
+        QCOMPARE(m_env->prompter.shown.size(), 1);
+        QCOMPARE(m_env->prompter.shown[0].caption, u"Save Tournament"_s);
+        QCOMPARE(m_env->prompter.shown[0].text, u"Name your new Tournament"_s);
+        QCOMPARE(m_env->prompter.shown[0].defaultText, QString());
+        QCOMPARE(setup().ltName->text(), u"Friday"_s);
+        QVERIFY(QFile::exists(dataFile(u"Friday.r5t"_s)));
+
+        startProgram();
+        load(dataFile(u"Friday.r5t"_s));
+        QCOMPARE(tournamentName(), u"Friday"_s);
+        QCOMPARE(setup().ltName->text(), u"Friday"_s);
+        QCOMPARE(setup().eBuyIn->value(), 10);
+        QCOMPARE(setup().ePrice->value(), 5);
+        QCOMPARE(setup().ePlayer->value(), 9);
+        QCOMPARE(setup().eLevelMin->value(), 20);
+        QCOMPARE(setup().ePauseMin->value(), 10);
+        for (int place = 1; place <= SetupTab::places; ++place)
+            QCOMPARE(setup().percentEdit(place)->value(), 21 - place * 2);
+        QCOMPARE(levelRows(), QStringList({u"1|0|25|50|No"_s, u"2|0|50|100|Yes"_s, u"3|-5|100|200|No"_s}));
+        QCOMPARE(setup().ePriceTotal->value(), 0);
+        QCOMPARE(setup().placeResult(1)->text(), u"="_s);
+    }
+
+    void savedFileMatchesTheFixtureByteForByte()
+    {
+        setFixtureTournament();
+        setup().btnSaveTournament->click();
+        QCOMPARE(m_env->prompter.shown.size(), 0);
+        QCOMPARE(readBytes(dataFile(u"Café Friday.r5t"_s)), readBytes(fixturePath()));
+    }
+
+    void fixtureLoadsUnderTheNameInsideIt()
+    {
+        load(fixturePath());
+        QCOMPARE(tournamentName(), u"Café Friday"_s);
+        QCOMPARE(setup().ltName->text(), u"Café Friday"_s);
+        QCOMPARE(setup().ePauseMin->value(), -1);
+        QCOMPARE(setup().percentEdit(3)->value(), 20);
+        QCOMPARE(levelRows(), QStringList({u"1|0|25|50|No"_s, u"2|5|50|100|Yes"_s, u"3|10|100|200|No"_s}));
+    }
+
+    void handWrittenFileLoads()
+    {
+        writeFile(dataFile(u"hand.r5t"_s), "; written by hand\n"
+                                           "[tournament]\n"
+                                           "NAME = \"Sunday Deepstack\"\n"
+                                           "BuyIn=  50  \r\n"
+                                           "price=\"100\"\r\n"
+                                           "Player=12\r\n"
+                                           "LEVELMIN=15\r\n"
+                                           "\tpauseMin = 5\r\n"
+                                           "player1=60\r\n"
+                                           "PLAYER2 = 40\r\n"
+                                           "\r\n"
+                                           "[ LEVEL ]\r\n"
+                                           "level1 = 25\xA5"
+                                           "50\xA5"
+                                           "100\xA5\xA5\xA5No\xA5   \r\n"
+                                           "LEVEL2=\"50\xA5"
+                                           "100\xA5"
+                                           "200\xA5\xA5\xA5Yes\xA5\"\r\n");
+        load(dataFile(u"hand.r5t"_s));
+        QCOMPARE(tournamentName(), u"Sunday Deepstack"_s);
+        QCOMPARE(setup().eBuyIn->value(), 50);
+        QCOMPARE(setup().ePrice->value(), 100);
+        QCOMPARE(setup().ePlayer->value(), 12);
+        QCOMPARE(setup().eLevelMin->value(), 15);
+        QCOMPARE(setup().ePauseMin->value(), 5);
+        QCOMPARE(setup().percentEdit(1)->value(), 60);
+        QCOMPARE(setup().percentEdit(2)->value(), 40);
+        QCOMPARE(setup().percentEdit(3)->value(), 0);
+        QCOMPARE(levelRows(), QStringList({u"1|25|50|100|No"_s, u"2|50|100|200|Yes"_s}));
+    }
+
+    void recordWithTwoFieldsFillsAnteAndSmallBlindOnly()
+    {
+        writeFile(dataFile(u"short.r5t"_s), "[Level]\r\nLevel1=5\xA5"
+                                            "10\r\n");
+        load(dataFile(u"short.r5t"_s));
+        QCOMPARE(levelRows(), QStringList({u"1|5|10||"_s}));
+    }
+
+    void saveReplacesAnOlderFileCompletely()
+    {
+        writeFile(dataFile(u"Friday.r5t"_s), "[Tournament]\r\nname=Old\r\nextra=1\r\n[Other]\r\nx=y\r\n");
+        workspace().tournament.tournamentName = u"Friday"_s;
+        setLevels({{0, 25, 50, false}});
+        setup().btnSaveTournament->click();
+        const QByteArray saved = readBytes(dataFile(u"Friday.r5t"_s));
+        QVERIFY(saved.startsWith("[Tournament]\r\nname=Friday\r\nbuyin=0\r\n"));
+        QVERIFY(!saved.contains("extra"));
+        QVERIFY(!saved.contains("[Other]"));
+        QVERIFY(saved.endsWith("[Level]\r\nLevel1=0\xA5"
+                               "25\xA5"
+                               "50\xA5\xA5\xA5No\xA5\r\n"));
+    }
+
+    void failedSaveKeepsTheOldFileAndNamesIt()
+    {
+        const QByteArray old = "[Tournament]\r\nname=Old\r\n";
+        writeFile(dataFile(u"Friday.r5t"_s), old);
+        workspace().tournament.tournamentName = u"Friday"_s;
+        {
+            // Writes beyond a few bytes fail, for root too.
+            const FileSizeLimit limit(64);
+            setup().btnSaveTournament->click();
+        }
+        QCOMPARE(readBytes(dataFile(u"Friday.r5t"_s)), old);
+        QCOMPARE(settingsFiles(), QStringList({u"Friday.r5t"_s}));
+        QCOMPARE(m_env->prompter.shown.size(), 1);
+        QCOMPARE(m_env->prompter.shown[0].kind, ScriptedPrompter::Kind::Error);
+        QVERIFY2(m_env->prompter.lastText().startsWith(u"The tournament could not be saved to the file \""_s
+                                                       + dataFile(u"Friday.r5t"_s) + u"\": "_s),
+                 qPrintable(m_env->prompter.lastText()));
+    }
+
+    void saveWithoutAnAnswerWritesNothing()
+    {
+        m_env->prompter.answerCancel();
+        setup().btnSaveTournament->click();
+        QCOMPARE(m_env->prompter.texts(),
+                 QStringList({u"Name your new Tournament"_s, u"You have to name your Tournament"_s}));
+        QCOMPARE(m_env->prompter.shown[1].kind, ScriptedPrompter::Kind::Information);
+        QCOMPARE(tournamentName(), QString());
+        QCOMPARE(setup().ltName->text(), QString());
+        QVERIFY(settingsFiles().isEmpty());
+    }
+
+    void namesThatLookLikePathsStayInTheDataFolder_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("fileName");
+        QTest::newRow("slash") << u"Friday/Saturday"_s << u"Friday_Saturday.r5t"_s;
+        QTest::newRow("parent folder") << u"../escape"_s << u".._escape.r5t"_s;
+        QTest::newRow("dot dot") << u".."_s << u"...r5t"_s;
+        QTest::newRow("absolute path") << u"/tmp/x"_s << u"_tmp_x.r5t"_s;
+    }
+
+    void namesThatLookLikePathsStayInTheDataFolder()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, fileName);
+        m_env->prompter.answerText(name);
+        setup().btnSaveTournament->click();
+        QCOMPARE(settingsFiles(), QStringList({fileName}));
+        QCOMPARE(QDir(m_env->folder.path()).entryList({u"*r5t*"_s}, QDir::AllEntries | QDir::Hidden), QStringList());
+        startProgram();
+        load(dataFile(fileName));
+        QCOMPARE(tournamentName(), name);
+    }
+
+    void emptyStructureIsSavedWithoutLevelsAndLoadingKeepsTheGrid()
+    {
+        workspace().tournament.tournamentName = u"Empty"_s;
+        setup().btnSaveTournament->click();
+        QVERIFY(!readBytes(dataFile(u"Empty.r5t"_s)).contains("[Level]"));
+
+        setLevels({{0, 25, 50, false}, {0, 50, 100, true}});
+        load(dataFile(u"Empty.r5t"_s));
+        QCOMPARE(levelRows(), QStringList({u"1|0|25|50|No"_s, u"2|0|50|100|Yes"_s}));
+    }
+
+    void loadingThreeLevelsOverTenLeavesThree()
+    {
+        QList<LevelValues> ten;
+        for (int level = 1; level <= 10; ++level)
+            ten << LevelValues{0, level * 10, level * 20, false};
+        setLevels(ten);
+        load(fixturePath());
+        QCOMPARE(setup().sgBlind->gridRowCount(), 4);
+    }
+
+    void openDialogAndCancelling()
+    {
+        load(fixturePath());
+        QCOMPARE(m_env->prompter.lastFilter, u"r5VedevEdudu Tournament Settings *.r5t|*.r5t"_s);
+        QCOMPARE(m_env->prompter.lastDefaultExtension, u"r5t"_s);
+        QCOMPARE(m_env->prompter.lastInitialFolder, m_env->folder.path() + u"/Data"_s);
+        QCOMPARE(m_env->prompter.lastFileName, QString());
+
+        setup().eBuyIn->setValue(77);
+        m_env->prompter.answerCancel();
+        setup().btnLoadTournament->click();
+        QCOMPARE(m_env->prompter.lastFileName, fixturePath());
+        QCOMPARE(setup().eBuyIn->value(), 77);
+        QCOMPARE(tournamentName(), u"Café Friday"_s);
+        QCOMPARE(setup().sgBlind->gridRowCount(), 4);
+    }
+
+    void unreadableFileChangesNothing_data()
+    {
+        QTest::addColumn<QString>("fileName");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("a folder") << u"folder.r5t"_s << u"it is a folder"_s;
+        QTest::newRow("a missing file") << u"missing.r5t"_s << u"No such file or directory"_s;
+        QTest::newRow("a huge file") << u"huge.r5t"_s << u"it is too large for a tournament settings file"_s;
+    }
+
+    void unreadableFileChangesNothing()
+    {
+        QFETCH(QString, fileName);
+        QFETCH(QString, reason);
+        QDir(dataFolder()).mkdir(u"folder.r5t"_s);
+        QFile huge(dataFile(u"huge.r5t"_s));
+        QVERIFY(huge.open(QIODevice::WriteOnly) && huge.resize(64 * 1024 * 1024));
+        huge.close();
+        workspace().tournament.tournamentName = u"Kept"_s;
+        setup().eBuyIn->setValue(10);
+        setLevels({{0, 25, 50, false}});
+
+        load(dataFile(fileName));
+        QCOMPARE(m_env->prompter.shown.last().kind, ScriptedPrompter::Kind::Error);
+        QCOMPARE(m_env->prompter.lastText(),
+                 u"The tournament settings file \""_s + dataFile(fileName) + u"\" cannot be read: "_s + reason + u"."_s);
+        QCOMPARE(tournamentName(), u"Kept"_s);
+        QCOMPARE(setup().eBuyIn->value(), 10);
+        QCOMPARE(levelRows(), QStringList({u"1|0|25|50|No"_s}));
+    }
+
+private:
+    // Lowers the largest file this process may write, until it goes out of scope.
+    class FileSizeLimit
+    {
+    public:
+        explicit FileSizeLimit(rlim_t bytes)
+        {
+            getrlimit(RLIMIT_FSIZE, &m_saved);
+            m_previousHandler = std::signal(SIGXFSZ, SIG_IGN);
+            rlimit lowered = m_saved;
+            lowered.rlim_cur = bytes;
+            setrlimit(RLIMIT_FSIZE, &lowered);
+        }
+        ~FileSizeLimit()
+        {
+            setrlimit(RLIMIT_FSIZE, &m_saved);
+            std::signal(SIGXFSZ, m_previousHandler);
+        }
+
+    private:
+        rlimit m_saved{};
+        void (*m_previousHandler)(int) = nullptr;
+    };
+
+    void startProgram()
+    {
+        m_windows.reset();
+        m_windows = std::make_unique<ProgramWindows>(m_env->services);
+    }
+
+    SetupTab &setup() { return *m_windows->frmMainr5VedevEdudu->tabSetup; }
+    Workspace &workspace() { return m_windows->frmMainr5VedevEdudu->workspace(); }
+    QString tournamentName() { return workspace().tournament.tournamentName; }
+    QString dataFolder() const { return m_env->services.folder.dataFolder(); }
+    QString dataFile(const QString &name) const { return dataFolder() + name; }
+    // Settings files and what saving them may leave behind, in the data folder.
+    QStringList settingsFiles() const
+    {
+        return QDir(dataFolder()).entryList({u"*r5t*"_s}, QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+    }
+    static QString fixturePath() { return QFINDTESTDATA("CafeFriday.r5t"); }
+
+    void load(const QString &path)
+    {
+        m_env->prompter.answerFile(path);
+        setup().btnLoadTournament->click();
+    }
+
+    void setLevels(const QList<LevelValues> &levels)
+    {
+        BlindStructure structure(*setup().sgBlind);
+        setup().sgBlind->setGridRowCount(static_cast<int>(levels.size()) + 1);
+        for (int row = 1; row <= levels.size(); ++row)
+            structure.writeLevel(row, levels[row - 1]);
+    }
+
+    // Every row below the header as "Level|Ante|Small Blind|Big Blind|Pause after".
+    QStringList levelRows()
+    {
+        QStringList rows;
+        const StringGrid &grid = *setup().sgBlind;
+        for (int row = 1; row < grid.gridRowCount(); ++row) {
+            QStringList cells;
+            for (int column = 0; column < grid.columnCount(); ++column)
+                cells << grid.cell(column, row);
+            rows << cells.join(u'|');
+        }
+        return rows;
+    }
+
+    // The tournament of the fixture file, named so that the file name needs the code page.
+    void setFixtureTournament()
+    {
+        workspace().tournament.tournamentName = u"Café Friday"_s;
+        setup().eBuyIn->setValue(10);
+        setup().ePrice->setValue(5);
+        setup().ePlayer->setValue(9);
+        setup().eLevelMin->setValue(20);
+        setup().ePauseMin->setValue(-1);
+        setup().percentEdit(1)->setValue(50);
+        setup().percentEdit(2)->setValue(30);
+        setup().percentEdit(3)->setValue(20);
+        setLevels({{0, 25, 50, false}, {5, 50, 100, true}, {10, 100, 200, false}});
+    }
+
+    static QByteArray readBytes(const QString &path)
+    {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+
+    static void writeFile(const QString &path, const QByteArray &bytes)
+    {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QCOMPARE(file.write(bytes), bytes.size());
+    }
+
+    std::unique_ptr<TestEnvironment> m_env;
+    std::unique_ptr<ProgramWindows> m_windows;
+};
+
+QTEST_MAIN(TestTournamentFile)
+#include "tst_TournamentFile.moc"
