@@ -13,6 +13,7 @@ class TfrmBuyInPlayer;
 class TfrmResults;
 class TfrmChipValue;
 class TfrmClearData;
+class TournamentClock;
 
 // The nine windows of the program, created once in this order, main window first, and the
 // subsystems that work on them.
@@ -31,4 +32,6 @@ public:
     TfrmResults *frmResults;
     TfrmChipValue *frmChipValue;
     TfrmClearData *frmClearData;
+
+    std::unique_ptr<TournamentClock> tournamentClock;
 };
