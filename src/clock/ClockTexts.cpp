@@ -1,5 +1,7 @@
 #include "clock/ClockTexts.h"
 
+#include <QStringBuilder>
+
 #include <cmath>
 
 namespace {
@@ -11,9 +13,12 @@ QChar digit(qint64 value)
     return QChar(static_cast<char16_t>(u'0' + value));
 }
 
-QString blinds(const TLevel &level)
+// The lead-in followed by "<ante>/ SB:<small blind>/ BB:<big blind>", built in one allocation: the
+// level timer rebuilds the information line on every tick.
+template <typename LeadIn>
+QString blindsLine(const LeadIn &leadIn, const TLevel &level)
 {
-    return level.ante + QStringLiteral("/ SB:") + level.smallBlind + QStringLiteral("/ BB:") + level.bigBlind;
+    return leadIn % level.ante % QLatin1String("/ SB:") % level.smallBlind % QLatin1String("/ BB:") % level.bigBlind;
 }
 
 } // namespace
@@ -30,21 +35,21 @@ QString ClockTexts::remainingTime(double days)
 
 QString ClockTexts::levelTimeLine(double remainingDays)
 {
-    return QStringLiteral("Next Level in ") + remainingTime(remainingDays);
+    return QLatin1String("Next Level in ") % remainingTime(remainingDays);
 }
 
 QString ClockTexts::levelInfoLine(qint32 currentLevel, const TLevel &nextLevel)
 {
-    return QStringLiteral("Current Level:") + QString::number(currentLevel) + QStringLiteral("Next-> Ante: ")
-           + blinds(nextLevel);
+    const QString number = QString::number(currentLevel);
+    return blindsLine(QLatin1String("Current Level:") % number % QLatin1String("Next-> Ante: "), nextLevel);
 }
 
 QString ClockTexts::pauseTimeLine(double remainingDays)
 {
-    return QStringLiteral("Pause - Resume in ") + remainingTime(remainingDays);
+    return QLatin1String("Pause - Resume in ") % remainingTime(remainingDays);
 }
 
 QString ClockTexts::pauseInfoLine(const TLevel &nextLevel)
 {
-    return QStringLiteral("Next Level -> Ante: ") + blinds(nextLevel);
+    return blindsLine(QLatin1String("Next Level -> Ante: "), nextLevel);
 }
