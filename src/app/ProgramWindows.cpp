@@ -7,6 +7,7 @@
 #include "app/ufrmMainr5VedevEdudu.h"
 #include "chips/ChipSlots.h"
 #include "chips/ufrmChipValue.h"
+#include "clock/TournamentClock.h"
 #include "players/ufrmAddPlayer.h"
 #include "players/ufrmBuyInPlayer.h"
 #include "prizes/PrizeCalculation.h"
@@ -16,6 +17,7 @@
 #include "structure/TournamentFile.h"
 #include "structure/ufrmAddLevel.h"
 #include "structure/ufrmEditLevel.h"
+
 
 ProgramWindows::ProgramWindows(Services &services)
     : frmMainr5VedevEdudu(std::make_unique<TfrmMainr5VedevEdudu>(services))
@@ -34,6 +36,8 @@ ProgramWindows::ProgramWindows(Services &services)
     blindStructureEditor = std::make_unique<BlindStructureEditor>(*frmMainr5VedevEdudu, *frmAddLevel, *frmEditLevel);
     tournamentFile = std::make_unique<TournamentFile>(*frmMainr5VedevEdudu);
     prizeCalculation = std::make_unique<PrizeCalculation>(*frmMainr5VedevEdudu, true);
+    tournamentClock = std::make_unique<TournamentClock>(*frmMainr5VedevEdudu);
+    tournamentClock->runPrizeCalculation = [this] { prizeCalculation->CalculatePriceStructure(); };
     chipSlots = std::make_unique<ChipSlots>(*frmMainr5VedevEdudu, *frmChipValue);
 
     // Image1Click: either logo opens the about dialog.

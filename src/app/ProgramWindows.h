@@ -13,6 +13,7 @@ class TfrmBuyInPlayer;
 class TfrmResults;
 class TfrmChipValue;
 class TfrmClearData;
+class TournamentClock;
 class BlindStructureEditor;
 class TournamentFile;
 class PrizeCalculation;
@@ -36,6 +37,7 @@ public:
     TfrmChipValue *frmChipValue;
     TfrmClearData *frmClearData;
 
+    std::unique_ptr<TournamentClock> tournamentClock;
     std::unique_ptr<BlindStructureEditor> blindStructureEditor;
     std::unique_ptr<TournamentFile> tournamentFile;
     std::unique_ptr<PrizeCalculation> prizeCalculation;

@@ -5,6 +5,7 @@
 #include "app/SetupTab.h"
 #include "app/StringGrid.h"
 #include "app/TimerTab.h"
+#include "clock/TimerLabels.h"
 
 #include <QCloseEvent>
 #include <QGuiApplication>
@@ -78,7 +79,7 @@ void TfrmMainr5VedevEdudu::FormCreate()
     m_workspace.tournamentRunning = false;
     ConnectDatabase();
     pControl->setCurrentWidget(tabSetup);
-    ClearTimerLabels();
+    ClearTimerLabels(*tabTimer);
     m_workspace.tournament.tournamentName.clear();
     m_openDialogFolder = m_services.folder.dataFolderNoSeparator();
     m_workspace.dataDirectory = m_services.folder.dataFolder();
@@ -88,16 +89,6 @@ void TfrmMainr5VedevEdudu::FormCreate()
 void TfrmMainr5VedevEdudu::ConnectDatabase()
 {
     m_workspace.databaseConnected = false;
-}
-
-void TfrmMainr5VedevEdudu::ClearTimerLabels()
-{
-    tabTimer->lPauseAfter->hide();
-    tabTimer->lAnte->clear();
-    tabTimer->lSmallBlind->clear();
-    tabTimer->lBigBlind->clear();
-    tabTimer->lTime->clear();
-    tabTimer->lInfo->clear();
 }
 
 void TfrmMainr5VedevEdudu::WriteGridHeaders()

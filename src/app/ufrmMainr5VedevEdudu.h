@@ -49,7 +49,6 @@ private:
     void FormCreate();
     void FormClose();
     void ConnectDatabase();
-    void ClearTimerLabels();
     void WriteGridHeaders();
 
     Services &m_services;

@@ -1,0 +1,55 @@
+#include "clock/ClockTexts.h"
+
+#include <QStringBuilder>
+
+#include <cmath>
+
+namespace {
+
+constexpr double msPerDay = 86400000.0;
+
+QChar digit(qint64 value)
+{
+    return QChar(static_cast<char16_t>(u'0' + value));
+}
+
+// The lead-in followed by "<ante>/ SB:<small blind>/ BB:<big blind>", built in one allocation: the
+// level timer rebuilds the information line on every tick.
+template <typename LeadIn>
+QString blindsLine(const LeadIn &leadIn, const TLevel &level)
+{
+    return leadIn % level.ante % QLatin1String("/ SB:") % level.smallBlind % QLatin1String("/ BB:") % level.bigBlind;
+}
+
+} // namespace
+
+QString ClockTexts::remainingTime(double days)
+{
+    const qint64 ms = std::llround(days * msPerDay);
+    const qint64 minutes = ms / 60000 % 60;
+    const qint64 seconds = ms / 1000 % 60;
+    const QChar text[] = {digit(minutes / 10), digit(minutes % 10), QChar(u':'), digit(seconds / 10),
+                          digit(seconds % 10)};
+    return QString(text, 5);
+}
+
+QString ClockTexts::levelTimeLine(double remainingDays)
+{
+    return QLatin1String("Next Level in ") % remainingTime(remainingDays);
+}
+
+QString ClockTexts::levelInfoLine(qint32 currentLevel, const TLevel &nextLevel)
+{
+    const QString number = QString::number(currentLevel);
+    return blindsLine(QLatin1String("Current Level:") % number % QLatin1String("Next-> Ante: "), nextLevel);
+}
+
+QString ClockTexts::pauseTimeLine(double remainingDays)
+{
+    return QLatin1String("Pause - Resume in ") % remainingTime(remainingDays);
+}
+
+QString ClockTexts::pauseInfoLine(const TLevel &nextLevel)
+{
+    return blindsLine(QLatin1String("Next Level -> Ante: "), nextLevel);
+}
