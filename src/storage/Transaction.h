@@ -1,0 +1,30 @@
+#pragma once
+
+class Database;
+
+namespace Firebird {
+class ITransaction;
+}
+
+// A transaction on the database; queries made with it take effect together on commit(). Rolled
+// back when it ends without a commit, so that a failure part-way stores nothing. A lock conflict
+// raises at once instead of waiting, as the one connection would wait for itself.
+class Transaction
+{
+public:
+    // Opens the database first when its connection is closed; raises DatabaseError on failure.
+    explicit Transaction(Database &database);
+    ~Transaction();
+    Transaction(const Transaction &) = delete;
+    Transaction &operator=(const Transaction &) = delete;
+
+    void commit();
+    bool isActive() const { return m_transaction != nullptr; }
+
+    Database &database() const { return m_database; }
+    Firebird::ITransaction *handle() const { return m_transaction; }
+
+private:
+    Database &m_database;
+    Firebird::ITransaction *m_transaction = nullptr;
+};
