@@ -30,3 +30,12 @@ void raise(const Firebird::FbException &error)
 }
 
 } // namespace FirebirdApi
+
+#if defined(__SANITIZE_ADDRESS__)
+// Under a UTF-8 locale the client library opens its character set converters once per process
+// and never closes them; that is no leak of ours.
+extern "C" const char *__lsan_default_suppressions()
+{
+    return "leak:libfbclient.so\n";
+}
+#endif

@@ -47,21 +47,28 @@ void Query::Private::run(Firebird::ThrowStatusWrapper *status)
     atEnd = true;
     changedRows = 0;
 
-    Transaction &transaction = ownsTransaction() ? ownTransaction.emplace(database) : *callerTransaction;
-    Firebird::IAttachment *attachment = transaction.database().attachment();
-    statement.reset(attachment->prepare(status, transaction.handle(), static_cast<unsigned>(sql.size()),
-                                        sql.constData(), 1, Firebird::IStatement::PREPARE_PREFETCH_METADATA));
+    // A statement of its own is prepared read-only and, unless it is a plain select, runs read-write.
+    Transaction *transaction = callerTransaction;
+    if (ownsTransaction())
+        transaction = &ownTransaction.emplace(database, Transaction::Access::ReadOnly);
+    statement.reset(transaction->database().attachment()->prepare(status, transaction->handle(),
+                                                                  static_cast<unsigned>(sql.size()), sql.constData(),
+                                                                  1, Firebird::IStatement::PREPARE_PREFETCH_METADATA));
+    if (ownsTransaction() && statement->getType(status) != isc_info_sql_stmt_select) {
+        ownTransaction.reset();
+        transaction = &ownTransaction.emplace(database, Transaction::Access::ReadWrite);
+    }
     QueryParameters::Message input =
         parameters.isEmpty() ? QueryParameters::Message{} : parameters.message(status);
     row = ResultRow(Ref<Firebird::IMessageMetadata>(statement->getOutputMetadata(status)), status);
 
     if (statement->getFlags(status) & Firebird::IStatement::FLAG_HAS_CURSOR) {
-        cursor.reset(statement->openCursor(status, transaction.handle(), input.metadata.get(),
+        cursor.reset(statement->openCursor(status, transaction->handle(), input.metadata.get(),
                                            input.buffer.data(), row.metadata(), 0));
         fetch(status);
         return;
     }
-    statement->execute(status, transaction.handle(), input.metadata.get(),
+    statement->execute(status, transaction->handle(), input.metadata.get(),
                        input.buffer.data(), row.hasColumns() ? row.metadata() : nullptr,
                        row.hasColumns() ? row.buffer() : nullptr);
     atEnd = !row.hasColumns();

@@ -8,18 +8,21 @@ using FirebirdApi::guarded;
 
 namespace {
 
-const unsigned char transactionParameters[] = {isc_tpb_version3, isc_tpb_write, isc_tpb_read_committed,
-                                               isc_tpb_rec_version, isc_tpb_nowait};
+const unsigned char readWrite[] = {isc_tpb_version3, isc_tpb_write, isc_tpb_read_committed, isc_tpb_rec_version,
+                                   isc_tpb_nowait};
+const unsigned char readOnly[] = {isc_tpb_version3, isc_tpb_read, isc_tpb_read_committed, isc_tpb_rec_version,
+                                  isc_tpb_nowait};
 
 } // namespace
 
-Transaction::Transaction(Database &database)
+Transaction::Transaction(Database &database, Access access)
     : m_database(database)
 {
     m_database.open();
-    m_transaction = guarded([this](Firebird::ThrowStatusWrapper *status) {
-        return m_database.attachment()->startTransaction(status, sizeof transactionParameters,
-                                                         transactionParameters);
+    m_transaction = guarded([this, access](Firebird::ThrowStatusWrapper *status) {
+        if (access == Access::ReadOnly)
+            return m_database.attachment()->startTransaction(status, sizeof readOnly, readOnly);
+        return m_database.attachment()->startTransaction(status, sizeof readWrite, readWrite);
     });
 }
 

@@ -12,8 +12,11 @@ class ITransaction;
 class Transaction
 {
 public:
+    // A read-only transaction writes nothing on commit, which makes a lone select much cheaper.
+    enum class Access { ReadWrite, ReadOnly };
+
     // Opens the database first when its connection is closed; raises DatabaseError on failure.
-    explicit Transaction(Database &database);
+    explicit Transaction(Database &database, Access access = Access::ReadWrite);
     ~Transaction();
     Transaction(const Transaction &) = delete;
     Transaction &operator=(const Transaction &) = delete;

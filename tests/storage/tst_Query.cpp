@@ -3,6 +3,7 @@
 
 #include "app/DateTime.h"
 
+#include <QLocale>
 #include <QTest>
 
 #include <memory>
@@ -152,6 +153,20 @@ private slots:
                  QDateTime(QDate(2026, 3, 1), QTime(19, 30, 15)));
         QCOMPARE(DateTime::toQDateTime(read.dateTime(QStringLiteral("tournament_end"))),
                  QDateTime(QDate(2026, 3, 1), QTime(23, 0, 15)));
+    }
+
+    void dateTimesReadAsTextInTheUsersFormat()
+    {
+        const QDateTime evening(QDate(2026, 3, 1), QTime(19, 30, 15));
+        Query query(database(), QStringLiteral("select cast(? as date) as evening, cast(? as date) as midnight "
+                                               "from rdb$database"));
+        query.addDateTime(DateTime::fromQDateTime(evening)).addDateTime(DateTime::fromQDateTime(evening.date().startOfDay()));
+        query.open();
+        const QString date = QLocale::system().toString(evening.date(), QLocale::ShortFormat);
+        QVERIFY2(query.text(QStringLiteral("evening")).startsWith(date + QLatin1Char(' ')),
+                 qPrintable(query.text(QStringLiteral("evening"))));
+        QVERIFY(query.text(QStringLiteral("evening")).contains(QStringLiteral("30:15")));
+        QCOMPARE(query.text(QStringLiteral("midnight")), date);
     }
 
     void columnsReadAsEachType_data()
