@@ -17,13 +17,11 @@ namespace {
 
 std::unique_ptr<Database> programDatabase(const TestEnvironment &environment)
 {
-    return std::make_unique<Database>(DatabaseSettings::filePath(environment.services.folder),
-                                      DatabaseSettings::user(), QStringLiteral("pondwater"));
+    return std::make_unique<Database>(DatabaseSettings::filePath(environment.services.folder), DatabaseSettings::user(),
+                                      QStringLiteral("pondwater"));
 }
 
-void noPause(std::chrono::milliseconds)
-{
-}
+void noPause(std::chrono::milliseconds) { }
 
 // The first open in a process also loads the embedded engine. The file is made by isql-fb in a
 // process of its own so that this one has not loaded the engine yet; run with
@@ -99,8 +97,9 @@ void StorageInsert1000Players(benchmark::State &state)
         Query(*database, QStringLiteral("delete from player")).execute();
         state.ResumeTiming();
         for (int number = 0; number < rowCount; ++number) {
-            Query insert(*database, QStringLiteral("insert into player (player_nickname, player_firstname, "
-                                                   "player_lastname, player_email) values (?, ?, ?, ?)"));
+            Query insert(*database,
+                         QStringLiteral("insert into player (player_nickname, player_firstname, "
+                                        "player_lastname, player_email) values (?, ?, ?, ?)"));
             insert.addText(nickname(number)).addText(QStringLiteral("Zoë")).addText(QStringLiteral("O'Brien"));
             insert.addText(QStringLiteral("zoe@example.org")).execute();
         }
@@ -116,7 +115,9 @@ void StorageLookup1000Players(benchmark::State &state)
     auto database = programDatabase(environment);
     database->create(programSchema());
     for (int number = 0; number < rowCount; ++number)
-        Query(*database, QStringLiteral("insert into player (player_nickname) values (?)")).addText(nickname(number)).execute();
+        Query(*database, QStringLiteral("insert into player (player_nickname) values (?)"))
+            .addText(nickname(number))
+            .execute();
     for (auto _ : state) {
         for (int number = 0; number < rowCount; ++number) {
             Query find(*database, QStringLiteral("select player_id from player where player_nickname = ?"));

@@ -21,7 +21,8 @@ std::optional<QString> profileValue(const QString &fileName, QLatin1String secti
     if (!file.open(QIODevice::ReadOnly))
         return std::nullopt;
     QStringDecoder windows1252("windows-1252");
-    const QString content = windows1252.isValid() ? windows1252.decode(file.readAll()) : QString::fromLatin1(file.readAll());
+    const QString content
+        = windows1252.isValid() ? windows1252.decode(file.readAll()) : QString::fromLatin1(file.readAll());
 
     bool inSection = false;
     for (const QString &rawLine : content.split(QLatin1Char('\n'))) {

@@ -52,25 +52,23 @@ void Query::Private::run(Firebird::ThrowStatusWrapper *status)
     if (ownsTransaction())
         transaction = &ownTransaction.emplace(database, Transaction::Access::ReadOnly);
     statement.reset(transaction->database().attachment()->prepare(status, transaction->handle(),
-                                                                  static_cast<unsigned>(sql.size()), sql.constData(),
-                                                                  1, Firebird::IStatement::PREPARE_PREFETCH_METADATA));
+                                                                  static_cast<unsigned>(sql.size()), sql.constData(), 1,
+                                                                  Firebird::IStatement::PREPARE_PREFETCH_METADATA));
     if (ownsTransaction() && statement->getType(status) != isc_info_sql_stmt_select) {
         ownTransaction.reset();
         transaction = &ownTransaction.emplace(database, Transaction::Access::ReadWrite);
     }
-    QueryParameters::Message input =
-        parameters.isEmpty() ? QueryParameters::Message{} : parameters.message(status);
+    QueryParameters::Message input = parameters.isEmpty() ? QueryParameters::Message{} : parameters.message(status);
     row = ResultRow(Ref<Firebird::IMessageMetadata>(statement->getOutputMetadata(status)), status);
 
     if (statement->getFlags(status) & Firebird::IStatement::FLAG_HAS_CURSOR) {
-        cursor.reset(statement->openCursor(status, transaction->handle(), input.metadata.get(),
-                                           input.buffer.data(), row.metadata(), 0));
+        cursor.reset(statement->openCursor(status, transaction->handle(), input.metadata.get(), input.buffer.data(),
+                                           row.metadata(), 0));
         fetch(status);
         return;
     }
-    statement->execute(status, transaction->handle(), input.metadata.get(),
-                       input.buffer.data(), row.hasColumns() ? row.metadata() : nullptr,
-                       row.hasColumns() ? row.buffer() : nullptr);
+    statement->execute(status, transaction->handle(), input.metadata.get(), input.buffer.data(),
+                       row.hasColumns() ? row.metadata() : nullptr, row.hasColumns() ? row.buffer() : nullptr);
     atEnd = !row.hasColumns();
     changedRows = statement->getAffectedRecords(status);
     if (ownsTransaction())

@@ -54,8 +54,8 @@ void QueryParameters::addText(const QString &value)
 {
     QByteArray text = value.toUtf8();
     if (text.size() > longestText)
-        throw DatabaseError(DatabaseError::engineClass, QStringLiteral("A text parameter is longer than %1 bytes")
-                                                            .arg(longestText));
+        throw DatabaseError(DatabaseError::engineClass,
+                            QStringLiteral("A text parameter is longer than %1 bytes").arg(longestText));
     m_values.emplace_back(std::move(text));
 }
 

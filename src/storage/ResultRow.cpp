@@ -61,7 +61,7 @@ QString decodeText(const unsigned char *bytes, qsizetype length, unsigned charac
 QString scaledText(const Scaled &number)
 {
     QString digits = QString::number(number.value < 0 ? 0 - static_cast<quint64>(number.value)
-                                                       : static_cast<quint64>(number.value));
+                                                      : static_cast<quint64>(number.value));
     if (number.scale > 0) {
         digits += QString(number.scale, QLatin1Char('0'));
     } else if (number.scale < 0) {
@@ -251,7 +251,10 @@ double ResultRow::dateTime(int column) const
         double operator()(const Scaled &value) const { return scaledReal(value); }
         double operator()(double value) const { return value; }
         double operator()(Moment value) const { return value.days; }
-        double operator()(bool value) const { notConvertible(value ? QStringLiteral("True") : QStringLiteral("False"), "date and time"); }
+        double operator()(bool value) const
+        {
+            notConvertible(value ? QStringLiteral("True") : QStringLiteral("False"), "date and time");
+        }
     };
     return std::visit(Reader{}, cell(column).value);
 }

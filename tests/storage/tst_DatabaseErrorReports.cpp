@@ -55,9 +55,8 @@ private slots:
     void successfulOperationShowsNothing()
     {
         ScriptedPrompter &prompter = m_test->environment.prompter;
-        QVERIFY(RunDatabaseOperation(prompter, DatabaseErrorReport::ClassAndMessage, [this] {
-            Query(m_test->database, "select * from player").open();
-        }));
+        QVERIFY(RunDatabaseOperation(prompter, DatabaseErrorReport::ClassAndMessage,
+                                     [this] { Query(m_test->database, "select * from player").open(); }));
         QVERIFY(prompter.shown.isEmpty());
     }
 

@@ -31,10 +31,10 @@ private slots:
         QTest::newRow("ini names in any case, quoted and padded value")
             << QByteArray() << QByteArray("[general]\r\nx=1\r\n[ DATABASE ]\r\n PassWord =  \"two words\" \r\n")
             << "two words";
-        QTest::newRow("ini text in Windows-1252") << QByteArray() << QByteArray("[Database]\npassword=caf\xe9\x80\n")
-                                                  << "café€";
-        QTest::newRow("key in another section") << QByteArray() << QByteArray("[Other]\npassword=secret\n[Database]\n")
-                                                << "pondwater";
+        QTest::newRow("ini text in Windows-1252")
+            << QByteArray() << QByteArray("[Database]\npassword=caf\xe9\x80\n") << "café€";
+        QTest::newRow("key in another section")
+            << QByteArray() << QByteArray("[Other]\npassword=secret\n[Database]\n") << "pondwater";
         QTest::newRow("environment over ini file")
             << QByteArray("fromenv") << QByteArray("[Database]\npassword=secret\n") << "fromenv";
         QTest::newRow("empty environment ignored")

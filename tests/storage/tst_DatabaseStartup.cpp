@@ -136,8 +136,8 @@ private slots:
     }
 };
 
-const QString TestDatabaseStartup::firstRunMessage =
-    QStringLiteral("r5VedevEdudu is started for the first time and will now register the Database DLL");
+const QString TestDatabaseStartup::firstRunMessage
+    = QStringLiteral("r5VedevEdudu is started for the first time and will now register the Database DLL");
 
 QTEST_GUILESS_MAIN(TestDatabaseStartup)
 #include "tst_DatabaseStartup.moc"

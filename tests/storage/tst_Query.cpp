@@ -19,16 +19,18 @@ private:
 
     void addPlayer(const QString &nickname, const QString &firstName = QStringLiteral("First"))
     {
-        Query insert(database(), QStringLiteral("insert into player (player_nickname, player_firstname, player_lastname, "
-                                                "player_email) values (?, ?, ?, ?)"));
+        Query insert(database(),
+                     QStringLiteral("insert into player (player_nickname, player_firstname, player_lastname, "
+                                    "player_email) values (?, ?, ?, ?)"));
         insert.addText(nickname).addText(firstName).addText(QStringLiteral("Last")).addText(QStringLiteral("x@y.z"));
         insert.execute();
     }
 
     void addResult(int tournamentId, int playerId, double won)
     {
-        Query insert(database(), QStringLiteral("insert into result (tournament_id, player_id, result_finish, "
-                                                "result_spent, result_won) values (?, ?, 0, 10, ?)"));
+        Query insert(database(),
+                     QStringLiteral("insert into result (tournament_id, player_id, result_finish, "
+                                    "result_spent, result_won) values (?, ?, 0, 10, ?)"));
         insert.addInteger(tournamentId).addInteger(playerId).addDouble(won);
         insert.execute();
     }
@@ -40,14 +42,16 @@ private slots:
 
     void createMakesDialectOneWindows1252DatabaseWithFourTables()
     {
-        Query database_(database(), QStringLiteral("select mon$sql_dialect as dialect, rdb$character_set_name as "
-                                                   "charset from mon$database, rdb$database"));
+        Query database_(database(),
+                        QStringLiteral("select mon$sql_dialect as dialect, rdb$character_set_name as "
+                                       "charset from mon$database, rdb$database"));
         database_.open();
         QCOMPARE(database_.integer(QStringLiteral("dialect")), 1);
         QCOMPARE(database_.text(QStringLiteral("charset")), QStringLiteral("WIN1252"));
 
-        Query tables(database(), QStringLiteral("select rdb$relation_name as name from rdb$relations where "
-                                                "rdb$system_flag = 0 order by rdb$relation_name"));
+        Query tables(database(),
+                     QStringLiteral("select rdb$relation_name as name from rdb$relations where "
+                                    "rdb$system_flag = 0 order by rdb$relation_name"));
         QStringList names;
         for (tables.open(); !tables.eof(); tables.next())
             names << tables.text(QStringLiteral("name"));
@@ -86,9 +90,10 @@ private slots:
         for (int tournament = 1; tournament <= played; ++tournament)
             addResult(tournament, 7, tournament <= wonIn ? 25.0 : 0.0);
 
-        Query inTheMoney(database(), QStringLiteral("select (select count(Distinct(tournament_id)) from result where "
-                                                    "result_won > 0 and player_id = 7) * 100 / "
-                                                    "count(Distinct(tournament_id)) as itm from result where player_id = 7"));
+        Query inTheMoney(database(),
+                         QStringLiteral("select (select count(Distinct(tournament_id)) from result where "
+                                        "result_won > 0 and player_id = 7) * 100 / "
+                                        "count(Distinct(tournament_id)) as itm from result where player_id = 7"));
         inTheMoney.open();
         QCOMPARE(inTheMoney.real(QStringLiteral("itm")), share);
     }
@@ -101,8 +106,8 @@ private slots:
         QTest::newRow("diaeresis") << QStringLiteral("Zoë") << QStringLiteral("Zoë");
         QTest::newRow("acute accent") << QStringLiteral("Café") << QStringLiteral("Café");
         QTest::newRow("Windows-1252 only") << QStringLiteral("€ Šárka „Œ“") << QStringLiteral("€ Šárka „Œ“");
-        QTest::newRow("quote and semicolon") << QStringLiteral("a\"; drop table player; --")
-                                             << QStringLiteral("a\"; drop table player; --");
+        QTest::newRow("quote and semicolon")
+            << QStringLiteral("a\"; drop table player; --") << QStringLiteral("a\"; drop table player; --");
         QTest::newRow("padded") << QStringLiteral("  Bob \t") << QStringLiteral("Bob");
         QTest::newRow("empty") << QString() << QString();
     }
@@ -138,9 +143,10 @@ private slots:
     {
         const double start = DateTime::fromQDateTime(QDateTime(QDate(2026, 3, 1), QTime(19, 30, 15)));
         const double end = start + 3.5 / 24.0;
-        Query insert(database(), QStringLiteral("insert into tournament (tournament_name, tournament_players, "
-                                                "tournament_buyin, tournament_pricetotal, tournament_start, "
-                                                "tournament_end) values (?, ?, ?, ?, ?, ?)"));
+        Query insert(database(),
+                     QStringLiteral("insert into tournament (tournament_name, tournament_players, "
+                                    "tournament_buyin, tournament_pricetotal, tournament_start, "
+                                    "tournament_end) values (?, ?, ?, ?, ?, ?)"));
         insert.addText(QStringLiteral("Friday")).addInteger(9).addInteger(-20).addInteger(2147483647);
         insert.addDateTime(start).addDateTime(end).execute();
 
@@ -158,9 +164,11 @@ private slots:
     void dateTimesReadAsTextInTheUsersFormat()
     {
         const QDateTime evening(QDate(2026, 3, 1), QTime(19, 30, 15));
-        Query query(database(), QStringLiteral("select cast(? as date) as evening, cast(? as date) as midnight "
-                                               "from rdb$database"));
-        query.addDateTime(DateTime::fromQDateTime(evening)).addDateTime(DateTime::fromQDateTime(evening.date().startOfDay()));
+        Query query(database(),
+                    QStringLiteral("select cast(? as date) as evening, cast(? as date) as midnight "
+                                   "from rdb$database"));
+        query.addDateTime(DateTime::fromQDateTime(evening))
+            .addDateTime(DateTime::fromQDateTime(evening.date().startOfDay()));
         query.open();
         const QString date = QLocale::system().toString(evening.date(), QLocale::ShortFormat);
         QVERIFY2(query.text(QStringLiteral("evening")).startsWith(date + QLatin1Char(' ')),
@@ -175,13 +183,20 @@ private slots:
         QTest::addColumn<QString>("text");
         QTest::addColumn<int>("integer");
         QTest::addColumn<double>("real");
-        QTest::newRow("integer") << "cast(42 as integer)" << "42" << 42 << 42.0;
-        QTest::newRow("negative integer") << "cast(-7 as integer)" << "-7" << -7 << -7.0;
-        QTest::newRow("double") << "cast(47.5 as double precision)" << "47.5" << 48 << 47.5;
-        QTest::newRow("money written as text") << "cast('12.25' as double precision)" << "12.25" << 12 << 12.25;
-        QTest::newRow("scaled number") << "cast(-0.05 as numeric(9,2))" << "-0.05" << 0 << -0.05;
-        QTest::newRow("fixed-length text") << "cast(' 12' as char(10))" << "12" << 12 << 12.0;
-        QTest::newRow("null") << "cast(null as integer)" << "" << 0 << 0.0;
+        QTest::newRow("integer") << "cast(42 as integer)"
+                                 << "42" << 42 << 42.0;
+        QTest::newRow("negative integer") << "cast(-7 as integer)"
+                                          << "-7" << -7 << -7.0;
+        QTest::newRow("double") << "cast(47.5 as double precision)"
+                                << "47.5" << 48 << 47.5;
+        QTest::newRow("money written as text") << "cast('12.25' as double precision)"
+                                               << "12.25" << 12 << 12.25;
+        QTest::newRow("scaled number") << "cast(-0.05 as numeric(9,2))"
+                                       << "-0.05" << 0 << -0.05;
+        QTest::newRow("fixed-length text") << "cast(' 12' as char(10))"
+                                           << "12" << 12 << 12.0;
+        QTest::newRow("null") << "cast(null as integer)"
+                              << "" << 0 << 0.0;
     }
 
     void columnsReadAsEachType()
@@ -215,10 +230,14 @@ private slots:
     {
         QTest::addColumn<QString>("statement");
         QTest::addColumn<QString>("column");
-        QTest::newRow("mixed case") << "select * from player" << "Player_Nickname";
-        QTest::newRow("upper case") << "select * from player" << "PLAYER_NICKNAME";
-        QTest::newRow("odd case") << "select * from player" << "player_NickName";
-        QTest::newRow("alias") << "select player_nickname as maxid from player" << "maxId";
+        QTest::newRow("mixed case") << "select * from player"
+                                    << "Player_Nickname";
+        QTest::newRow("upper case") << "select * from player"
+                                    << "PLAYER_NICKNAME";
+        QTest::newRow("odd case") << "select * from player"
+                                  << "player_NickName";
+        QTest::newRow("alias") << "select player_nickname as maxid from player"
+                               << "maxId";
     }
 
     void columnsAreFoundWithoutRegardToCase()
@@ -249,9 +268,12 @@ private slots:
     {
         QTest::addColumn<QString>("statement");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("unknown table") << "select * from nosuchtable" << "Table unknown\n-NOSUCHTABLE";
-        QTest::newRow("syntax") << "selec * from player" << "Token unknown";
-        QTest::newRow("unknown column") << "update player set nosuchcolumn = 1" << "Column unknown\n-NOSUCHCOLUMN";
+        QTest::newRow("unknown table") << "select * from nosuchtable"
+                                       << "Table unknown\n-NOSUCHTABLE";
+        QTest::newRow("syntax") << "selec * from player"
+                                << "Token unknown";
+        QTest::newRow("unknown column") << "update player set nosuchcolumn = 1"
+                                        << "Column unknown\n-NOSUCHCOLUMN";
     }
 
     void failingStatementRaisesTheEngineMessage()

@@ -22,13 +22,15 @@ private:
     // Inserts a tournament with two results in the transaction; returns the tournament's id.
     static qint32 recordTournament(Transaction &transaction, const QString &name)
     {
-        Query tournament(transaction, QStringLiteral("insert into tournament (tournament_name, tournament_players) "
-                                                     "values (?, ?) returning tournament_id"));
+        Query tournament(transaction,
+                         QStringLiteral("insert into tournament (tournament_name, tournament_players) "
+                                        "values (?, ?) returning tournament_id"));
         tournament.addText(name).addInteger(2).execute();
         const qint32 id = tournament.integer(QStringLiteral("Tournament_Id"));
         for (qint32 place : {1, 2}) {
-            Query result(transaction, QStringLiteral("insert into result (tournament_id, player_id, result_finish, "
-                                                     "result_spent, result_won) values (?, ?, ?, 10, 0)"));
+            Query result(transaction,
+                         QStringLiteral("insert into result (tournament_id, player_id, result_finish, "
+                                        "result_spent, result_won) values (?, ?, ?, 10, 0)"));
             result.addInteger(id).addInteger(place).addInteger(place).execute();
         }
         return id;
@@ -76,7 +78,8 @@ private slots:
         try {
             Transaction transaction(database());
             recordTournament(transaction, QStringLiteral("Friday"));
-            Query(transaction, QStringLiteral("insert into result (tournament_id, nosuchcolumn) values (1, 2)")).execute();
+            Query(transaction, QStringLiteral("insert into result (tournament_id, nosuchcolumn) values (1, 2)"))
+                .execute();
             transaction.commit();
             QFAIL("the failing statement ran");
         } catch (const DatabaseError &) {
