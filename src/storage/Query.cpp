@@ -21,6 +21,7 @@ struct Query::Private
     }
 
     bool ownsTransaction() const { return callerTransaction == nullptr; }
+    Transaction &prepare(Firebird::ThrowStatusWrapper *status);
     void run(Firebird::ThrowStatusWrapper *status);
     void fetch(Firebird::ThrowStatusWrapper *status);
     int currentColumn(const QString &name) const;
@@ -38,6 +39,28 @@ struct Query::Private
     quint64 changedRows = 0;
 };
 
+Transaction &Query::Private::prepare(Firebird::ThrowStatusWrapper *status)
+{
+    if (!ownsTransaction()) {
+        if (!callerTransaction->isActive() || !database.isConnected())
+            throw DatabaseError(DatabaseError::engineClass, QStringLiteral("The transaction has already ended"));
+        statement.reset(database.attachment()->prepare(status, callerTransaction->handle(),
+                                                       static_cast<unsigned>(sql.size()), sql.constData(), 1,
+                                                       Firebird::IStatement::PREPARE_PREFETCH_METADATA));
+        return *callerTransaction;
+    }
+    // A statement of its own is prepared read-only and, unless it is a plain select, runs read-write.
+    ownTransaction.emplace(database, Transaction::Access::ReadOnly);
+    statement.reset(database.attachment()->prepare(status, ownTransaction->handle(), static_cast<unsigned>(sql.size()),
+                                                   sql.constData(), 1,
+                                                   Firebird::IStatement::PREPARE_PREFETCH_METADATA));
+    if (statement->getType(status) != isc_info_sql_stmt_select) {
+        ownTransaction.reset();
+        ownTransaction.emplace(database, Transaction::Access::ReadWrite);
+    }
+    return *ownTransaction;
+}
+
 void Query::Private::run(Firebird::ThrowStatusWrapper *status)
 {
     cursor.reset();
@@ -47,27 +70,17 @@ void Query::Private::run(Firebird::ThrowStatusWrapper *status)
     atEnd = true;
     changedRows = 0;
 
-    // A statement of its own is prepared read-only and, unless it is a plain select, runs read-write.
-    Transaction *transaction = callerTransaction;
-    if (ownsTransaction())
-        transaction = &ownTransaction.emplace(database, Transaction::Access::ReadOnly);
-    statement.reset(transaction->database().attachment()->prepare(status, transaction->handle(),
-                                                                  static_cast<unsigned>(sql.size()), sql.constData(), 1,
-                                                                  Firebird::IStatement::PREPARE_PREFETCH_METADATA));
-    if (ownsTransaction() && statement->getType(status) != isc_info_sql_stmt_select) {
-        ownTransaction.reset();
-        transaction = &ownTransaction.emplace(database, Transaction::Access::ReadWrite);
-    }
+    Transaction &transaction = prepare(status);
     QueryParameters::Message input = parameters.isEmpty() ? QueryParameters::Message{} : parameters.message(status);
     row = ResultRow(Ref<Firebird::IMessageMetadata>(statement->getOutputMetadata(status)), status);
 
     if (statement->getFlags(status) & Firebird::IStatement::FLAG_HAS_CURSOR) {
-        cursor.reset(statement->openCursor(status, transaction->handle(), input.metadata.get(), input.buffer.data(),
+        cursor.reset(statement->openCursor(status, transaction.handle(), input.metadata.get(), input.buffer.data(),
                                            row.metadata(), 0));
         fetch(status);
         return;
     }
-    statement->execute(status, transaction->handle(), input.metadata.get(), input.buffer.data(),
+    statement->execute(status, transaction.handle(), input.metadata.get(), input.buffer.data(),
                        row.hasColumns() ? row.metadata() : nullptr, row.hasColumns() ? row.buffer() : nullptr);
     atEnd = !row.hasColumns();
     changedRows = statement->getAffectedRecords(status);

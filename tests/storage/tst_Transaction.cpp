@@ -114,11 +114,12 @@ private slots:
         QCOMPARE(count("tournament"), 0);
     }
 
-    void commitAfterEndRaises()
+    void useAfterEndRaises()
     {
         Transaction transaction(database());
         transaction.commit();
         QVERIFY_THROWS_EXCEPTION(DatabaseError, transaction.commit());
+        QVERIFY_THROWS_EXCEPTION(DatabaseError, Query(transaction, "select * from player").open());
     }
 
     void closingTheConnectionEndsOpenTransactions()
@@ -128,6 +129,8 @@ private slots:
             recordTournament(transaction, QStringLiteral("Friday"));
             database().close();
             QVERIFY(!database().isConnected());
+            QVERIFY_THROWS_EXCEPTION(DatabaseError, Query(transaction, "select * from player").open());
+            QVERIFY_THROWS_EXCEPTION(DatabaseError, transaction.commit());
         }
         QCOMPARE(count("tournament"), 0);
     }
