@@ -1,0 +1,39 @@
+#include "storage/DatabaseErrorReports.h"
+
+#include "app/Prompter.h"
+#include "storage/DatabaseError.h"
+
+QString databaseProblemMessage()
+{
+    return QStringLiteral("There is a Database Problem. You have to register the IBOLE.dll");
+}
+
+QString classAndMessageText(const DatabaseError &error)
+{
+    return error.className() + QLatin1String(" - ") + error.message();
+}
+
+void ReportDatabaseError(Prompter &prompter, DatabaseErrorReport report, const DatabaseError &error)
+{
+    switch (report) {
+    case DatabaseErrorReport::DatabaseProblem:
+        prompter.showError(databaseProblemMessage());
+        break;
+    case DatabaseErrorReport::ClassAndMessage:
+        prompter.showError(classAndMessageText(error));
+        break;
+    case DatabaseErrorReport::Silent:
+        break;
+    }
+}
+
+bool RunDatabaseOperation(Prompter &prompter, DatabaseErrorReport report, const std::function<void()> &operation)
+{
+    try {
+        operation();
+        return true;
+    } catch (const DatabaseError &error) {
+        ReportDatabaseError(prompter, report, error);
+        return false;
+    }
+}

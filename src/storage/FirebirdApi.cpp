@@ -1,0 +1,41 @@
+#include "storage/FirebirdApi.h"
+
+#include "storage/DatabaseError.h"
+#include "storage/EngineLockFolder.h"
+
+namespace FirebirdApi {
+
+Firebird::IMaster *master()
+{
+    static Firebird::IMaster *const instance = [] {
+        prepareEngineLockFolder();
+        return Firebird::fb_get_master_interface();
+    }();
+    return instance;
+}
+
+Status::Status()
+    : m_status(master()->getStatus())
+    , m_wrapper(m_status.get())
+{
+}
+
+Status::~Status() = default;
+
+void raise(const Firebird::FbException &error)
+{
+    char text[2048];
+    master()->getUtilInterface()->formatStatus(text, sizeof text, error.getStatus());
+    throw DatabaseError(DatabaseError::engineClass, QString::fromUtf8(text).trimmed());
+}
+
+} // namespace FirebirdApi
+
+#if defined(__SANITIZE_ADDRESS__)
+// Under a UTF-8 locale the client library opens its character set converters once per process
+// and never closes them; that is no leak of ours.
+extern "C" const char *__lsan_default_suppressions()
+{
+    return "leak:libfbclient.so\n";
+}
+#endif

@@ -1,0 +1,62 @@
+#pragma once
+
+// Helpers of the database layer around the Firebird client library; not for use outside storage/.
+
+#include <firebird/Interface.h>
+
+#include <memory>
+#include <type_traits>
+
+namespace FirebirdApi {
+
+// The client library's entry point; the embedded engine's lock folder is prepared before first use.
+Firebird::IMaster *master();
+
+// Gives a Firebird interface back: reference-counted ones are released, disposable ones disposed.
+struct Release
+{
+    template <typename Interface>
+    void operator()(Interface *object) const
+    {
+        if constexpr (std::is_base_of_v<Firebird::IReferenceCounted, Interface>)
+            object->release();
+        else
+            object->dispose();
+    }
+};
+
+template <typename Interface>
+using Ref = std::unique_ptr<Interface, Release>;
+
+// The status of a sequence of calls: engine errors throw Firebird::FbException, warnings never do.
+class Status
+{
+public:
+    Status();
+    ~Status();
+    Status(const Status &) = delete;
+    Status &operator=(const Status &) = delete;
+
+    Firebird::ThrowStatusWrapper *get() { return &m_wrapper; }
+
+private:
+    Ref<Firebird::IStatus> m_status;
+    Firebird::ThrowStatusWrapper m_wrapper;
+};
+
+// Raises the engine's error as a DatabaseError carrying the engine's message.
+[[noreturn]] void raise(const Firebird::FbException &error);
+
+// Runs calls into the engine with a fresh status; an engine error leaves as a DatabaseError.
+template <typename Calls>
+decltype(auto) guarded(Calls &&calls)
+{
+    Status status;
+    try {
+        return calls(status.get());
+    } catch (const Firebird::FbException &error) {
+        raise(error);
+    }
+}
+
+} // namespace FirebirdApi

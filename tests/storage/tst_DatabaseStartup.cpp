@@ -1,0 +1,143 @@
+#include "storage/Database.h"
+#include "storage/DatabaseSettings.h"
+#include "storage/DatabaseStartup.h"
+#include "storage/Query.h"
+#include "support/TestEnvironment.h"
+
+#include <QFile>
+#include <QRandomGenerator>
+#include <QTest>
+
+#include <memory>
+
+using namespace std::chrono_literals;
+
+// Opening the database at start-up: first run, later runs and a file that cannot be opened.
+class TestDatabaseStartup : public QObject
+{
+    Q_OBJECT
+
+private:
+    std::unique_ptr<TestEnvironment> m_environment;
+    QList<std::chrono::milliseconds> m_pauses;
+
+    QString databaseFile() const { return DatabaseSettings::filePath(m_environment->services.folder); }
+    std::unique_ptr<Database> programDatabase() const
+    {
+        return std::make_unique<Database>(databaseFile(), DatabaseSettings::user(), QStringLiteral("pondwater"));
+    }
+    bool connect(Database &database)
+    {
+        return ConnectDatabase(database, m_environment->prompter,
+                               [this](std::chrono::milliseconds pause) { m_pauses << pause; });
+    }
+
+    static const QString firstRunMessage;
+
+private slots:
+    void init()
+    {
+        m_environment = std::make_unique<TestEnvironment>();
+        m_pauses.clear();
+    }
+
+    void cleanup()
+    {
+        QVERIFY(m_environment->prompter.unexpected.isEmpty());
+        m_environment.reset();
+    }
+
+    void firstRunCreatesTheDatabase()
+    {
+        auto database = programDatabase();
+        QVERIFY(connect(*database));
+        QVERIFY(database->isConnected());
+        QCOMPARE(m_environment->prompter.texts(), QStringList{firstRunMessage});
+        QCOMPARE(m_environment->prompter.shown.first().kind, ScriptedPrompter::Kind::Information);
+        QCOMPARE(m_pauses, QList<std::chrono::milliseconds>{200ms});
+        QVERIFY(databaseFile().endsWith(QStringLiteral("/Data/R5BTDB.FDB")));
+
+        Query players(*database, QStringLiteral("select count(*) as n from player"));
+        players.open();
+        QCOMPARE(players.integer(QStringLiteral("n")), 0);
+    }
+
+    void laterRunOpensTheExistingDatabase()
+    {
+        {
+            auto database = programDatabase();
+            QVERIFY(connect(*database));
+            Query(*database, QStringLiteral("insert into player (player_nickname) values (?)"))
+                .addText(QStringLiteral("Ann"))
+                .execute();
+        }
+        m_environment->prompter.clear();
+        m_pauses.clear();
+
+        auto database = programDatabase();
+        QVERIFY(connect(*database));
+        QVERIFY(m_environment->prompter.shown.isEmpty());
+        QVERIFY(m_pauses.isEmpty());
+        Query players(*database, QStringLiteral("select player_nickname from player"));
+        players.open();
+        QCOMPARE(players.text(QStringLiteral("PLAYER_NICKNAME")), QStringLiteral("Ann"));
+    }
+
+    void unreadableFileIsLeftUntouched()
+    {
+        QByteArray garbage(64 * 1024, Qt::Uninitialized);
+        QRandomGenerator generator(20260301);
+        for (char &byte : garbage)
+            byte = static_cast<char>(generator.bounded(256));
+        QFile file(databaseFile());
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(garbage);
+        file.close();
+
+        auto database = programDatabase();
+        QVERIFY(!connect(*database));
+        QVERIFY(!database->isConnected());
+        QCOMPARE(m_environment->prompter.texts(), QStringList{firstRunMessage});
+        QCOMPARE(m_pauses, QList<std::chrono::milliseconds>{200ms});
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), garbage);
+    }
+
+    void failedCreationIsSilentAndNotRetried()
+    {
+        Database database(m_environment->folder.path() + QStringLiteral("/missing folder/R5BTDB.FDB"),
+                          DatabaseSettings::user(), QStringLiteral("pondwater"));
+        QVERIFY(!connect(database));
+        QCOMPARE(m_environment->prompter.texts(), QStringList{firstRunMessage});
+        QVERIFY(m_pauses.isEmpty());
+    }
+
+    void everyFailingStartShowsTheFirstRunMessage()
+    {
+        QFile file(databaseFile());
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("not a database");
+        file.close();
+        for (int start = 0; start < 2; ++start) {
+            auto database = programDatabase();
+            QVERIFY(!connect(*database));
+        }
+        QCOMPARE(m_environment->prompter.texts(), QStringList({firstRunMessage, firstRunMessage}));
+    }
+
+    void embeddedEngineGetsAPrivateLockFolder()
+    {
+        auto database = programDatabase();
+        QVERIFY(connect(*database));
+        const QString lockFolder = qEnvironmentVariable("FIREBIRD_LOCK");
+        QVERIFY(!lockFolder.isEmpty());
+        QVERIFY(QFileInfo(lockFolder).isDir());
+        QVERIFY(QFileInfo(lockFolder).isWritable());
+    }
+};
+
+const QString TestDatabaseStartup::firstRunMessage
+    = QStringLiteral("r5VedevEdudu is started for the first time and will now register the Database DLL");
+
+QTEST_GUILESS_MAIN(TestDatabaseStartup)
+#include "tst_DatabaseStartup.moc"
