@@ -1,6 +1,6 @@
 #include "structure/SettingsFile.h"
 
-#include "structure/IniFile.h"
+#include "app/IniFile.h"
 #include "structure/SeparatedField.h"
 
 namespace {

@@ -1,7 +1,7 @@
-#include "structure/IniFile.h"
+#include "app/IniFile.h"
 #include "structure/SeparatedField.h"
 #include "structure/SettingsFile.h"
-#include "structure/Windows1252.h"
+#include "app/Windows1252.h"
 
 #include <QTest>
 

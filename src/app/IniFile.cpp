@@ -1,6 +1,6 @@
-#include "structure/IniFile.h"
+#include "app/IniFile.h"
 
-#include "structure/Windows1252.h"
+#include "app/Windows1252.h"
 
 #include <QFile>
 #include <QFileInfo>
