@@ -5,6 +5,9 @@
 #include "app/SetupTab.h"
 #include "app/StringGrid.h"
 #include "app/TimerTab.h"
+#include "storage/Database.h"
+#include "storage/DatabaseSettings.h"
+#include "storage/DatabaseStartup.h"
 #include "clock/TimerLabels.h"
 
 #include <QCloseEvent>
@@ -88,7 +91,11 @@ void TfrmMainr5VedevEdudu::FormCreate()
 
 void TfrmMainr5VedevEdudu::ConnectDatabase()
 {
+    const ProgramFolder &folder = m_services.folder;
+    dbConnect = std::make_unique<Database>(DatabaseSettings::filePath(folder), DatabaseSettings::user(),
+                                           DatabaseSettings::password(folder));
     m_workspace.databaseConnected = false;
+    m_workspace.databaseConnected = ::ConnectDatabase(*dbConnect, m_services.prompter);
 }
 
 void TfrmMainr5VedevEdudu::WriteGridHeaders()
@@ -120,5 +127,5 @@ void TfrmMainr5VedevEdudu::closeEvent(QCloseEvent *event)
 
 void TfrmMainr5VedevEdudu::FormClose()
 {
-    emit closing();
+    dbConnect->close();
 }

@@ -5,6 +5,9 @@
 
 #include <QWidget>
 
+#include <memory>
+
+class Database;
 class QTabWidget;
 class QTimer;
 class ResultsTab;
@@ -25,6 +28,8 @@ public:
     Services &services() const { return m_services; }
     Workspace &workspace() { return m_workspace; }
     const Workspace &workspace() const { return m_workspace; }
+    // The one database connection every statement of the program runs on.
+    Database &database() const { return *dbConnect; }
 
     // Where the open-file dialog starts.
     QString openDialogFolder() const { return m_openDialogFolder; }
@@ -39,8 +44,6 @@ public:
 signals:
     // The Results tab became the active page.
     void resultsTabShown();
-    // The window is closing; the database connection goes with it.
-    void closing();
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -53,5 +56,6 @@ private:
 
     Services &m_services;
     Workspace m_workspace;
+    std::unique_ptr<Database> dbConnect;
     QString m_openDialogFolder;
 };

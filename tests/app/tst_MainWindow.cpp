@@ -13,6 +13,7 @@
 #include "prizes/ufrmResults.h"
 #include "stats/ufrmClearData.h"
 #include "structure/ufrmAddLevel.h"
+#include "storage/Database.h"
 #include "structure/ufrmEditLevel.h"
 #include "support/TestEnvironment.h"
 
@@ -96,7 +97,7 @@ private slots:
     void existingDataFolderIsUsedWhateverItsCase()
     {
         cleanup();
-        env = std::make_unique<TestEnvironment>();
+        env = std::make_unique<TestEnvironment>(TestEnvironment::NoDatabase);
         QVERIFY(QDir(env->folder.path()).mkdir(QStringLiteral("data")));
         windows = std::make_unique<ProgramWindows>(env->services);
         QCOMPARE(windows->frmMainr5VedevEdudu->workspace().dataDirectory, env->folder.path() + QStringLiteral("/data/"));
@@ -307,9 +308,9 @@ private slots:
     {
         window->show();
         window->workspace().tournamentRunning = true;
-        QSignalSpy closing(window, &TfrmMainr5VedevEdudu::closing);
+        QVERIFY(window->workspace().databaseConnected);
         QVERIFY(window->close());
-        QCOMPARE(closing.count(), 1);
+        QVERIFY(!window->database().isConnected());
         QVERIFY(env->prompter.shown.isEmpty());
     }
 

@@ -9,7 +9,7 @@
 // A temporary program folder whose data folder holds a new database with the program's tables.
 struct TestDatabase
 {
-    TestDatabase() { database.create(programSchema()); }
+    TestDatabase() { database.open(); }
 
     // Cheaper than a new file for each test.
     void emptyTables()

@@ -46,7 +46,7 @@ private slots:
         QFETCH(QByteArray, environment);
         QFETCH(QByteArray, iniFile);
         QFETCH(QString, password);
-        TestEnvironment test;
+        TestEnvironment test(TestEnvironment::NoDatabase);
         if (!environment.isNull())
             qputenv("R5_DATABASE_PASSWORD", environment);
         if (!iniFile.isNull())
@@ -56,13 +56,13 @@ private slots:
 
     void databaseFileIsInTheDataFolder()
     {
-        TestEnvironment test;
+        TestEnvironment test(TestEnvironment::NoDatabase);
         QCOMPARE(DatabaseSettings::filePath(test.services.folder), test.services.folder.path() + "Data/R5BTDB.FDB");
     }
 
     void existingFileIsFoundWithoutRegardToCase()
     {
-        TestEnvironment test;
+        TestEnvironment test(TestEnvironment::NoDatabase);
         QVERIFY(QDir(test.folder.path()).mkdir("data"));
         writeFile(test.services.folder.path() + "data/r5btdb.fdb", "x");
         QCOMPARE(DatabaseSettings::filePath(test.services.folder), test.services.folder.path() + "data/r5btdb.fdb");

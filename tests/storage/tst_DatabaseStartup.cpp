@@ -37,7 +37,7 @@ private:
 private slots:
     void init()
     {
-        m_environment = std::make_unique<TestEnvironment>();
+        m_environment = std::make_unique<TestEnvironment>(TestEnvironment::NoDatabase);
         m_pauses.clear();
     }
 

@@ -8,9 +8,15 @@
 #include <QTemporaryDir>
 
 // A program folder of its own in a temporary folder, with the test doubles of the outside world.
+// By default its data folder holds an empty program database, as after the first run.
 struct TestEnvironment
 {
-    TestEnvironment();
+    enum Start { WithDatabase, NoDatabase };
+
+    explicit TestEnvironment(Start start = WithDatabase);
+
+    // Data/R5BTDB.FDB in the program folder.
+    QString databaseFile() const;
 
     QTemporaryDir folder;
     ScriptedPrompter prompter;
