@@ -30,7 +30,7 @@ ProgramWindows::ProgramWindows(Services &services)
     frmAddPlayer = new TfrmAddPlayer(owner);
     frmBuyInPlayer = new TfrmBuyInPlayer(owner);
     frmResults = new TfrmResults(owner);
-    frmChipValue = new TfrmChipValue(owner);
+    frmChipValue = new TfrmChipValue(*frmMainr5VedevEdudu);
     frmClearData = new TfrmClearData(owner);
 
     blindStructureEditor = std::make_unique<BlindStructureEditor>(*frmMainr5VedevEdudu, *frmAddLevel, *frmEditLevel);

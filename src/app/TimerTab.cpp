@@ -84,6 +84,7 @@ TimerTab::TimerTab(QWidget *parent)
         picture->setCursor(Qt::SplitVCursor);
         picture->setToolTip(QStringLiteral("Click to change Chip Color"));
         picture->setAccessibleName(QStringLiteral("Chip %1 colour").arg(slot + 1));
+        picture->setTag(slot);
         m_chipPictures << picture;
 
         auto *value = new ClickableLabel(valueNames[slot], column);

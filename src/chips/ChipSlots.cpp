@@ -27,31 +27,24 @@ ChipSlots::ChipSlots(TfrmMainr5VedevEdudu &window, TfrmChipValue &chipValueDialo
     });
 }
 
-QString ChipSlots::value(int slot) const
-{
-    return m_window.tabTimer->chipValue(slot)->text();
-}
-
-void ChipSlots::setValue(int slot, const QString &value)
-{
-    m_window.tabTimer->chipValue(slot)->setText(value);
-}
-
 // lwhiteClick … lPurpClick
 void ChipSlots::AssignChipValue(int slot)
 {
-    setValue(slot, Chips::AskChipValue(m_window.services().prompter, value(slot)));
+    QLabel *value = m_window.tabTimer->chipValue(slot);
+    value->setText(Chips::AskChipValue(m_window.services().prompter, value->text()));
 }
 
 void ChipSlots::NextChipColor(int slot)
 {
-    m_tags[slot] = Chips::NextChipColor(m_tags[slot]);
+    ClickableLabel *picture = m_window.tabTimer->chipPicture(slot);
+    picture->setTag(Chips::NextChipColor(picture->tag()));
     ApplyChipColor(slot);
 }
 
 void ChipSlots::ApplyChipColor(int slot)
 {
-    m_window.tabTimer->chipPicture(slot)->setPixmap(ChipArtwork::picture(m_tags[slot]));
+    ClickableLabel *picture = m_window.tabTimer->chipPicture(slot);
+    picture->setPixmap(ChipArtwork::picture(picture->tag()));
 }
 
 void ChipSlots::btnSaveChipClick()

@@ -2,10 +2,32 @@
 
 #include <QDialog>
 
+class QListWidget;
+class QPushButton;
+class TfrmMainr5VedevEdudu;
+
+// Named sets of the six chip values and colours, kept in the database: save the chips as a new
+// set, load a set onto the chips (which closes the dialog), delete a set.
 class TfrmChipValue : public QDialog
 {
     Q_OBJECT
 
 public:
-    explicit TfrmChipValue(QWidget *parent = nullptr);
+    explicit TfrmChipValue(TfrmMainr5VedevEdudu &mainWindow);
+
+    QListWidget *lbValue;
+    QPushButton *btnLoadValueSet;
+    QPushButton *btnDeleteValueset;
+    QPushButton *btnSaveValueSet;
+
+    void RefreshValueSetList();
+    void btnSaveValueSetClick();
+    void btnLoadValueSetClick();
+    void btnDeleteValuesetClick();
+
+protected:
+    void showEvent(QShowEvent *event) override;
+
+private:
+    TfrmMainr5VedevEdudu &m_mainWindow;
 };

@@ -37,7 +37,7 @@ private slots:
     void defaultsAtStart()
     {
         for (int slot = 0; slot < TimerTab::chipSlots; ++slot) {
-            QCOMPARE(windows->chipSlots->tag(slot), slot);
+            QCOMPARE(timer->chipPicture(slot)->tag(), slot);
             QCOMPARE(shownPicture(slot), ChipArtwork::picture(slot).toImage());
         }
     }
@@ -45,24 +45,24 @@ private slots:
     void tenClicksBringAChipBack()
     {
         QTest::mouseClick(timer->ichip2, Qt::LeftButton);
-        QCOMPARE(windows->chipSlots->tag(2), 3);
+        QCOMPARE(timer->ichip2->tag(), 3);
         QCOMPARE(shownPicture(2), ChipArtwork::picture(3).toImage());
         for (int click = 1; click < 10; ++click)
             QTest::mouseClick(timer->ichip2, Qt::LeftButton);
-        QCOMPARE(windows->chipSlots->tag(2), 2);
+        QCOMPARE(timer->ichip2->tag(), 2);
         QCOMPARE(shownPicture(2), ChipArtwork::picture(2).toImage());
         // The other slots are not touched.
-        QCOMPARE(windows->chipSlots->tag(1), 1);
+        QCOMPARE(timer->ichip1->tag(), 1);
     }
 
     void colourIndexOutsideTheListShowsNoPicture()
     {
-        windows->chipSlots->setTag(4, 10);
+        timer->ichip4->setTag(10);
         windows->chipSlots->ApplyChipColor(4);
         QVERIFY(timer->ichip4->pixmap().isNull());
-        windows->chipSlots->setTag(4, -3);
+        timer->ichip4->setTag(-3);
         windows->chipSlots->NextChipColor(4);
-        QCOMPARE(windows->chipSlots->tag(4), -2);
+        QCOMPARE(timer->ichip4->tag(), -2);
         QVERIFY(timer->ichip4->pixmap().isNull());
     }
 

@@ -1,0 +1,265 @@
+#include "app/ClickableLabel.h"
+#include "app/ProgramWindows.h"
+#include "app/TimerTab.h"
+#include "app/ufrmMainr5VedevEdudu.h"
+#include "chips/ChipArtwork.h"
+#include "chips/ufrmChipValue.h"
+#include "storage/Query.h"
+#include "support/TestEnvironment.h"
+
+#include <QListWidget>
+#include <QPushButton>
+#include <QTest>
+
+class TestChipValueSets : public QObject
+{
+    Q_OBJECT
+
+    using Chips = QList<QPair<QString, int>>;
+
+    Chips chipsShown() const
+    {
+        Chips chips;
+        for (int slot = 0; slot < TimerTab::chipSlots; ++slot)
+            chips << qMakePair(timer->chipValue(slot)->text(), timer->chipPicture(slot)->tag());
+        return chips;
+    }
+
+    void setChips(const Chips &chips)
+    {
+        for (int slot = 0; slot < TimerTab::chipSlots; ++slot) {
+            timer->chipValue(slot)->setText(chips[slot].first);
+            timer->chipPicture(slot)->setTag(chips[slot].second);
+        }
+    }
+
+    QStringList listed() const
+    {
+        QStringList names;
+        for (int row = 0; row < dialog->lbValue->count(); ++row)
+            names << dialog->lbValue->item(row)->text();
+        return names;
+    }
+
+    void select(const QString &name)
+    {
+        const QList<QListWidgetItem *> found = dialog->lbValue->findItems(name, Qt::MatchExactly);
+        QVERIFY(!found.isEmpty());
+        dialog->lbValue->setCurrentItem(found.first());
+    }
+
+    void saveAs(const QString &name)
+    {
+        env->prompter.answerText(name);
+        dialog->btnSaveValueSet->click();
+    }
+
+    int storedSets(const QString &name)
+    {
+        Query count(window->database(), QStringLiteral("select count(*) as n from chipvalue where chipvalue_text = ?"));
+        count.addText(name).open();
+        return count.integer(QStringLiteral("n"));
+    }
+
+    void openDialog()
+    {
+        timer->btnSaveChip->click();
+        QVERIFY(dialog->isVisible());
+    }
+
+private slots:
+    void init()
+    {
+        env = std::make_unique<TestEnvironment>();
+        windows = std::make_unique<ProgramWindows>(env->services);
+        window = windows->frmMainr5VedevEdudu.get();
+        timer = window->tabTimer;
+        dialog = windows->frmChipValue;
+        window->show();
+        QVERIFY(window->workspace().databaseConnected);
+        openDialog();
+    }
+
+    void cleanup()
+    {
+        QVERIFY2(env->prompter.unexpected.isEmpty(), qPrintable(env->prompter.unexpected.join(QLatin1Char('\n'))));
+        windows.reset();
+        env.reset();
+    }
+
+    void dialogLayout()
+    {
+        QCOMPARE(dialog->windowTitle(), QStringLiteral("[Manage Chip Values]"));
+        QCOMPARE(dialog->size(), QSize(330, 287));
+        QCOMPARE(dialog->btnLoadValueSet->text(), QStringLiteral("Load Value Set"));
+        QCOMPARE(dialog->btnDeleteValueset->text(), QStringLiteral("Delete Value Set"));
+        QCOMPARE(dialog->btnSaveValueSet->text(), QStringLiteral("Save Current Value Set"));
+        QVERIFY(listed().isEmpty());
+    }
+
+    void savedSetLoadsBackExactly()
+    {
+        const Chips club = {{QStringLiteral("25"), 7}, {QStringLiteral("-5"), 7}, {QStringLiteral("100"), 0},
+                            {QStringLiteral("500"), 9}, {QStringLiteral("1000"), 4}, {QStringLiteral("5000"), 2}};
+        setChips(club);
+        saveAs(QStringLiteral("  Club night  "));
+        saveAs(QStringLiteral("Anniversary"));
+        QCOMPARE(listed(), (QStringList{QStringLiteral("Anniversary"), QStringLiteral("Club night")}));
+        QVERIFY(dialog->isVisible());
+
+        setChips({{QStringLiteral("1"), 0}, {QStringLiteral("1"), 0}, {QStringLiteral("1"), 0},
+                  {QStringLiteral("1"), 0}, {QStringLiteral("1"), 0}, {QStringLiteral("1"), 0}});
+        select(QStringLiteral("Club night"));
+        dialog->btnLoadValueSet->click();
+        QCOMPARE(chipsShown(), club);
+        QVERIFY(!dialog->isVisible());
+        // Closing the dialog redraws every chip from its loaded colour.
+        QCOMPARE(timer->ichip3->pixmap().toImage(), ChipArtwork::picture(9).toImage());
+        QCOMPARE(timer->ichip0->pixmap().toImage(), ChipArtwork::picture(7).toImage());
+    }
+
+    void doubleClickLoads()
+    {
+        setChips({{QStringLiteral("2"), 1}, {QStringLiteral("4"), 2}, {QStringLiteral("8"), 3},
+                  {QStringLiteral("16"), 4}, {QStringLiteral("32"), 5}, {QStringLiteral("64"), 6}});
+        const Chips saved = chipsShown();
+        saveAs(QStringLiteral("Powers"));
+        setChips({{QStringLiteral("0"), 0}, {QStringLiteral("0"), 0}, {QStringLiteral("0"), 0},
+                  {QStringLiteral("0"), 0}, {QStringLiteral("0"), 0}, {QStringLiteral("0"), 0}});
+        select(QStringLiteral("Powers"));
+        emit dialog->lbValue->itemDoubleClicked(dialog->lbValue->currentItem());
+        QCOMPARE(chipsShown(), saved);
+        QVERIFY(!dialog->isVisible());
+    }
+
+    void refusedNames_data()
+    {
+        QTest::addColumn<bool>("cancel");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("empty") << false << QString() << QStringLiteral("You have to type in a name for the new Valueset");
+        QTest::newRow("cancelled") << true << QString()
+                                   << QStringLiteral("You have to type in a name for the new Valueset");
+        QTest::newRow("blanks only") << false << QStringLiteral("   ")
+                                     << QStringLiteral("You have to type in a name for the new Valueset");
+        QTest::newRow("name in use") << false << QStringLiteral("Home") << QStringLiteral("This name is already in use.");
+        QTest::newRow("name in use with blanks") << false << QStringLiteral("  Home ")
+                                                 << QStringLiteral("This name is already in use.");
+    }
+
+    void refusedNames()
+    {
+        QFETCH(bool, cancel);
+        QFETCH(QString, name);
+        QFETCH(QString, message);
+        saveAs(QStringLiteral("Home"));
+        env->prompter.clear();
+        if (cancel)
+            env->prompter.answerCancel();
+        else
+            env->prompter.answerText(name);
+        dialog->btnSaveValueSet->click();
+        QCOMPARE(env->prompter.shown.first().caption, QStringLiteral("Name the Valueset"));
+        QCOMPARE(env->prompter.shown.first().text, QStringLiteral("Valueset Name: "));
+        QCOMPARE(env->prompter.lastText(), message);
+        QCOMPARE(env->prompter.shown.last().kind, ScriptedPrompter::Kind::Information);
+        QCOMPARE(listed(), QStringList{QStringLiteral("Home")});
+        QCOMPARE(storedSets(QStringLiteral("Home")), 1);
+        QVERIFY(dialog->isVisible());
+    }
+
+    void standardSetIsProtectedByItsExactName()
+    {
+        saveAs(QStringLiteral("Standard Valueset"));
+        saveAs(QStringLiteral("standard valueset"));
+        env->prompter.clear();
+        select(QStringLiteral("Standard Valueset"));
+        dialog->btnDeleteValueset->click();
+        QCOMPARE(env->prompter.texts(), QStringList{QStringLiteral("You cant delete this Valueset")});
+        QCOMPARE(storedSets(QStringLiteral("Standard Valueset")), 1);
+
+        select(QStringLiteral("standard valueset"));
+        dialog->btnDeleteValueset->click();
+        QCOMPARE(listed(), QStringList{QStringLiteral("Standard Valueset")});
+        QCOMPARE(storedSets(QStringLiteral("standard valueset")), 0);
+        QVERIFY(dialog->isVisible());
+    }
+
+    void nameWithApostrophe()
+    {
+        const QString name = QStringLiteral("O'Neill's \"home\" game; --");
+        timer->lblue->setText(QStringLiteral("77"));
+        saveAs(name);
+        QCOMPARE(listed(), QStringList{name});
+        timer->lblue->setText(QStringLiteral("10"));
+        select(name);
+        dialog->btnLoadValueSet->click();
+        QCOMPARE(timer->lblue->text(), QStringLiteral("77"));
+        openDialog();
+        select(name);
+        dialog->btnDeleteValueset->click();
+        QVERIFY(listed().isEmpty());
+        QCOMPARE(storedSets(name), 0);
+    }
+
+    void nothingSelected_data()
+    {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("load") << QStringLiteral("btnLoadValueSet") << QStringLiteral("You have to choose a valueset to load");
+        QTest::newRow("delete") << QStringLiteral("btnDeleteValueset")
+                                << QStringLiteral("You have to choose a valueset to delete");
+    }
+
+    void nothingSelected()
+    {
+        QFETCH(QString, button);
+        QFETCH(QString, message);
+        saveAs(QStringLiteral("Kept"));
+        env->prompter.clear();
+        dialog->findChild<QPushButton *>(button)->click();
+        QCOMPARE(env->prompter.texts(), QStringList{message});
+        QCOMPARE(storedSets(QStringLiteral("Kept")), 1);
+        QVERIFY(dialog->isVisible());
+    }
+
+    void storedColourOutsideThePicturesShowsNothing()
+    {
+        Query(window->database(),
+              QStringLiteral("insert into chipvalue (chipvalue_text, chipvalue_white, chipvalue_red, chipvalue_blue, "
+                             "chipvalue_green, chipvalue_black, chipvalue_purple, chipvalue_tag0, chipvalue_tag1, "
+                             "chipvalue_tag2, chipvalue_tag3, chipvalue_tag4, chipvalue_tag5) "
+                             "values ('Odd', 'a', 'b', 'c', 'd', 'e', 'f', 12, -1, 0, 1, 2, 3)"))
+            .execute();
+        dialog->RefreshValueSetList();
+        select(QStringLiteral("Odd"));
+        dialog->btnLoadValueSet->click();
+        QCOMPARE(timer->lwhite->text(), QStringLiteral("a"));
+        QCOMPARE(timer->ichip0->tag(), 12);
+        QVERIFY(timer->ichip0->pixmap().isNull());
+        QVERIFY(timer->ichip1->pixmap().isNull());
+        QCOMPARE(timer->ichip2->pixmap().toImage(), ChipArtwork::picture(0).toImage());
+    }
+
+    void databaseErrorIsReportedAndDialogStays()
+    {
+        saveAs(QStringLiteral("Gone"));
+        select(QStringLiteral("Gone"));
+        Query(window->database(), QStringLiteral("drop table chipvalue")).execute();
+        env->prompter.clear();
+        dialog->btnLoadValueSet->click();
+        QCOMPARE(env->prompter.shown.size(), 1);
+        QVERIFY(env->prompter.lastText().startsWith(QStringLiteral("EDatabaseError - ")));
+        QVERIFY(dialog->isVisible());
+    }
+
+private:
+    std::unique_ptr<TestEnvironment> env;
+    std::unique_ptr<ProgramWindows> windows;
+    TfrmMainr5VedevEdudu *window = nullptr;
+    TimerTab *timer = nullptr;
+    TfrmChipValue *dialog = nullptr;
+};
+
+QTEST_MAIN(TestChipValueSets)
+#include "tst_ChipValueSets.moc"
