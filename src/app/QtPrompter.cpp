@@ -49,7 +49,8 @@ QString QtPrompter::openFileName(const QString &filter, const QString &defaultEx
     const QString qtFilter = parts.size() == 2 ? QStringLiteral("%1 (%2)").arg(parts[0], parts[1]) : filter;
     QFileDialog dialog(m_parent, QString(), initialFolder, qtFilter);
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
-    dialog.setFileMode(QFileDialog::ExistingFile);
+    // A name that does not exist may be typed, as in any open-file dialog of the program.
+    dialog.setFileMode(QFileDialog::AnyFile);
     dialog.setDefaultSuffix(defaultExtension);
     if (!lastFileName.isEmpty())
         dialog.selectFile(lastFileName);
