@@ -1,5 +1,6 @@
 #include "app/IniFile.h"
 
+#include "app/TrimmedText.h"
 #include "app/Windows1252.h"
 
 #include <QFile>
@@ -11,22 +12,6 @@ namespace {
 QString nameKey(const QString &name)
 {
     return name.toCaseFolded();
-}
-
-bool isBlank(QChar character)
-{
-    return character.unicode() <= 0x20;
-}
-
-QString trimmedBlanks(QStringView text)
-{
-    qsizetype begin = 0;
-    qsizetype end = text.size();
-    while (begin < end && isBlank(text[begin]))
-        ++begin;
-    while (end > begin && isBlank(text[end - 1]))
-        --end;
-    return text.sliced(begin, end - begin).toString();
 }
 
 QString withoutEnclosingQuotes(const QString &value)
@@ -61,12 +46,13 @@ IniFile IniFile::fromBytes(const QByteArray &bytes)
         qsizetype lineEnd = lineStart;
         while (lineEnd < text.size() && !isLineBreak(text[lineEnd]))
             ++lineEnd;
-        const QString line = trimmedBlanks(QStringView(text).sliced(lineStart, lineEnd - lineStart));
+        const QString line = TrimmedText(QStringView(text).sliced(lineStart, lineEnd - lineStart)).toString();
         lineStart = lineEnd + 1;
 
         if (line.startsWith(QLatin1Char('['))) {
             const qsizetype close = line.indexOf(QLatin1Char(']'));
-            const QString name = trimmedBlanks(QStringView(line).sliced(1, (close < 0 ? line.size() : close) - 1));
+            const QString name =
+                TrimmedText(QStringView(line).sliced(1, (close < 0 ? line.size() : close) - 1)).toString();
             // A repeated section is never searched: its entries are skipped.
             current = nullptr;
             if (!file.findSection(name)) {
@@ -80,9 +66,9 @@ IniFile IniFile::fromBytes(const QByteArray &bytes)
         // Entries outside a readable section and lines without "=" carry nothing that can be read.
         if (!current || equals < 0)
             continue;
-        const QString key = trimmedBlanks(QStringView(line).first(equals));
+        const QString key = TrimmedText(QStringView(line).first(equals)).toString();
         if (!current->entryIndex.contains(nameKey(key)))
-            addEntry(*current, key, withoutEnclosingQuotes(trimmedBlanks(QStringView(line).sliced(equals + 1))));
+            addEntry(*current, key, withoutEnclosingQuotes(TrimmedText(QStringView(line).sliced(equals + 1)).toString()));
     }
     return file;
 }

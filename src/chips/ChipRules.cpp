@@ -1,31 +1,11 @@
 #include "chips/ChipRules.h"
 
 #include "app/Prompter.h"
+#include "app/TrimmedText.h"
 
 #include <limits>
 
 namespace Chips {
-
-namespace {
-
-// Blanks and control characters, as the director's input is trimmed of them.
-bool isBlankOrControl(QChar c)
-{
-    return c.unicode() <= u' ';
-}
-
-QStringView trimmedOfBlanksAndControls(QStringView text)
-{
-    qsizetype first = 0;
-    qsizetype end = text.size();
-    while (first < end && isBlankOrControl(text[first]))
-        ++first;
-    while (end > first && isBlankOrControl(text[end - 1]))
-        --end;
-    return text.sliced(first, end - first);
-}
-
-} // namespace
 
 int NextChipColor(int colorIndex)
 {
@@ -34,7 +14,7 @@ int NextChipColor(int colorIndex)
 
 std::optional<int> ParseChipValue(const QString &input)
 {
-    QStringView digits = trimmedOfBlanksAndControls(input);
+    QStringView digits = TrimmedText(input);
     const bool negative = digits.startsWith(u'-');
     if (negative || digits.startsWith(u'+'))
         digits = digits.sliced(1);

@@ -1,6 +1,7 @@
 #include "storage/ResultRow.h"
 
 #include "app/DateTime.h"
+#include "app/TrimmedText.h"
 #include "storage/DatabaseError.h"
 #include "storage/EngineDateTime.h"
 
@@ -39,16 +40,6 @@ Fixed readFixed(const unsigned char *place)
     return value;
 }
 
-QString trimmed(const QString &text)
-{
-    qsizetype first = 0;
-    qsizetype last = text.size();
-    while (first < last && text.at(first).unicode() <= 0x20)
-        ++first;
-    while (last > first && text.at(last - 1).unicode() <= 0x20)
-        --last;
-    return text.mid(first, last - first);
-}
 
 QString decodeText(const unsigned char *bytes, qsizetype length, unsigned characterSet)
 {
@@ -185,7 +176,7 @@ QString ResultRow::text(int column) const
     struct Reader
     {
         QString operator()(Null) const { return {}; }
-        QString operator()(const QString &value) const { return trimmed(value); }
+        QString operator()(const QString &value) const { return TrimmedText(value).toString(); }
         QString operator()(const Scaled &value) const { return scaledText(value); }
         QString operator()(double value) const { return QString::number(value, 'g', 15); }
         QString operator()(Moment value) const { return dateTimeText(value.days); }
@@ -202,9 +193,9 @@ qint32 ResultRow::integer(int column) const
         qint32 operator()(const QString &value) const
         {
             bool valid = false;
-            const qint32 result = trimmed(value).toInt(&valid);
+            const qint32 result = TrimmedText(value).toString().toInt(&valid);
             if (!valid)
-                notConvertible(trimmed(value), "integer value");
+                notConvertible(TrimmedText(value).toString(), "integer value");
             return result;
         }
         qint32 operator()(const Scaled &value) const { return checkedInteger(scaledReal(value), scaledText(value)); }
@@ -223,9 +214,9 @@ double ResultRow::real(int column) const
         double operator()(const QString &value) const
         {
             bool valid = false;
-            const double result = QLocale::c().toDouble(trimmed(value), &valid);
+            const double result = QLocale::c().toDouble(TrimmedText(value).toString(), &valid);
             if (!valid)
-                notConvertible(trimmed(value), "floating point value");
+                notConvertible(TrimmedText(value).toString(), "floating point value");
             return result;
         }
         double operator()(const Scaled &value) const { return scaledReal(value); }
@@ -243,9 +234,9 @@ double ResultRow::dateTime(int column) const
         double operator()(Null) const { return 0.0; }
         double operator()(const QString &value) const
         {
-            const QDateTime parsed = QDateTime::fromString(trimmed(value), Qt::ISODate);
+            const QDateTime parsed = QDateTime::fromString(TrimmedText(value).toString(), Qt::ISODate);
             if (!parsed.isValid())
-                notConvertible(trimmed(value), "date and time");
+                notConvertible(TrimmedText(value).toString(), "date and time");
             return DateTime::fromQDateTime(parsed);
         }
         double operator()(const Scaled &value) const { return scaledReal(value); }
