@@ -11,8 +11,10 @@ public:
 
     // Information box with OK (refusals and notices).
     virtual void showInformation(const QString &text) = 0;
-    // Error box with OK (malformed input, database problems).
+    // Error box with OK (malformed input).
     virtual void showError(const QString &text) = 0;
+    // Plain box with OK and no symbol (database problems).
+    virtual void showMessage(const QString &text) = 0;
     // Confirmation with Yes and No; true for Yes.
     virtual bool confirm(const QString &text) = 0;
     // Text input box with caption, prompt and default text; cancelling returns the default text.

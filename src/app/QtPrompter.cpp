@@ -26,6 +26,12 @@ void QtPrompter::showError(const QString &text)
     QMessageBox::critical(m_parent, QStringLiteral("Error"), text);
 }
 
+void QtPrompter::showMessage(const QString &text)
+{
+    QMessageBox box(QMessageBox::NoIcon, QApplication::applicationName(), text, QMessageBox::Ok, m_parent);
+    box.exec();
+}
+
 bool QtPrompter::confirm(const QString &text)
 {
     return QMessageBox::question(m_parent, QStringLiteral("Confirm"), text, QMessageBox::Yes | QMessageBox::No,

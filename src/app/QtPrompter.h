@@ -13,6 +13,7 @@ public:
 
     void showInformation(const QString &text) override;
     void showError(const QString &text) override;
+    void showMessage(const QString &text) override;
     bool confirm(const QString &text) override;
     QString inputBox(const QString &caption, const QString &prompt, const QString &defaultText) override;
     QString openFileName(const QString &filter, const QString &defaultExtension, const QString &initialFolder,

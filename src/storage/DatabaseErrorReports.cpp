@@ -17,10 +17,10 @@ void ReportDatabaseError(Prompter &prompter, DatabaseErrorReport report, const D
 {
     switch (report) {
     case DatabaseErrorReport::DatabaseProblem:
-        prompter.showError(databaseProblemMessage());
+        prompter.showMessage(databaseProblemMessage());
         break;
     case DatabaseErrorReport::ClassAndMessage:
-        prompter.showError(classAndMessageText(error));
+        prompter.showMessage(classAndMessageText(error));
         break;
     case DatabaseErrorReport::Silent:
         break;

@@ -250,6 +250,7 @@ private slots:
         dialog->btnLoadValueSet->click();
         QCOMPARE(env->prompter.shown.size(), 1);
         QVERIFY(env->prompter.lastText().startsWith(QStringLiteral("EDatabaseError - ")));
+        QCOMPARE(env->prompter.shown.last().kind, ScriptedPrompter::Kind::Message);
         QVERIFY(dialog->isVisible());
     }
 

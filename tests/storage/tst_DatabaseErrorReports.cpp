@@ -49,7 +49,7 @@ private slots:
         QVERIFY(stoppedAtTheError);
         QCOMPARE(prompter.texts(), texts);
         for (const ScriptedPrompter::Shown &shown : prompter.shown)
-            QCOMPARE(shown.kind, ScriptedPrompter::Kind::Error);
+            QCOMPARE(shown.kind, ScriptedPrompter::Kind::Message);
     }
 
     void successfulOperationShowsNothing()

@@ -55,6 +55,11 @@ void ScriptedPrompter::showError(const QString &text)
     shown << Shown{Kind::Error, QString(), text, QString()};
 }
 
+void ScriptedPrompter::showMessage(const QString &text)
+{
+    shown << Shown{Kind::Message, QString(), text, QString()};
+}
+
 bool ScriptedPrompter::confirm(const QString &text)
 {
     shown << Shown{Kind::Confirmation, QString(), text, QString()};

@@ -12,7 +12,7 @@
 class ScriptedPrompter : public Prompter
 {
 public:
-    enum class Kind { Information, Error, Confirmation, Input, OpenFile };
+    enum class Kind { Information, Error, Message, Confirmation, Input, OpenFile };
 
     struct Shown
     {
@@ -31,6 +31,7 @@ public:
 
     void showInformation(const QString &text) override;
     void showError(const QString &text) override;
+    void showMessage(const QString &text) override;
     bool confirm(const QString &text) override;
     QString inputBox(const QString &caption, const QString &prompt, const QString &defaultText) override;
     QString openFileName(const QString &filter, const QString &defaultExtension, const QString &initialFolder,
