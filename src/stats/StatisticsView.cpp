@@ -59,19 +59,7 @@ void StatisticsView::sgResultTClick()
 
 void StatisticsView::LoadPlayerStatistics()
 {
-    // One statement for all players: a statement per player for the in-the-money share took most
-    // of a second with a few thousand players. The sums are taken per player before the join, and
-    // the rows come in the order of the grouping by nickname and id.
-    Query query(m_mainWindow.database(),
-                QStringLiteral("select player.player_id, player.player_nickname, totals.played, totals.won, "
-                               "totals.spent, totals.netto, totals.in_money * 100 / nullif(totals.played, 0) as itm "
-                               "from (select player_id, count(distinct tournament_id) as played, "
-                               "sum(result_won) as won, sum(result_spent) as spent, "
-                               "sum(result_won) - sum(result_spent) as netto, "
-                               "count(distinct case when result_won > 0 then tournament_id end) as in_money "
-                               "from result group by player_id) totals "
-                               "inner join player on player.player_id = totals.player_id "
-                               "order by player.player_nickname, player.player_id"));
+    Query query(m_mainWindow.database(), PlayerStatisticsStatement());
     StringGrid &grid = *m_mainWindow.tabResult->sgResultP;
     RefillGrid(grid, m_mainWindow.services().prompter, query, [&](const Query &record, int row) {
         grid.setCell(0, row, record.text(QStringLiteral("player_id")));
@@ -128,4 +116,20 @@ QString InTheMoneyText(double share)
 {
     const QString percent = FormatAmount(share);
     return percent.isEmpty() ? QStringLiteral("0%") : percent + QLatin1Char('%');
+}
+
+QString PlayerStatisticsStatement()
+{
+    // One statement for all players: a further statement per player for the in-the-money share
+    // took well over a second with a few thousand players. Summing per player before the join is
+    // cheaper than grouping the joined rows by nickname; the order is that of such a grouping.
+    return QStringLiteral("select player.player_id, player.player_nickname, totals.played, totals.won, "
+                          "totals.spent, totals.netto, totals.in_money * 100 / nullif(totals.played, 0) as itm "
+                          "from (select player_id, count(distinct tournament_id) as played, "
+                          "sum(result_won) as won, sum(result_spent) as spent, "
+                          "sum(result_won) - sum(result_spent) as netto, "
+                          "count(distinct case when result_won > 0 then tournament_id end) as in_money "
+                          "from result group by player_id) totals "
+                          "inner join player on player.player_id = totals.player_id "
+                          "order by player.player_nickname, player.player_id");
 }

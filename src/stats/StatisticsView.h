@@ -26,6 +26,10 @@ private:
     TfrmMainr5VedevEdudu &m_mainWindow;
 };
 
+// The one statement behind the player statistics: per player the tournaments played, the money
+// spent, won and net, and the in-the-money share (column itm), ordered by nickname and id.
+QString PlayerStatisticsStatement();
+
 // A player's share of tournaments in the money (100 times the tournaments won in, divided by the
 // tournaments played) as the grid shows it: "66.67%", "50%", "0%".
 QString InTheMoneyText(double share);

@@ -70,7 +70,9 @@ void TournamentDeletion::DeleteSelectedTournament()
 void DeleteTournament(Database &database, qint32 tournamentId)
 {
     Transaction transaction(database);
-    Query(transaction, QStringLiteral("delete from tournament where tournament_id = ?")).addInteger(tournamentId).execute();
+    Query(transaction, QStringLiteral("delete from tournament where tournament_id = ?"))
+        .addInteger(tournamentId)
+        .execute();
     Query(transaction, QStringLiteral("delete from result where tournament_id = ?")).addInteger(tournamentId).execute();
     transaction.commit();
 }

@@ -224,7 +224,8 @@ private slots:
         results().btnWrite->click();
         QCOMPARE(prompter().shown.size(), 1);
         QCOMPARE(prompter().shown[0].kind, ScriptedPrompter::Kind::Error);
-        QVERIFY2(prompter().lastText().startsWith(DatabaseError::engineClass + u" - "_s), qPrintable(prompter().lastText()));
+        QVERIFY2(prompter().lastText().startsWith(DatabaseError::engineClass + u" - "_s),
+                 qPrintable(prompter().lastText()));
         QVERIFY(prompter().lastText().contains(u"NO_DEVIL"_s));
         QCOMPARE(count(u"tournament"_s) + count(u"result"_s), 0);
         QVERIFY(results().isVisible());

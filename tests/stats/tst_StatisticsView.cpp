@@ -262,7 +262,8 @@ private:
         QStringList rows;
         Query players(database(),
                       u"select player_id, player_nickname, count(distinct(tournament_id)) as played, "
-                      "sum(result_won) as won, sum(result_spent) as spent, sum(result_won) - sum (result_spent) as netto "
+                      "sum(result_won) as won, sum(result_spent) as spent, "
+                      "sum(result_won) - sum (result_spent) as netto "
                       "from result inner join  player on (result.player_id = player.player_id) "
                       "group by player_nickname, player_id"_s);
         for (players.open(); !players.eof(); players.next()) {
