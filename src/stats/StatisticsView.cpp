@@ -120,9 +120,9 @@ QString InTheMoneyText(double share)
 
 QString PlayerStatisticsStatement()
 {
-    // One statement for all players: a further statement per player for the in-the-money share
-    // took well over a second with a few thousand players. Summing per player before the join is
-    // cheaper than grouping the joined rows by nickname; the order is that of such a grouping.
+    // One statement for all players: with 2,000 players a further statement per player for the
+    // in-the-money share took close to a second. Summing per player before the join is cheaper
+    // than grouping the joined rows by nickname; the order is that of such a grouping.
     return QStringLiteral("select player.player_id, player.player_nickname, totals.played, totals.won, "
                           "totals.spent, totals.netto, totals.in_money * 100 / nullif(totals.played, 0) as itm "
                           "from (select player_id, count(distinct tournament_id) as played, "
