@@ -11,7 +11,10 @@
 #include "players/ufrmAddPlayer.h"
 #include "players/ufrmBuyInPlayer.h"
 #include "prizes/PrizeCalculation.h"
+#include "prizes/ResultRecording.h"
 #include "prizes/ufrmResults.h"
+#include "stats/StatisticsView.h"
+#include "stats/TournamentDeletion.h"
 #include "stats/ufrmClearData.h"
 #include "structure/BlindStructureEditor.h"
 #include "structure/TournamentFile.h"
@@ -39,6 +42,10 @@ ProgramWindows::ProgramWindows(Services &services)
     tournamentClock = std::make_unique<TournamentClock>(*frmMainr5VedevEdudu);
     tournamentClock->runPrizeCalculation = [this] { prizeCalculation->CalculatePriceStructure(); };
     chipSlots = std::make_unique<ChipSlots>(*frmMainr5VedevEdudu, *frmChipValue);
+    resultRecording = std::make_unique<ResultRecording>(*frmMainr5VedevEdudu, *frmResults);
+    tournamentClock->recordResults = [this] { resultRecording->RecordResults(); };
+    statisticsView = std::make_unique<StatisticsView>(*frmMainr5VedevEdudu);
+    tournamentDeletion = std::make_unique<TournamentDeletion>(*frmMainr5VedevEdudu, *frmClearData);
 
     // Image1Click: either logo opens the about dialog.
     for (ClickableLabel *logo : {frmMainr5VedevEdudu->tabTimer->Image1, frmMainr5VedevEdudu->tabSetup->Image2})

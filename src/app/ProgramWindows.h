@@ -18,6 +18,9 @@ class BlindStructureEditor;
 class TournamentFile;
 class PrizeCalculation;
 class ChipSlots;
+class ResultRecording;
+class StatisticsView;
+class TournamentDeletion;
 
 // The nine windows of the program, created once in this order, main window first, and the
 // subsystems that work on them.
@@ -42,4 +45,7 @@ public:
     std::unique_ptr<TournamentFile> tournamentFile;
     std::unique_ptr<PrizeCalculation> prizeCalculation;
     std::unique_ptr<ChipSlots> chipSlots;
+    std::unique_ptr<ResultRecording> resultRecording;
+    std::unique_ptr<StatisticsView> statisticsView;
+    std::unique_ptr<TournamentDeletion> tournamentDeletion;
 };

@@ -1,11 +1,40 @@
 #pragma once
 
-#include <QDialog>
+#include "app/Workspace.h"
 
+#include <QDialog>
+#include <QList>
+
+class QPushButton;
+class StringGrid;
+
+// "[Tournament Results]": each entrant's place, money spent and won, and "Write To Database".
+// The grid only shows; what is written comes from the entrants.
 class TfrmResults : public QDialog
 {
     Q_OBJECT
 
 public:
     explicit TfrmResults(QWidget *parent = nullptr);
+
+    // Shows the entrants' results window-modal and returns at once; finished() tells when it closed.
+    void ShowResults(const QList<TPlayer> &entrants);
+    void FillResultGrid();
+
+    StringGrid *sgResult;
+    QPushButton *btnWrite;
+
+signals:
+    // "Write To Database" was pressed; whoever writes closes the dialog once the result is stored.
+    void writeRequested();
+
+protected:
+    void showEvent(QShowEvent *event) override;
+
+private:
+    void FormCreate();
+    void FormShow();
+    void btnWriteClick();
+
+    QList<TPlayer> m_entrants;
 };

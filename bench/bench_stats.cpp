@@ -1,0 +1,237 @@
+#include "app/ProgramWindows.h"
+#include "app/ResultsTab.h"
+#include "app/SetupTab.h"
+#include "app/StringGrid.h"
+#include "app/ufrmMainr5VedevEdudu.h"
+#include "stats/StatisticsView.h"
+#include "storage/Database.h"
+#include "storage/DatabaseSettings.h"
+#include "storage/Query.h"
+#include "support/TestEnvironment.h"
+
+#include <QFileInfo>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTabWidget>
+
+#include <benchmark/benchmark.h>
+
+#include <memory>
+
+// The Results tab on a database of 2,000 players, 5,000 tournaments and 100,000 results, made by
+// bench/fill_stats_database.sql; side by side, the engine's own time for the same statements in
+// isql-fb. Run with --benchmark_filter=Stats.
+
+namespace {
+
+constexpr int players = 2000;
+
+const QString legacyStatistics = QStringLiteral(
+    "select player_id, player_nickname, count(distinct(tournament_id)) as played, sum(result_won) as won, "
+    "sum(result_spent) as spent, sum(result_won) - sum (result_spent) as netto from result inner join  player on "
+    "(result.player_id = player.player_id) group by player_nickname, player_id");
+
+QString legacyInTheMoney(const QString &playerId)
+{
+    return QStringLiteral("select (select count(Distinct(tournament_id)) from result where result_won > 0 and "
+                          "player_id = ")
+           + playerId + QStringLiteral(") * 100 / count(Distinct(tournament_id)) as itm from result where player_id = ")
+           + playerId;
+}
+
+QStringList isqlArguments(const TestEnvironment &environment, const QStringList &more)
+{
+    return QStringList{QStringLiteral("-q"), QStringLiteral("-user"), DatabaseSettings::user(),
+                       QStringLiteral("-password"), DatabaseSettings::password(environment.services.folder)}
+           + more + QStringList{environment.databaseFile()};
+}
+
+// Runs isql-fb on the environment's database; stdout and stderr together, or an empty text.
+QByteArray runIsql(const TestEnvironment &environment, const QStringList &arguments, const QByteArray &input = {})
+{
+    QProcess isql;
+    isql.setProcessChannelMode(QProcess::MergedChannels);
+    isql.start(QStringLiteral("isql-fb"), isqlArguments(environment, arguments));
+    isql.write(input);
+    isql.closeWriteChannel();
+    if (!isql.waitForFinished(600'000) || isql.exitStatus() != QProcess::NormalExit)
+        return {};
+    return isql.readAll();
+}
+
+// The program folder with the generated database, made once per process (a few seconds).
+TestEnvironment *statsEnvironment()
+{
+    static std::unique_ptr<TestEnvironment> environment = [] {
+        auto made = std::make_unique<TestEnvironment>();
+        const QString script = QFileInfo(QStringLiteral(__FILE__)).absolutePath()
+                               + QStringLiteral("/fill_stats_database.sql");
+        runIsql(*made, {QStringLiteral("-i"), script});
+        Database database(made->databaseFile(), DatabaseSettings::user(),
+                          DatabaseSettings::password(made->services.folder));
+        Query results(database, QStringLiteral("select count(*) as n from result"));
+        results.open();
+        if (results.integer(QStringLiteral("n")) != 100'000)
+            made.reset();
+        return made;
+    }();
+    return environment.get();
+}
+
+void showResultsTab(TfrmMainr5VedevEdudu &window)
+{
+    window.pControl->setCurrentWidget(window.tabSetup);
+    window.pControl->setCurrentWidget(window.tabResult);
+}
+
+// The first time the tab is shown after the program has started (the engine's cache still empty).
+void StatsFirstShowOfResultsTab(benchmark::State &state)
+{
+    TestEnvironment *environment = statsEnvironment();
+    if (!environment) {
+        state.SkipWithError("the statistics database could not be made");
+        return;
+    }
+    int rows = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto windows = std::make_unique<ProgramWindows>(environment->services);
+        state.ResumeTiming();
+        showResultsTab(*windows->frmMainr5VedevEdudu);
+        state.PauseTiming();
+        rows = windows->frmMainr5VedevEdudu->tabResult->sgResultP->gridRowCount() - 1;
+        windows.reset();
+        state.ResumeTiming();
+    }
+    state.counters["rows"] = rows;
+}
+BENCHMARK(StatsFirstShowOfResultsTab)->Iterations(5)->Unit(benchmark::kMillisecond);
+
+// Showing the tab again while the program runs.
+void StatsShowResultsTabAgain(benchmark::State &state)
+{
+    TestEnvironment *environment = statsEnvironment();
+    if (!environment) {
+        state.SkipWithError("the statistics database could not be made");
+        return;
+    }
+    ProgramWindows windows(environment->services);
+    TfrmMainr5VedevEdudu &window = *windows.frmMainr5VedevEdudu;
+    showResultsTab(window);
+    for (auto _ : state)
+        showResultsTab(window);
+    state.counters["rows"] = window.tabResult->sgResultP->gridRowCount() - 1;
+}
+BENCHMARK(StatsShowResultsTabAgain)->Unit(benchmark::kMillisecond);
+
+// Selecting a player (about 50 tournaments) and then one of the player's tournaments (20 results).
+void StatsSelectPlayerAndTournament(benchmark::State &state)
+{
+    TestEnvironment *environment = statsEnvironment();
+    if (!environment) {
+        state.SkipWithError("the statistics database could not be made");
+        return;
+    }
+    ProgramWindows windows(environment->services);
+    ResultsTab &tab = *windows.frmMainr5VedevEdudu->tabResult;
+    showResultsTab(*windows.frmMainr5VedevEdudu);
+    int step = 0;
+    for (auto _ : state) {
+        // A row counts as selected only when it differs from the current one.
+        tab.sgResultP->selectRow(players / 2 + step % 2);
+        tab.sgResultT->selectRow(1 + step % 2);
+        ++step;
+    }
+    state.counters["tournaments"] = tab.sgResultT->gridRowCount() - 1;
+    state.counters["details"] = tab.sgResultTD->gridRowCount() - 1;
+}
+BENCHMARK(StatsSelectPlayerAndTournament)->Unit(benchmark::kMillisecond);
+
+// The pattern the one statement replaced, through the program's database layer without the grid:
+// the statistics statement and one in-the-money statement per player.
+void StatsStatementPerPlayerWithoutGrid(benchmark::State &state)
+{
+    TestEnvironment *environment = statsEnvironment();
+    if (!environment) {
+        state.SkipWithError("the statistics database could not be made");
+        return;
+    }
+    Database database(environment->databaseFile(), DatabaseSettings::user(),
+                      DatabaseSettings::password(environment->services.folder));
+    for (auto _ : state) {
+        Query statistics(database, legacyStatistics);
+        for (statistics.open(); !statistics.eof(); statistics.next()) {
+            Query share(database, legacyInTheMoney(statistics.text(QStringLiteral("player_id"))));
+            share.open();
+            benchmark::DoNotOptimize(share.real(QStringLiteral("itm")));
+        }
+    }
+}
+BENCHMARK(StatsStatementPerPlayerWithoutGrid)->Unit(benchmark::kMillisecond);
+
+// The sum of isql-fb's "Elapsed time" for the statements of one script run, taken twice in one
+// session: the first run reads the pages into the engine's cache, the second finds them there.
+struct IsqlTimes
+{
+    double firstRun = -1;
+    double secondRun = -1;
+};
+
+IsqlTimes isqlElapsed(const TestEnvironment &environment, const QStringList &statements)
+{
+    QByteArray script = "SET SQL DIALECT 1;\nSET STATS ON;\nOUTPUT /dev/null;\n";
+    for (int run = 0; run < 2; ++run) {
+        for (const QString &statement : statements)
+            script += statement.toUtf8() + ";\n";
+    }
+    const QString output = QString::fromUtf8(runIsql(environment, {}, script));
+    static const QRegularExpression elapsed(QStringLiteral("Elapsed time\\s*=\\s*([0-9.]+) sec"));
+    QList<double> times;
+    for (auto match = elapsed.globalMatch(output); match.hasNext();)
+        times << match.next().captured(1).toDouble();
+    if (times.size() != 2 * statements.size())
+        return {};
+    IsqlTimes result{0, 0};
+    for (qsizetype index = 0; index < times.size(); ++index)
+        (index < statements.size() ? result.firstRun : result.secondRun) += times[index];
+    return result;
+}
+
+void reportIsql(benchmark::State &state, const QStringList &statements)
+{
+    TestEnvironment *environment = statsEnvironment();
+    if (!environment) {
+        state.SkipWithError("the statistics database could not be made");
+        return;
+    }
+    IsqlTimes times;
+    for (auto _ : state) {
+        times = isqlElapsed(*environment, statements);
+        state.SetIterationTime(times.secondRun);
+    }
+    if (times.secondRun < 0) {
+        state.SkipWithError("isql-fb did not report the statements' times");
+        return;
+    }
+    state.counters["statements"] = static_cast<double>(statements.size());
+    state.counters["first_run_ms"] = times.firstRun * 1000;
+}
+
+// The engine alone, in isql-fb, for the statement the Results tab sends.
+void StatsIsqlOneStatement(benchmark::State &state)
+{
+    reportIsql(state, {PlayerStatisticsStatement()});
+}
+BENCHMARK(StatsIsqlOneStatement)->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// The engine alone, in isql-fb, for the statement per player that it replaced.
+void StatsIsqlStatementPerPlayer(benchmark::State &state)
+{
+    QStringList statements{legacyStatistics};
+    for (int playerId = 1; playerId <= players; ++playerId)
+        statements << legacyInTheMoney(QString::number(playerId));
+    reportIsql(state, statements);
+}
+BENCHMARK(StatsIsqlStatementPerPlayer)->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+} // namespace

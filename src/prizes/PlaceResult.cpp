@@ -1,0 +1,80 @@
+#include "prizes/PlaceResult.h"
+
+#include "app/Prompter.h"
+#include "app/SetupTab.h"
+#include "prizes/AmountFormat.h"
+#include "storage/DatabaseError.h"
+
+#include <QLocale>
+
+namespace {
+
+bool isSignedDecimal(const QString &text)
+{
+    qsizetype first = 0;
+    if (!text.isEmpty() && (text[0] == QLatin1Char('+') || text[0] == QLatin1Char('-')))
+        first = 1;
+    if (first == text.size())
+        return false;
+    for (qsizetype i = first; i < text.size(); ++i) {
+        if (text[i] < QLatin1Char('0') || text[i] > QLatin1Char('9'))
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
+std::optional<qint32> ParsePlace(const QString &answer)
+{
+    if (!isSignedDecimal(answer))
+        return std::nullopt;
+    bool valid = false;
+    const qint32 place = answer.toInt(&valid);
+    if (!valid)
+        return std::nullopt;
+    return place;
+}
+
+qint32 AskPlace(Prompter &prompter, const QString &nickname)
+{
+    const QString caption = QStringLiteral("Result for: ") + nickname + QStringLiteral("(0 = no Place)");
+    const QString prompt = nickname + QStringLiteral(" finished: ");
+    for (;;) {
+        const std::optional<qint32> place = ParsePlace(prompter.inputBox(caption, prompt, QStringLiteral("0")));
+        if (!place) {
+            prompter.showError(QStringLiteral("Just Numbers please."));
+            continue;
+        }
+        if (*place != -1)
+            return *place;
+    }
+}
+
+QString WonForPlace(qint32 place, qint32 priceTotal, qint32 percentage, const QString &won)
+{
+    const QString nothing = QStringLiteral("0.00");
+    if (place < 1 || place > SetupTab::places || priceTotal <= 0)
+        return nothing;
+    if (percentage <= 0)
+        return won;
+    const QString amount = FormatAmount(percentage / 100.0 * static_cast<double>(priceTotal));
+    return amount.trimmed().isEmpty() ? nothing : amount;
+}
+
+double StoredAmount(const QString &won, const QString &decimalSeparator)
+{
+    QString amount = won;
+    const qsizetype separator = amount.indexOf(decimalSeparator);
+    if (separator >= 0 && !decimalSeparator.isEmpty())
+        amount.replace(separator, decimalSeparator.size(), QLatin1Char('.'));
+    amount = amount.trimmed();
+    if (amount.isEmpty())
+        return 0.0;
+    bool valid = false;
+    const double value = QLocale::c().toDouble(amount, &valid);
+    if (!valid)
+        throw DatabaseError(DatabaseError::conversionClass,
+                            QStringLiteral("'%1' is not a valid floating point value").arg(amount));
+    return value;
+}

@@ -1,0 +1,78 @@
+#include "stats/TournamentDeletion.h"
+
+#include "app/Prompter.h"
+#include "app/SetupTab.h"
+#include "app/StringGrid.h"
+#include "app/ufrmMainr5VedevEdudu.h"
+#include "stats/GridRefill.h"
+#include "stats/ufrmClearData.h"
+#include "storage/DatabaseErrorReports.h"
+#include "storage/Query.h"
+#include "storage/Transaction.h"
+
+#include <QPushButton>
+
+TournamentDeletion::TournamentDeletion(TfrmMainr5VedevEdudu &mainWindow, TfrmClearData &frmClearData)
+    : m_mainWindow(mainWindow)
+    , m_frmClearData(frmClearData)
+{
+    connect(mainWindow.tabSetup->btnClearData, &QPushButton::clicked, this, &TournamentDeletion::btnClearDataClick);
+    connect(&frmClearData, &TfrmClearData::activated, this, &TournamentDeletion::FormActivate);
+    connect(frmClearData.btnClearData, &QPushButton::clicked, this, &TournamentDeletion::DeleteSelectedTournament);
+}
+
+void TournamentDeletion::btnClearDataClick()
+{
+    m_frmClearData.open();
+}
+
+void TournamentDeletion::FormActivate()
+{
+    m_frmClearData.sgResultT->setHeaders(
+        {QStringLiteral("ID"), QStringLiteral("Tournament"), QStringLiteral("Date"), QStringLiteral("Players")},
+        {20, 200, 170, 70});
+    RefreshTournamentList();
+}
+
+void TournamentDeletion::RefreshTournamentList()
+{
+    Query query(m_mainWindow.database(),
+                QStringLiteral("select distinct(tournament.tournament_id),  tournament.tournament_name,"
+                               "tournament.tournament_Start,tournament.tournament_players from tournament"));
+    StringGrid &grid = *m_frmClearData.sgResultT;
+    RefillGrid(grid, m_mainWindow.services().prompter, query, [&](const Query &record, int row) {
+        grid.setCell(0, row, record.text(QStringLiteral("tournament_id")));
+        grid.setCell(1, row, record.text(QStringLiteral("tournament_name")));
+        grid.setCell(2, row, record.text(QStringLiteral("tournament_Start")));
+        grid.setCell(3, row, record.text(QStringLiteral("tournament_players")));
+    });
+}
+
+void TournamentDeletion::DeleteSelectedTournament()
+{
+    const StringGrid &grid = *m_frmClearData.sgResultT;
+    const int row = grid.selectedRow();
+    if (row <= 0)
+        return;
+    const QString id = grid.cell(0, row);
+    bool isNumber = false;
+    const qint32 tournamentId = id.trimmed().toInt(&isNumber);
+    if (!isNumber)
+        return;
+    Prompter &prompter = m_mainWindow.services().prompter;
+    if (!prompter.confirm(QStringLiteral("Delete Tournament ") + id))
+        return;
+    if (RunDatabaseOperation(prompter, DatabaseErrorReport::ClassAndMessage,
+                             [&] { DeleteTournament(m_mainWindow.database(), tournamentId); }))
+        RefreshTournamentList();
+}
+
+void DeleteTournament(Database &database, qint32 tournamentId)
+{
+    Transaction transaction(database);
+    Query(transaction, QStringLiteral("delete from tournament where tournament_id = ?"))
+        .addInteger(tournamentId)
+        .execute();
+    Query(transaction, QStringLiteral("delete from result where tournament_id = ?")).addInteger(tournamentId).execute();
+    transaction.commit();
+}

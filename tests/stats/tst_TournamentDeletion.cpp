@@ -1,0 +1,152 @@
+#include "app/ProgramWindows.h"
+#include "app/ResultsTab.h"
+#include "app/SetupTab.h"
+#include "app/ufrmMainr5VedevEdudu.h"
+#include "stats/RecordedResults.h"
+#include "stats/ufrmClearData.h"
+#include "storage/Database.h"
+#include "storage/DatabaseError.h"
+#include "support/TestEnvironment.h"
+
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTest>
+
+#include <memory>
+
+using namespace Qt::StringLiterals;
+
+// "C&lear Tournamentresults" and its dialog on the whole program with a real database.
+class TestTournamentDeletion : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init()
+    {
+        m_env = std::make_unique<TestEnvironment>();
+        m_windows = std::make_unique<ProgramWindows>(m_env->services);
+    }
+
+    void cleanup()
+    {
+        QVERIFY2(m_env->prompter.unexpected.isEmpty(), qPrintable(m_env->prompter.unexpected.join(u"; "_s)));
+        QVERIFY(m_env->prompter.allAnswersUsed());
+        m_windows.reset();
+        m_env.reset();
+    }
+
+    void emptyListDeletesNothing()
+    {
+        openDialog();
+        QVERIFY(dialog().isVisible());
+        QCOMPARE(dialog().sgResultT->cell(0, 0), u"ID"_s);
+        QCOMPARE(RecordedResults::gridRows(*dialog().sgResultT), QStringList({u"|||"_s}));
+        dialog().sgResultT->selectRow(1);
+        dialog().btnClearData->click();
+        QVERIFY(m_env->prompter.shown.isEmpty());
+    }
+
+    void listShowsEveryTournament()
+    {
+        addTournaments();
+        openDialog();
+        QCOMPARE(dialog().sgResultT->gridRowCount(), 3);
+        QCOMPARE(dialog().sgResultT->columnWidth(1), 200);
+        const QStringList rows = RecordedResults::sortedRows(*dialog().sgResultT);
+        QVERIFY2(rows[0].startsWith(u"3|Monday Cup|"_s) && rows[0].endsWith(u"|4"_s), qPrintable(rows[0]));
+        QVERIFY2(rows[1].startsWith(u"7|Friday Cup|"_s) && rows[1].endsWith(u"|6"_s), qPrintable(rows[1]));
+    }
+
+    void deleteAsks_data()
+    {
+        QTest::addColumn<bool>("confirmed");
+        QTest::newRow("No keeps everything") << false;
+        QTest::newRow("Yes deletes the tournament and its results") << true;
+    }
+
+    void deleteAsks()
+    {
+        QFETCH(bool, confirmed);
+        addTournaments();
+        openDialog();
+        dialog().sgResultT->selectRow(rowOfTournament(u"7"_s));
+        confirmed ? m_env->prompter.answerYes() : m_env->prompter.answerNo();
+        dialog().btnClearData->click();
+
+        QCOMPARE(m_env->prompter.texts(), QStringList({u"Delete Tournament 7"_s}));
+        QCOMPARE(m_env->prompter.shown[0].kind, ScriptedPrompter::Kind::Confirmation);
+        QCOMPARE(count(u"select count(*) as n from tournament where tournament_id = 7"_s), confirmed ? 0 : 1);
+        QCOMPARE(count(u"select count(*) as n from result where tournament_id = 7"_s), confirmed ? 0 : 2);
+        QCOMPARE(count(u"select count(*) as n from tournament where tournament_id = 3"_s), 1);
+        QCOMPARE(count(u"select count(*) as n from result where tournament_id = 3"_s), 1);
+        QCOMPARE(count(u"select count(*) as n from player"_s), 2);
+        QCOMPARE(dialog().sgResultT->gridRowCount(), confirmed ? 2 : 3);
+        QCOMPARE(rowOfTournament(u"7"_s) > 0, !confirmed);
+
+        window().pControl->setCurrentWidget(window().tabResult);
+        const QStringList players = RecordedResults::sortedRows(*window().tabResult->sgResultP);
+        QCOMPARE(players.size(), confirmed ? 1 : 2);
+        QVERIFY2(players[0].contains(confirmed ? u"|Anna|1|10|40|30|100%"_s : u"|Anna|2|20|80|60|100%"_s),
+                 qPrintable(players[0]));
+    }
+
+    void failedDeleteDeletesNothing()
+    {
+        addTournaments();
+        Query(database(), u"create exception results_kept 'Results are kept'"_s).execute();
+        Query(database(), u"create trigger keep_results for result before delete as "
+                          "begin exception results_kept; end"_s)
+            .execute();
+        openDialog();
+        dialog().sgResultT->selectRow(rowOfTournament(u"7"_s));
+        m_env->prompter.answerYes();
+        dialog().btnClearData->click();
+
+        QCOMPARE(m_env->prompter.shown.size(), 2);
+        QCOMPARE(m_env->prompter.shown[1].kind, ScriptedPrompter::Kind::Error);
+        QVERIFY2(m_env->prompter.lastText().startsWith(DatabaseError::engineClass + u" - "_s),
+                 qPrintable(m_env->prompter.lastText()));
+        QVERIFY(m_env->prompter.lastText().contains(u"Results are kept"_s));
+        QCOMPARE(count(u"select count(*) as n from tournament where tournament_id = 7"_s), 1);
+        QCOMPARE(count(u"select count(*) as n from result where tournament_id = 7"_s), 2);
+        QVERIFY(rowOfTournament(u"7"_s) > 0);
+    }
+
+private:
+    TfrmMainr5VedevEdudu &window() { return *m_windows->frmMainr5VedevEdudu; }
+    TfrmClearData &dialog() { return *m_windows->frmClearData; }
+    Database &database() { return window().database(); }
+
+    void openDialog() { window().tabSetup->btnClearData->click(); }
+
+    qint32 count(const QString &select) { return RecordedResults{database()}.count(select); }
+
+    int rowOfTournament(const QString &id)
+    {
+        for (int row = 1; row < dialog().sgResultT->gridRowCount(); ++row) {
+            if (dialog().sgResultT->cell(0, row) == id)
+                return row;
+        }
+        return -1;
+    }
+
+    // Tournament 7 with two results and tournament 3 with one.
+    void addTournaments()
+    {
+        RecordedResults data{database()};
+        const qint32 anna = data.addPlayer(u"Anna"_s);
+        const qint32 bob = data.addPlayer(u"Bob"_s);
+        data.addTournament(7, u"Friday Cup"_s, 6, 46082.8);
+        data.addTournament(3, u"Monday Cup"_s, 4, 46085.8);
+        data.addResult(7, anna, 1, 10, 40);
+        data.addResult(7, bob, 2, 10, 20);
+        data.addResult(3, anna, 1, 10, 40);
+    }
+
+    std::unique_ptr<TestEnvironment> m_env;
+    std::unique_ptr<ProgramWindows> m_windows;
+};
+
+QTEST_MAIN(TestTournamentDeletion)
+#include "tst_TournamentDeletion.moc"
