@@ -223,7 +223,7 @@ private slots:
 
         results().btnWrite->click();
         QCOMPARE(prompter().shown.size(), 1);
-        QCOMPARE(prompter().shown[0].kind, ScriptedPrompter::Kind::Error);
+        QCOMPARE(prompter().shown[0].kind, ScriptedPrompter::Kind::Message);
         QVERIFY2(prompter().lastText().startsWith(DatabaseError::engineClass + u" - "_s),
                  qPrintable(prompter().lastText()));
         QVERIFY(prompter().lastText().contains(u"NO_DEVIL"_s));

@@ -185,7 +185,7 @@ private slots:
         window().pControl->setCurrentWidget(window().tabSetup);
         showResultsTab();
         QCOMPARE(m_env->prompter.shown.size(), 1);
-        QCOMPARE(m_env->prompter.shown[0].kind, ScriptedPrompter::Kind::Error);
+        QCOMPARE(m_env->prompter.shown[0].kind, ScriptedPrompter::Kind::Message);
         QVERIFY2(m_env->prompter.lastText().startsWith(DatabaseError::engineClass + u" - "_s),
                  qPrintable(m_env->prompter.lastText()));
         QCOMPARE(RecordedResults::gridRows(*tab().sgResultP), QStringList({u"||||||"_s}));

@@ -104,7 +104,7 @@ private slots:
         dialog().btnClearData->click();
 
         QCOMPARE(m_env->prompter.shown.size(), 2);
-        QCOMPARE(m_env->prompter.shown[1].kind, ScriptedPrompter::Kind::Error);
+        QCOMPARE(m_env->prompter.shown[1].kind, ScriptedPrompter::Kind::Message);
         QVERIFY2(m_env->prompter.lastText().startsWith(DatabaseError::engineClass + u" - "_s),
                  qPrintable(m_env->prompter.lastText()));
         QVERIFY(m_env->prompter.lastText().contains(u"Results are kept"_s));
