@@ -21,7 +21,6 @@
 #include "structure/ufrmAddLevel.h"
 #include "structure/ufrmEditLevel.h"
 
-
 ProgramWindows::ProgramWindows(Services &services)
     : frmMainr5VedevEdudu(std::make_unique<TfrmMainr5VedevEdudu>(services))
 {
