@@ -8,6 +8,7 @@
 #include "chips/ChipSlots.h"
 #include "chips/ufrmChipValue.h"
 #include "clock/TournamentClock.h"
+#include "players/PlayersAndEntries.h"
 #include "players/ufrmAddPlayer.h"
 #include "players/ufrmBuyInPlayer.h"
 #include "prizes/PrizeCalculation.h"
@@ -39,6 +40,8 @@ ProgramWindows::ProgramWindows(Services &services)
     tournamentClock = std::make_unique<TournamentClock>(*frmMainr5VedevEdudu);
     tournamentClock->runPrizeCalculation = [this] { prizeCalculation->CalculatePriceStructure(); };
     chipSlots = std::make_unique<ChipSlots>(*frmMainr5VedevEdudu, *frmChipValue);
+    players = std::make_unique<PlayersAndEntries>(*frmMainr5VedevEdudu, *frmAddPlayer, *frmBuyInPlayer,
+                                                  *prizeCalculation);
 
     // Image1Click: either logo opens the about dialog.
     for (ClickableLabel *logo : {frmMainr5VedevEdudu->tabTimer->Image1, frmMainr5VedevEdudu->tabSetup->Image2})

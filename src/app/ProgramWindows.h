@@ -18,6 +18,7 @@ class BlindStructureEditor;
 class TournamentFile;
 class PrizeCalculation;
 class ChipSlots;
+struct PlayersAndEntries;
 
 // The nine windows of the program, created once in this order, main window first, and the
 // subsystems that work on them.
@@ -42,4 +43,5 @@ public:
     std::unique_ptr<TournamentFile> tournamentFile;
     std::unique_ptr<PrizeCalculation> prizeCalculation;
     std::unique_ptr<ChipSlots> chipSlots;
+    std::unique_ptr<PlayersAndEntries> players;
 };
