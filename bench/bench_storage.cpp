@@ -1,7 +1,6 @@
 #include "storage/Database.h"
 #include "storage/DatabaseSettings.h"
 #include "storage/DatabaseStartup.h"
-#include "storage/ProgramSchema.h"
 #include "storage/Query.h"
 #include "support/TestEnvironment.h"
 
@@ -28,7 +27,7 @@ void noPause(std::chrono::milliseconds) { }
 // --benchmark_filter=Storage so that no other benchmark has loaded it either.
 void StorageStartupFirstOpenInProcess(benchmark::State &state)
 {
-    TestEnvironment environment;
+    TestEnvironment environment(TestEnvironment::NoDatabase);
     auto database = programDatabase(environment);
     QTemporaryDir lockFolder;
     QProcess isql;
@@ -54,7 +53,7 @@ void StorageStartupCreatingDatabase(benchmark::State &state)
 {
     for (auto _ : state) {
         state.PauseTiming();
-        auto environment = std::make_unique<TestEnvironment>();
+        auto environment = std::make_unique<TestEnvironment>(TestEnvironment::NoDatabase);
         auto database = programDatabase(*environment);
         state.ResumeTiming();
         benchmark::DoNotOptimize(ConnectDatabase(*database, environment->prompter, noPause));
@@ -70,7 +69,6 @@ BENCHMARK(StorageStartupCreatingDatabase)->Unit(benchmark::kMillisecond);
 void StorageStartupExistingDatabase(benchmark::State &state)
 {
     TestEnvironment environment;
-    programDatabase(environment)->create(programSchema());
     for (auto _ : state) {
         auto database = programDatabase(environment);
         benchmark::DoNotOptimize(ConnectDatabase(*database, environment.prompter, noPause));
@@ -91,7 +89,7 @@ void StorageInsert1000Players(benchmark::State &state)
 {
     TestEnvironment environment;
     auto database = programDatabase(environment);
-    database->create(programSchema());
+    database->open();
     for (auto _ : state) {
         state.PauseTiming();
         Query(*database, QStringLiteral("delete from player")).execute();
@@ -113,7 +111,7 @@ void StorageLookup1000Players(benchmark::State &state)
 {
     TestEnvironment environment;
     auto database = programDatabase(environment);
-    database->create(programSchema());
+    database->open();
     for (int number = 0; number < rowCount; ++number)
         Query(*database, QStringLiteral("insert into player (player_nickname) values (?)"))
             .addText(nickname(number))

@@ -46,13 +46,13 @@ IniFile IniFile::fromBytes(const QByteArray &bytes)
         qsizetype lineEnd = lineStart;
         while (lineEnd < text.size() && !isLineBreak(text[lineEnd]))
             ++lineEnd;
-        const QString line = TrimmedText(QStringView(text).sliced(lineStart, lineEnd - lineStart)).toString();
+        const QString line = TrimmedText(QStringView(text).sliced(lineStart, lineEnd - lineStart));
         lineStart = lineEnd + 1;
 
         if (line.startsWith(QLatin1Char('['))) {
             const qsizetype close = line.indexOf(QLatin1Char(']'));
             const QString name =
-                TrimmedText(QStringView(line).sliced(1, (close < 0 ? line.size() : close) - 1)).toString();
+                TrimmedText(QStringView(line).sliced(1, (close < 0 ? line.size() : close) - 1));
             // A repeated section is never searched: its entries are skipped.
             current = nullptr;
             if (!file.findSection(name)) {
@@ -66,9 +66,9 @@ IniFile IniFile::fromBytes(const QByteArray &bytes)
         // Entries outside a readable section and lines without "=" carry nothing that can be read.
         if (!current || equals < 0)
             continue;
-        const QString key = TrimmedText(QStringView(line).first(equals)).toString();
+        const QString key = TrimmedText(QStringView(line).first(equals));
         if (!current->entryIndex.contains(nameKey(key)))
-            addEntry(*current, key, withoutEnclosingQuotes(TrimmedText(QStringView(line).sliced(equals + 1)).toString()));
+            addEntry(*current, key, withoutEnclosingQuotes(TrimmedText(QStringView(line).sliced(equals + 1))));
     }
     return file;
 }

@@ -8,6 +8,7 @@
 #include "chips/ChipSlots.h"
 #include "chips/ufrmChipValue.h"
 #include "clock/TournamentClock.h"
+#include "players/PlayersAndEntries.h"
 #include "players/ufrmAddPlayer.h"
 #include "players/ufrmBuyInPlayer.h"
 #include "prizes/PrizeCalculation.h"
@@ -41,6 +42,8 @@ ProgramWindows::ProgramWindows(Services &services)
     tournamentClock = std::make_unique<TournamentClock>(*frmMainr5VedevEdudu);
     tournamentClock->runPrizeCalculation = [this] { prizeCalculation->CalculatePriceStructure(); };
     chipSlots = std::make_unique<ChipSlots>(*frmMainr5VedevEdudu, *frmChipValue);
+    players = std::make_unique<PlayersAndEntries>(*frmMainr5VedevEdudu, *frmAddPlayer, *frmBuyInPlayer,
+                                                  *prizeCalculation);
     resultRecording = std::make_unique<ResultRecording>(*frmMainr5VedevEdudu, *frmResults);
     tournamentClock->recordResults = [this] { resultRecording->RecordResults(); };
     statisticsView = std::make_unique<StatisticsView>(*frmMainr5VedevEdudu);

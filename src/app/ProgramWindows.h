@@ -18,6 +18,7 @@ class BlindStructureEditor;
 class TournamentFile;
 class PrizeCalculation;
 class ChipSlots;
+struct PlayersAndEntries;
 class ResultRecording;
 class StatisticsView;
 class TournamentDeletion;
@@ -45,6 +46,7 @@ public:
     std::unique_ptr<TournamentFile> tournamentFile;
     std::unique_ptr<PrizeCalculation> prizeCalculation;
     std::unique_ptr<ChipSlots> chipSlots;
+    std::unique_ptr<PlayersAndEntries> players;
     std::unique_ptr<ResultRecording> resultRecording;
     std::unique_ptr<StatisticsView> statisticsView;
     std::unique_ptr<TournamentDeletion> tournamentDeletion;

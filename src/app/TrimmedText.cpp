@@ -9,7 +9,7 @@ bool isBlankOrControl(QChar character)
 
 } // namespace
 
-QStringView TrimmedText(QStringView text)
+QString TrimmedText(QStringView text)
 {
     qsizetype first = 0;
     qsizetype end = text.size();
@@ -17,5 +17,5 @@ QStringView TrimmedText(QStringView text)
         ++first;
     while (end > first && isBlankOrControl(text[end - 1]))
         --end;
-    return text.sliced(first, end - first);
+    return text.sliced(first, end - first).toString();
 }

@@ -14,7 +14,8 @@ int NextChipColor(int colorIndex)
 
 std::optional<int> ParseChipValue(const QString &input)
 {
-    QStringView digits = TrimmedText(input);
+    const QString trimmed = TrimmedText(input);
+    QStringView digits = trimmed;
     const bool negative = digits.startsWith(u'-');
     if (negative || digits.startsWith(u'+'))
         digits = digits.sliced(1);

@@ -1,0 +1,87 @@
+#include "players/PlayerRegistry.h"
+
+#include "app/Prompter.h"
+#include "app/SetupTab.h"
+#include "app/ufrmMainr5VedevEdudu.h"
+#include "players/GridRows.h"
+#include "players/PlayerRegister.h"
+#include "players/ufrmAddPlayer.h"
+#include "storage/DatabaseError.h"
+#include "storage/DatabaseErrorReports.h"
+
+#include <QPushButton>
+
+PlayerRegistry::PlayerRegistry(TfrmMainr5VedevEdudu &mainWindow, TfrmAddPlayer &frmAddPlayer)
+    : m_mainWindow(mainWindow)
+    , m_dialog(frmAddPlayer)
+{
+    connect(mainWindow.tabSetup->btnAddPlayer, &QPushButton::clicked, this, &PlayerRegistry::btnAddPlayerClick);
+    connect(&frmAddPlayer, &TfrmAddPlayer::shown, this, &PlayerRegistry::FormShow);
+    connect(frmAddPlayer.btnSavePlayer, &QPushButton::clicked, this, &PlayerRegistry::btnSavePlayerClick);
+    connect(frmAddPlayer.btnDeletePlayer, &QPushButton::clicked, this, &PlayerRegistry::btnDeletePlayerClick);
+}
+
+void PlayerRegistry::btnAddPlayerClick()
+{
+    m_dialog.open();
+}
+
+void PlayerRegistry::FormShow()
+{
+    LoadPlayerList();
+    m_dialog.ClearPlayerEdits();
+}
+
+void PlayerRegistry::LoadPlayerList()
+{
+    QList<QStringList> rows;
+    const auto addRow = [&rows](const RegisteredPlayer &player) {
+        rows << QStringList{player.id, player.nickname, player.firstName, player.lastName, player.email};
+    };
+    try {
+        PlayerRegister::ReadAllPlayers(m_mainWindow.database(), addRow);
+    } catch (const DatabaseError &error) {
+        // The players read before the failure stay listed.
+        ShowGridRows(*m_dialog.sgPlayer, rows, true);
+        ReportDatabaseError(m_mainWindow.services().prompter, DatabaseErrorReport::DatabaseProblem, error);
+        return;
+    }
+    ShowGridRows(*m_dialog.sgPlayer, rows);
+}
+
+bool PlayerRegistry::CheckNickname()
+{
+    if (!m_dialog.EnteredPlayer().nickname.isEmpty())
+        return true;
+    m_mainWindow.services().prompter.showInformation(QStringLiteral("You have to Enter at least a Nickname"));
+    return false;
+}
+
+void PlayerRegistry::btnSavePlayerClick()
+{
+    if (!CheckNickname())
+        return;
+    const RegisteredPlayer entered = m_dialog.EnteredPlayer();
+    // After a failure the list stays as it is and the texts stay for another try.
+    if (!RunDatabaseOperation(m_mainWindow.services().prompter, DatabaseErrorReport::DatabaseProblem,
+                              [&] { PlayerRegister::SavePlayer(m_mainWindow.database(), entered); }))
+        return;
+    LoadPlayerList();
+    m_dialog.ClearPlayerEdits();
+}
+
+void PlayerRegistry::btnDeletePlayerClick()
+{
+    if (!CheckNickname())
+        return;
+    Prompter &prompter = m_mainWindow.services().prompter;
+    const QString nickname = m_dialog.EnteredPlayer().nickname;
+    bool found = false;
+    if (!RunDatabaseOperation(prompter, DatabaseErrorReport::DatabaseProblem,
+                              [&] { found = PlayerRegister::DeletePlayer(m_mainWindow.database(), nickname); }))
+        return;
+    if (!found)
+        prompter.showInformation(QStringLiteral("Cant find that Player!"));
+    LoadPlayerList();
+    m_dialog.ClearPlayerEdits();
+}

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QObject>
+
+class TfrmAddPlayer;
+class TfrmMainr5VedevEdudu;
+
+// The register of players: "A&dd / Edit Player" opens "[Add/Edit Player]", whose Save and Delete
+// work on the PLAYER table by nickname.
+class PlayerRegistry : public QObject
+{
+    Q_OBJECT
+
+public:
+    PlayerRegistry(TfrmMainr5VedevEdudu &mainWindow, TfrmAddPlayer &frmAddPlayer);
+
+    void btnAddPlayerClick();
+    void FormShow();
+    void LoadPlayerList();
+    void btnSavePlayerClick();
+    void btnDeletePlayerClick();
+
+private:
+    // False (with the message shown) when the nickname box holds only blanks.
+    bool CheckNickname();
+
+    TfrmMainr5VedevEdudu &m_mainWindow;
+    TfrmAddPlayer &m_dialog;
+};

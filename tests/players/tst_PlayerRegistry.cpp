@@ -1,0 +1,241 @@
+#include "players/PlayersFixture.h"
+
+#include <QLineEdit>
+
+#include <memory>
+
+namespace {
+
+const QString nicknameMissing = "You have to Enter at least a Nickname";
+const QString databaseProblem = "There is a Database Problem. You have to register the IBOLE.dll";
+
+} // namespace
+
+// The register of players in "[Add/Edit Player]".
+class TestPlayerRegistry : public QObject
+{
+    Q_OBJECT
+
+private:
+    std::unique_ptr<PlayersFixture> f;
+
+    TfrmAddPlayer &dialog() { return f->addPlayer; }
+
+    void openDialog()
+    {
+        f->setup.btnAddPlayer->click();
+        QVERIFY(dialog().isVisible());
+    }
+
+    void enter(const QString &nickname, const QString &firstName = QString(), const QString &lastName = QString(),
+               const QString &email = QString())
+    {
+        dialog().eNick->setText(nickname);
+        dialog().eFirst->setText(firstName);
+        dialog().eLast->setText(lastName);
+        dialog().eMail->setText(email);
+    }
+
+    QStringList edits()
+    {
+        return {dialog().eNick->text(), dialog().eFirst->text(), dialog().eLast->text(), dialog().eMail->text()};
+    }
+
+    QStringList listed() { return PlayersFixture::gridRows(*dialog().sgPlayer); }
+
+private slots:
+    void init()
+    {
+        f = std::make_unique<PlayersFixture>();
+    }
+
+    void cleanup()
+    {
+        QVERIFY2(f->prompter().unexpected.isEmpty(), qPrintable(f->prompter().unexpected.join('\n')));
+        f.reset();
+    }
+
+    void openingListsTheRegisterByNicknameAndEmptiesTheEdits()
+    {
+        f->registerPlayer("Zoë", "Zoë", "Ångström", "zoe@example.org");
+        f->registerPlayer("Anna", "Anna", "Berg", "anna@example.org");
+        f->registerPlayer("Max");
+        enter("left over", "from", "last", "time");
+        openDialog();
+        QCOMPARE(dialog().windowTitle(), "[Add/Edit Player]");
+        QCOMPARE(listed(), QStringList({"2|Anna|Anna|Berg|anna@example.org", "3|Max|||",
+                                        "1|Zoë|Zoë|Ångström|zoe@example.org"}));
+        QCOMPARE(edits(), QStringList({"", "", "", ""}));
+        QVERIFY(f->prompter().shown.isEmpty());
+    }
+
+    void emptyRegisterShowsOneEmptyRowThatCopiesEmptyTexts()
+    {
+        openDialog();
+        QCOMPARE(listed(), QStringList{"||||"});
+        enter("typed", "a", "b", "c");
+        dialog().sgPlayer->selectRow(1);
+        QCOMPARE(edits(), QStringList({"", "", "", ""}));
+    }
+
+    void selectingARowCopiesItsTexts()
+    {
+        f->registerPlayer("Anna", "Anna", "Berg", "anna@example.org");
+        f->registerPlayer("Bob", "Robert", "Brown", "bob@example.org");
+        openDialog();
+        dialog().sgPlayer->selectRow(2);
+        QCOMPARE(edits(), QStringList({"Bob", "Robert", "Brown", "bob@example.org"}));
+        // Clicking the row already selected copies it again.
+        enter("changed");
+        const QRect cell = dialog().sgPlayer->visualItemRect(dialog().sgPlayer->item(1, 1));
+        QTest::mouseClick(dialog().sgPlayer->viewport(), Qt::LeftButton, {}, cell.center());
+        QCOMPARE(edits(), QStringList({"Bob", "Robert", "Brown", "bob@example.org"}));
+    }
+
+    void savingANewNicknameAddsAPlayerWithTrimmedTexts()
+    {
+        openDialog();
+        enter("  Anna \t", " Anna", "Berg  ", "\tanna@example.org\n");
+        dialog().btnSavePlayer->click();
+        QCOMPARE(f->storedPlayers(), QStringList{"1|Anna|Anna|Berg|anna@example.org"});
+        QCOMPARE(listed(), QStringList{"1|Anna|Anna|Berg|anna@example.org"});
+        QCOMPARE(edits(), QStringList({"", "", "", ""}));
+        QVERIFY(f->prompter().shown.isEmpty());
+    }
+
+    void savingAKnownNicknameChangesThatPlayer()
+    {
+        f->registerPlayer("Anna", "Anna", "Berg", "anna@example.org");
+        f->registerPlayer("Bob", "Robert", "Brown", "bob@example.org");
+        openDialog();
+        enter(" Anna ", "Annie", "Lund", "");
+        dialog().btnSavePlayer->click();
+        QCOMPARE(f->storedPlayers(),
+                 QStringList({"1|Anna|Annie|Lund|", "2|Bob|Robert|Brown|bob@example.org"}));
+    }
+
+    void changingTheNicknameOfASelectedPlayerAddsAPlayer()
+    {
+        f->registerPlayer("Anna", "Anna", "Berg", "anna@example.org");
+        openDialog();
+        dialog().sgPlayer->selectRow(1);
+        dialog().eNick->setText("Annie");
+        dialog().btnSavePlayer->click();
+        QCOMPARE(f->storedPlayers(), QStringList({"1|Anna|Anna|Berg|anna@example.org",
+                                                  "2|Annie|Anna|Berg|anna@example.org"}));
+    }
+
+    void nicknameOfBlanksCountsAsEmpty_data()
+    {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QString>("nickname");
+        QTest::newRow("save, empty") << "btnSavePlayer" << "";
+        QTest::newRow("save, blanks") << "btnSavePlayer" << " \t ";
+        QTest::newRow("delete, empty") << "btnDeletePlayer" << "";
+        QTest::newRow("delete, blanks") << "btnDeletePlayer" << "   ";
+    }
+
+    void nicknameOfBlanksCountsAsEmpty()
+    {
+        QFETCH(QString, button);
+        QFETCH(QString, nickname);
+        f->registerPlayer("Anna");
+        openDialog();
+        enter(nickname, "first", "last", "mail");
+        dialog().findChild<QPushButton *>(button)->click();
+        QCOMPARE(f->prompter().texts(), QStringList{nicknameMissing});
+        QCOMPARE(f->prompter().shown.first().kind, ScriptedPrompter::Kind::Information);
+        QCOMPARE(f->storedPlayers(), QStringList{"1|Anna|||"});
+        QCOMPARE(edits(), QStringList({nickname, "first", "last", "mail"}));
+    }
+
+    void nicknameWithApostropheIsSavedFoundAndDeleted()
+    {
+        openDialog();
+        enter("O'Brien", "Pat");
+        dialog().btnSavePlayer->click();
+        enter("O'Brien", "Patrick", "O'Brien");
+        dialog().btnSavePlayer->click();
+        QCOMPARE(f->storedPlayers(), QStringList{"1|O'Brien|Patrick|O'Brien|"});
+        enter("O'Brien");
+        dialog().btnDeletePlayer->click();
+        QVERIFY(f->storedPlayers().isEmpty());
+        QCOMPARE(listed(), QStringList{"||||"});
+        QVERIFY(f->prompter().shown.isEmpty());
+    }
+
+    void deletingRemovesOnlyThatPlayer()
+    {
+        f->registerPlayer("Anna");
+        f->registerPlayer("Bob");
+        openDialog();
+        enter(" Bob ", "texts other than", "the nickname", "do not matter");
+        dialog().btnDeletePlayer->click();
+        QCOMPARE(f->storedPlayers(), QStringList{"1|Anna|||"});
+        QCOMPARE(listed(), QStringList{"1|Anna|||"});
+        QCOMPARE(edits(), QStringList({"", "", "", ""}));
+    }
+
+    void deletingAnUnknownNicknameIsRefusedAndReloads()
+    {
+        f->registerPlayer("Anna");
+        openDialog();
+        // Registered behind the open dialog's back: the reload shows it.
+        f->registerPlayer("Bob");
+        enter("Nobody", "x");
+        dialog().btnDeletePlayer->click();
+        QCOMPARE(f->prompter().texts(), QStringList{"Cant find that Player!"});
+        QCOMPARE(f->storedPlayers(), QStringList({"1|Anna|||", "2|Bob|||"}));
+        QCOMPARE(listed(), QStringList({"1|Anna|||", "2|Bob|||"}));
+        QCOMPARE(edits(), QStringList({"", "", "", ""}));
+    }
+
+    void failedStatementKeepsListAndTexts_data()
+    {
+        QTest::addColumn<QString>("button");
+        QTest::newRow("save") << "btnSavePlayer";
+        QTest::newRow("delete") << "btnDeletePlayer";
+    }
+
+    void failedStatementKeepsListAndTexts()
+    {
+        QFETCH(QString, button);
+        f->registerPlayer("Anna");
+        openDialog();
+        f->loseDatabase();
+        enter("Anna", "new", "texts", "here");
+        dialog().findChild<QPushButton *>(button)->click();
+        QCOMPARE(f->prompter().texts(), QStringList{databaseProblem});
+        QCOMPARE(listed(), QStringList{"1|Anna|||"});
+        QCOMPARE(edits(), QStringList({"Anna", "new", "texts", "here"}));
+        QVERIFY(dialog().isVisible());
+    }
+
+    void failedLoadShowsTheProblemAndOneEmptyRow()
+    {
+        f->registerPlayer("Anna");
+        f->loseDatabase();
+        openDialog();
+        QCOMPARE(f->prompter().texts(), QStringList{databaseProblem});
+        QCOMPARE(listed(), QStringList{"||||"});
+        QVERIFY(dialog().isVisible());
+    }
+
+    void deletingAnEntrantLeavesTheEntrants()
+    {
+        f->addLevel();
+        f->setup.eBuyIn->setValue(10);
+        f->registerPlayer("Anna");
+        f->buyIn({"Anna"});
+        openDialog();
+        enter("Anna");
+        dialog().btnDeletePlayer->click();
+        QVERIFY(f->storedPlayers().isEmpty());
+        QCOMPARE(f->workspace().entrants.size(), 1);
+        QCOMPARE(f->workspace().entrants.first().playerId, "1");
+        QCOMPARE(PlayersFixture::gridRows(*f->setup.sgPlayerIn), QStringList{"1|Anna|10|???"});
+    }
+};
+
+QTEST_MAIN(TestPlayerRegistry)
+#include "tst_PlayerRegistry.moc"
