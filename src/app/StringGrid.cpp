@@ -4,6 +4,7 @@
 
 #include <QHeaderView>
 #include <QPainter>
+#include <QSignalBlocker>
 #include <QStyledItemDelegate>
 
 const QColor StringGrid::cellColor(243, 243, 255);
@@ -152,6 +153,18 @@ void StringGrid::clearRows()
 {
     setRowCount(0);
     setRowCount(1);
+}
+
+void StringGrid::setRows(const QList<QStringList> &rows, bool spareRow)
+{
+    const QSignalBlocker noSelectionSignals(this);
+    const qsizetype dataRows = qMax<qsizetype>(1, rows.size() + (spareRow ? 1 : 0));
+    setGridRowCount(static_cast<int>(dataRows) + 1);
+    for (int row = 1; row <= dataRows; ++row) {
+        const QStringList cells = row <= rows.size() ? rows[row - 1] : QStringList();
+        for (int column = 0; column < columnCount(); ++column)
+            setCell(column, row, cells.value(column));
+    }
 }
 
 void StringGrid::setCellAlignment(int alignment)

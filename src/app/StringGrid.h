@@ -31,6 +31,10 @@ public:
 
     // Back to the header and one empty row.
     void clearRows();
+    // Writes `rows` as the data rows in one go; no rows leave one empty row. With `spareRow` an
+    // empty row follows them. The row count is set once, so that long lists fill quickly; the
+    // selected row stays selected while it exists, and filling never reports a row as selected.
+    void setRows(const QList<QStringList> &rows, bool spareRow = false);
 
     int cellAlignment() const { return m_alignment; }
     void setCellAlignment(int alignment);

@@ -1,6 +1,6 @@
 #include "players/EntrantGrid.h"
 
-#include "players/GridRows.h"
+#include "app/StringGrid.h"
 
 void RefreshEntrantGrid(StringGrid &sgPlayerIn, const QList<TPlayer> &entrants)
 {
@@ -9,5 +9,5 @@ void RefreshEntrantGrid(StringGrid &sgPlayerIn, const QList<TPlayer> &entrants)
     for (const TPlayer &entrant : entrants)
         rows << QStringList{entrant.playerId, entrant.nickname, QString::number(entrant.spent),
                             entrant.place > 0 ? QString::number(entrant.place) : QString(notPlacedText)};
-    ShowGridRows(sgPlayerIn, rows);
+    sgPlayerIn.setRows(rows);
 }

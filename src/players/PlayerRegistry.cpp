@@ -2,8 +2,8 @@
 
 #include "app/Prompter.h"
 #include "app/SetupTab.h"
+#include "app/StringGrid.h"
 #include "app/ufrmMainr5VedevEdudu.h"
-#include "players/GridRows.h"
 #include "players/PlayerRegister.h"
 #include "players/ufrmAddPlayer.h"
 #include "storage/DatabaseError.h"
@@ -42,11 +42,11 @@ void PlayerRegistry::LoadPlayerList()
         PlayerRegister::ReadAllPlayers(m_mainWindow.database(), addRow);
     } catch (const DatabaseError &error) {
         // The players read before the failure stay listed.
-        ShowGridRows(*m_dialog.sgPlayer, rows, true);
+        m_dialog.sgPlayer->setRows(rows, true);
         ReportDatabaseError(m_mainWindow.services().prompter, DatabaseErrorReport::DatabaseProblem, error);
         return;
     }
-    ShowGridRows(*m_dialog.sgPlayer, rows);
+    m_dialog.sgPlayer->setRows(rows);
 }
 
 bool PlayerRegistry::CheckNickname()

@@ -1,13 +1,15 @@
 #pragma once
 
+#include <QStringList>
+
 #include <functional>
 
 class Prompter;
 class Query;
 class StringGrid;
 
-// Fills one data row of a grid from the query's current record.
-using RowWriter = std::function<void(const Query &record, int row)>;
+// The cells of one data row from the query's current record.
+using RowWriter = std::function<QStringList(const Query &record)>;
 
 // The one way the result and list grids are filled: back to a header and one empty row, then one
 // row per record of the query, the spare row dropped at the end, so that no record leaves one

@@ -61,14 +61,14 @@ void StatisticsView::LoadPlayerStatistics()
 {
     Query query(m_mainWindow.database(), PlayerStatisticsStatement());
     StringGrid &grid = *m_mainWindow.tabResult->sgResultP;
-    RefillGrid(grid, m_mainWindow.services().prompter, query, [&](const Query &record, int row) {
-        grid.setCell(0, row, record.text(QStringLiteral("player_id")));
-        grid.setCell(1, row, record.text(QStringLiteral("player_nickname")));
-        grid.setCell(2, row, record.text(QStringLiteral("Played")));
-        grid.setCell(3, row, amount(record, QStringLiteral("spent")));
-        grid.setCell(4, row, amount(record, QStringLiteral("won")));
-        grid.setCell(5, row, amount(record, QStringLiteral("netto")));
-        grid.setCell(6, row, InTheMoneyText(record.real(QStringLiteral("itm"))));
+    RefillGrid(grid, m_mainWindow.services().prompter, query, [&](const Query &record) {
+        return QStringList{record.text(QStringLiteral("player_id")),
+                           record.text(QStringLiteral("player_nickname")),
+                           record.text(QStringLiteral("Played")),
+                           amount(record, QStringLiteral("spent")),
+                           amount(record, QStringLiteral("won")),
+                           amount(record, QStringLiteral("netto")),
+                           InTheMoneyText(record.real(QStringLiteral("itm")))};
     });
 }
 
@@ -82,15 +82,15 @@ void StatisticsView::LoadPlayerTournaments(const QString &playerId)
                                "where result.player_id = ? and result.tournament_id  = tournament.tournament_id"));
     query.addText(playerId);
     StringGrid &grid = *m_mainWindow.tabResult->sgResultT;
-    RefillGrid(grid, m_mainWindow.services().prompter, query, [&](const Query &record, int row) {
-        grid.setCell(0, row, record.text(QStringLiteral("tournament_id")));
-        grid.setCell(1, row, record.text(QStringLiteral("tournament_name")));
-        grid.setCell(2, row, record.text(QStringLiteral("tournament_Start")));
-        grid.setCell(3, row, record.text(QStringLiteral("tournament_players")));
-        grid.setCell(4, row, record.text(QStringLiteral("result_finish")));
-        grid.setCell(5, row, amount(record, QStringLiteral("spent")));
-        grid.setCell(6, row, winnings(record));
-        grid.setCell(7, row, amount(record, QStringLiteral("netto")));
+    RefillGrid(grid, m_mainWindow.services().prompter, query, [&](const Query &record) {
+        return QStringList{record.text(QStringLiteral("tournament_id")),
+                           record.text(QStringLiteral("tournament_name")),
+                           record.text(QStringLiteral("tournament_Start")),
+                           record.text(QStringLiteral("tournament_players")),
+                           record.text(QStringLiteral("result_finish")),
+                           amount(record, QStringLiteral("spent")),
+                           winnings(record),
+                           amount(record, QStringLiteral("netto"))};
     });
 }
 
@@ -103,12 +103,12 @@ void StatisticsView::LoadTournamentDetails(const QString &tournamentId)
                                "where result.tournament_id = ? group by result_finish, player_NICKNAME, player_id"));
     query.addText(tournamentId);
     StringGrid &grid = *m_mainWindow.tabResult->sgResultTD;
-    RefillGrid(grid, m_mainWindow.services().prompter, query, [&](const Query &record, int row) {
-        grid.setCell(0, row, record.text(QStringLiteral("player_nickname")));
-        grid.setCell(1, row, record.text(QStringLiteral("result_finish")));
-        grid.setCell(2, row, amount(record, QStringLiteral("spent")));
-        grid.setCell(3, row, winnings(record));
-        grid.setCell(4, row, amount(record, QStringLiteral("netto")));
+    RefillGrid(grid, m_mainWindow.services().prompter, query, [&](const Query &record) {
+        return QStringList{record.text(QStringLiteral("player_nickname")),
+                           record.text(QStringLiteral("result_finish")),
+                           amount(record, QStringLiteral("spent")),
+                           winnings(record),
+                           amount(record, QStringLiteral("netto"))};
     });
 }
 

@@ -40,11 +40,11 @@ void TournamentDeletion::RefreshTournamentList()
                 QStringLiteral("select distinct(tournament.tournament_id),  tournament.tournament_name,"
                                "tournament.tournament_Start,tournament.tournament_players from tournament"));
     StringGrid &grid = *m_frmClearData.sgResultT;
-    RefillGrid(grid, m_mainWindow.services().prompter, query, [&](const Query &record, int row) {
-        grid.setCell(0, row, record.text(QStringLiteral("tournament_id")));
-        grid.setCell(1, row, record.text(QStringLiteral("tournament_name")));
-        grid.setCell(2, row, record.text(QStringLiteral("tournament_Start")));
-        grid.setCell(3, row, record.text(QStringLiteral("tournament_players")));
+    RefillGrid(grid, m_mainWindow.services().prompter, query, [&](const Query &record) {
+        return QStringList{record.text(QStringLiteral("tournament_id")),
+                           record.text(QStringLiteral("tournament_name")),
+                           record.text(QStringLiteral("tournament_Start")),
+                           record.text(QStringLiteral("tournament_players"))};
     });
 }
 
