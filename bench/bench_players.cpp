@@ -4,7 +4,6 @@
 #include "app/StringGrid.h"
 #include "app/ufrmMainr5VedevEdudu.h"
 #include "players/EntrantGrid.h"
-#include "app/StringGrid.h"
 #include "players/ufrmAddPlayer.h"
 #include "players/ufrmBuyInPlayer.h"
 #include "storage/Query.h"
