@@ -133,3 +133,14 @@ SetupTab::SetupTab(QWidget *parent)
                                 entrantButton.translated(0, 62));
     btnReset->setToolTip(QStringLiteral("Resets the Finished Places"));
 }
+
+// The panels and grids reach down to the bottom of the page, whatever height the tab bar leaves.
+void SetupTab::resizeEvent(QResizeEvent *event)
+{
+    GradientPanel::resizeEvent(event);
+    const int pageHeight = height();
+    pBlinds->resize(pBlinds->width(), pageHeight);
+    sgBlind->resize(sgBlind->width(), pageHeight - 8);
+    pRechts->resize(pRechts->width(), pageHeight);
+    sgPlayerIn->resize(sgPlayerIn->width(), pageHeight - sgPlayerIn->y() - 8);
+}

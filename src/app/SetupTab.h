@@ -54,6 +54,9 @@ public:
     QPushButton *btnEliminate;
     QPushButton *btnReset;
 
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+
 private:
     QList<IntegerEdit *> m_percentEdits;
     QList<QLabel *> m_placeResults;

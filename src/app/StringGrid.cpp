@@ -85,7 +85,10 @@ StringGrid::StringGrid(const QString &name, int columnCount, QWidget *parent)
     setItemDelegate(new GridCellDelegate(this));
     QPalette colours = palette();
     colours.setColor(QPalette::Base, cellColor);
+    colours.setColor(QPalette::Window, cellColor);
+    colours.setColor(QPalette::Button, cellColor);
     setPalette(colours);
+    horizontalHeader()->setPalette(colours);
     for (int column = 0; column < columnCount; ++column)
         setHorizontalHeaderItem(column, new QTableWidgetItem());
     connect(this, &QTableWidget::currentCellChanged, this, [this](int currentRow, int, int previousRow, int) {
