@@ -15,7 +15,7 @@
 #include "structure/ufrmAddLevel.h"
 #include "storage/Database.h"
 #include "structure/ufrmEditLevel.h"
-#include "support/TestEnvironment.h"
+#include "support/ProgramTestCase.h"
 
 #include <QAbstractButton>
 #include <QPushButton>
@@ -30,23 +30,18 @@
 #include <QTest>
 #include <QTimer>
 
-class TestMainWindow : public QObject
+class TestMainWindow : public ProgramTestCase
 {
     Q_OBJECT
 
 private slots:
     void init()
     {
-        env = std::make_unique<TestEnvironment>();
-        windows = std::make_unique<ProgramWindows>(env->services);
-        window = windows->frmMainr5VedevEdudu.get();
+        startProgram();
+        window = m_windows->frmMainr5VedevEdudu.get();
     }
 
-    void cleanup()
-    {
-        windows.reset();
-        env.reset();
-    }
+    void cleanup() { finishProgram(); }
 
     void frameAtStart()
     {
@@ -90,18 +85,18 @@ private slots:
     void dataDirectoryEndsWithSeparator()
     {
         const QString dataDirectory = window->workspace().dataDirectory;
-        QCOMPARE(dataDirectory, env->folder.path() + QStringLiteral("/Data/"));
-        QCOMPARE(window->openDialogFolder(), env->folder.path() + QStringLiteral("/Data"));
+        QCOMPARE(dataDirectory, m_env->folder.path() + QStringLiteral("/Data/"));
+        QCOMPARE(window->openDialogFolder(), m_env->folder.path() + QStringLiteral("/Data"));
     }
 
     void existingDataFolderIsUsedWhateverItsCase()
     {
-        cleanup();
-        env = std::make_unique<TestEnvironment>(TestEnvironment::NoDatabase);
-        QVERIFY(QDir(env->folder.path()).mkdir(QStringLiteral("data")));
-        windows = std::make_unique<ProgramWindows>(env->services);
-        QCOMPARE(windows->frmMainr5VedevEdudu->workspace().dataDirectory, env->folder.path() + QStringLiteral("/data/"));
-        QVERIFY(!QDir(env->folder.path() + QStringLiteral("/Data")).exists());
+        m_windows.reset();
+        m_env = std::make_unique<TestEnvironment>(TestEnvironment::NoDatabase);
+        QVERIFY(QDir(m_env->folder.path()).mkdir(QStringLiteral("data")));
+        m_windows = std::make_unique<ProgramWindows>(m_env->services);
+        QCOMPARE(m_windows->frmMainr5VedevEdudu->workspace().dataDirectory, m_env->folder.path() + QStringLiteral("/data/"));
+        QVERIFY(!QDir(m_env->folder.path() + QStringLiteral("/Data")).exists());
     }
 
     void gridsHaveHeaderAndOneEmptyRow_data()
@@ -264,14 +259,14 @@ private slots:
     void nineWindowsWithTheirCaptions()
     {
         const QList<QPair<QWidget *, QString>> expected = {
-            {static_cast<QWidget *>(windows->frmEditLevel), QStringLiteral("[Edit Level]")},
-            {static_cast<QWidget *>(windows->frmAddLevel), QStringLiteral("[Add Level]")},
-            {static_cast<QWidget *>(windows->frmInfo), QStringLiteral("[r5RodevOdezi]")},
-            {static_cast<QWidget *>(windows->frmAddPlayer), QStringLiteral("[Add/Edit Player]")},
-            {static_cast<QWidget *>(windows->frmBuyInPlayer), QStringLiteral("[Add Player to the Tournament]")},
-            {static_cast<QWidget *>(windows->frmResults), QStringLiteral("[Tournament Results]")},
-            {static_cast<QWidget *>(windows->frmChipValue), QStringLiteral("[Manage Chip Values]")},
-            {static_cast<QWidget *>(windows->frmClearData), QStringLiteral("[Clear Database]")},
+            {static_cast<QWidget *>(m_windows->frmEditLevel), QStringLiteral("[Edit Level]")},
+            {static_cast<QWidget *>(m_windows->frmAddLevel), QStringLiteral("[Add Level]")},
+            {static_cast<QWidget *>(m_windows->frmInfo), QStringLiteral("[r5RodevOdezi]")},
+            {static_cast<QWidget *>(m_windows->frmAddPlayer), QStringLiteral("[Add/Edit Player]")},
+            {static_cast<QWidget *>(m_windows->frmBuyInPlayer), QStringLiteral("[Add Player to the Tournament]")},
+            {static_cast<QWidget *>(m_windows->frmResults), QStringLiteral("[Tournament Results]")},
+            {static_cast<QWidget *>(m_windows->frmChipValue), QStringLiteral("[Manage Chip Values]")},
+            {static_cast<QWidget *>(m_windows->frmClearData), QStringLiteral("[Clear Database]")},
         };
         // Created in this order after the main window, all hidden.
         const QObjectList children = window->children();
@@ -300,8 +295,8 @@ private slots:
         QVERIFY(picture);
         QCOMPARE(picture->cursor().shape(), Qt::PointingHandCursor);
         QTest::mouseClick(picture, Qt::LeftButton);
-        QVERIFY(windows->frmInfo->isVisible());
-        QVERIFY(!windows->frmInfo->isModal());
+        QVERIFY(m_windows->frmInfo->isVisible());
+        QVERIFY(!m_windows->frmInfo->isModal());
     }
 
     void closingEndsWithoutQuestion()
@@ -311,12 +306,10 @@ private slots:
         QVERIFY(window->workspace().databaseConnected);
         QVERIFY(window->close());
         QVERIFY(!window->database().isConnected());
-        QVERIFY(env->prompter.shown.isEmpty());
+        QVERIFY(m_env->prompter.shown.isEmpty());
     }
 
 private:
-    std::unique_ptr<TestEnvironment> env;
-    std::unique_ptr<ProgramWindows> windows;
     TfrmMainr5VedevEdudu *window = nullptr;
 };
 

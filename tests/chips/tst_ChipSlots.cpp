@@ -5,34 +5,28 @@
 #include "chips/ChipArtwork.h"
 #include "chips/ChipSlots.h"
 #include "chips/ufrmChipValue.h"
-#include "support/TestEnvironment.h"
+#include "support/ProgramTestCase.h"
 
 #include <QPushButton>
 #include <QTest>
 
-class TestChipSlots : public QObject
+class TestChipSlots : public ProgramTestCase
 {
     Q_OBJECT
 
     QImage shownPicture(int slot) const
     {
-        return windows->frmMainr5VedevEdudu->tabTimer->chipPicture(slot)->pixmap().toImage();
+        return m_windows->frmMainr5VedevEdudu->tabTimer->chipPicture(slot)->pixmap().toImage();
     }
 
 private slots:
     void init()
     {
-        env = std::make_unique<TestEnvironment>();
-        windows = std::make_unique<ProgramWindows>(env->services);
-        timer = windows->frmMainr5VedevEdudu->tabTimer;
+        startProgram();
+        timer = m_windows->frmMainr5VedevEdudu->tabTimer;
     }
 
-    void cleanup()
-    {
-        QVERIFY2(env->prompter.unexpected.isEmpty(), qPrintable(env->prompter.unexpected.join(QLatin1Char('\n'))));
-        windows.reset();
-        env.reset();
-    }
+    void cleanup() { finishProgram(); }
 
     void defaultsAtStart()
     {
@@ -58,10 +52,10 @@ private slots:
     void colourIndexOutsideTheListShowsNoPicture()
     {
         timer->ichip4->setTag(10);
-        windows->chipSlots->ApplyChipColor(4);
+        m_windows->chipSlots->ApplyChipColor(4);
         QVERIFY(timer->ichip4->pixmap().isNull());
         timer->ichip4->setTag(-3);
-        windows->chipSlots->NextChipColor(4);
+        m_windows->chipSlots->NextChipColor(4);
         QCOMPARE(timer->ichip4->tag(), -2);
         QVERIFY(timer->ichip4->pixmap().isNull());
     }
@@ -88,12 +82,12 @@ private slots:
         QFETCH(QString, shown);
         QFETCH(QString, error);
         if (cancel)
-            env->prompter.answerCancel();
+            m_env->prompter.answerCancel();
         else
-            env->prompter.answerText(typed);
+            m_env->prompter.answerText(typed);
         QTest::mouseClick(timer->lGreen, Qt::LeftButton);
         QCOMPARE(timer->lGreen->text(), shown);
-        const auto &prompts = env->prompter.shown;
+        const auto &prompts = m_env->prompter.shown;
         QCOMPARE(prompts.first().caption, QStringLiteral("Assign chip value"));
         QCOMPARE(prompts.first().text, QStringLiteral("New Chip Value: "));
         QCOMPARE(prompts.size(), error.isEmpty() ? 1 : 2);
@@ -105,16 +99,14 @@ private slots:
 
     void valueSetsNeedTheDatabase()
     {
-        windows->frmMainr5VedevEdudu->workspace().databaseConnected = false;
+        m_windows->frmMainr5VedevEdudu->workspace().databaseConnected = false;
         timer->btnSaveChip->click();
-        QCOMPARE(env->prompter.texts(), QStringList{QStringLiteral("No active Database connection.")});
-        QCOMPARE(env->prompter.shown.first().kind, ScriptedPrompter::Kind::Information);
-        QVERIFY(!windows->frmChipValue->isVisible());
+        QCOMPARE(m_env->prompter.texts(), QStringList{QStringLiteral("No active Database connection.")});
+        QCOMPARE(m_env->prompter.shown.first().kind, ScriptedPrompter::Kind::Information);
+        QVERIFY(!m_windows->frmChipValue->isVisible());
     }
 
 private:
-    std::unique_ptr<TestEnvironment> env;
-    std::unique_ptr<ProgramWindows> windows;
     TimerTab *timer = nullptr;
 };
 

@@ -5,13 +5,13 @@
 #include "chips/ChipArtwork.h"
 #include "chips/ufrmChipValue.h"
 #include "storage/Query.h"
-#include "support/TestEnvironment.h"
+#include "support/ProgramTestCase.h"
 
 #include <QListWidget>
 #include <QPushButton>
 #include <QTest>
 
-class TestChipValueSets : public QObject
+class TestChipValueSets : public ProgramTestCase
 {
     Q_OBJECT
 
@@ -50,7 +50,7 @@ class TestChipValueSets : public QObject
 
     void saveAs(const QString &name)
     {
-        env->prompter.answerText(name);
+        m_env->prompter.answerText(name);
         dialog->btnSaveValueSet->click();
     }
 
@@ -70,22 +70,16 @@ class TestChipValueSets : public QObject
 private slots:
     void init()
     {
-        env = std::make_unique<TestEnvironment>();
-        windows = std::make_unique<ProgramWindows>(env->services);
-        window = windows->frmMainr5VedevEdudu.get();
+        startProgram();
+        window = m_windows->frmMainr5VedevEdudu.get();
         timer = window->tabTimer;
-        dialog = windows->frmChipValue;
+        dialog = m_windows->frmChipValue;
         window->show();
         QVERIFY(window->workspace().databaseConnected);
         openDialog();
     }
 
-    void cleanup()
-    {
-        QVERIFY2(env->prompter.unexpected.isEmpty(), qPrintable(env->prompter.unexpected.join(QLatin1Char('\n'))));
-        windows.reset();
-        env.reset();
-    }
+    void cleanup() { finishProgram(); }
 
     void dialogLayout()
     {
@@ -153,16 +147,16 @@ private slots:
         QFETCH(QString, name);
         QFETCH(QString, message);
         saveAs(QStringLiteral("Home"));
-        env->prompter.clear();
+        m_env->prompter.clear();
         if (cancel)
-            env->prompter.answerCancel();
+            m_env->prompter.answerCancel();
         else
-            env->prompter.answerText(name);
+            m_env->prompter.answerText(name);
         dialog->btnSaveValueSet->click();
-        QCOMPARE(env->prompter.shown.first().caption, QStringLiteral("Name the Valueset"));
-        QCOMPARE(env->prompter.shown.first().text, QStringLiteral("Valueset Name: "));
-        QCOMPARE(env->prompter.lastText(), message);
-        QCOMPARE(env->prompter.shown.last().kind, ScriptedPrompter::Kind::Information);
+        QCOMPARE(m_env->prompter.shown.first().caption, QStringLiteral("Name the Valueset"));
+        QCOMPARE(m_env->prompter.shown.first().text, QStringLiteral("Valueset Name: "));
+        QCOMPARE(m_env->prompter.lastText(), message);
+        QCOMPARE(m_env->prompter.shown.last().kind, ScriptedPrompter::Kind::Information);
         QCOMPARE(listed(), QStringList{QStringLiteral("Home")});
         QCOMPARE(storedSets(QStringLiteral("Home")), 1);
         QVERIFY(dialog->isVisible());
@@ -172,10 +166,10 @@ private slots:
     {
         saveAs(QStringLiteral("Standard Valueset"));
         saveAs(QStringLiteral("standard valueset"));
-        env->prompter.clear();
+        m_env->prompter.clear();
         select(QStringLiteral("Standard Valueset"));
         dialog->btnDeleteValueset->click();
-        QCOMPARE(env->prompter.texts(), QStringList{QStringLiteral("You cant delete this Valueset")});
+        QCOMPARE(m_env->prompter.texts(), QStringList{QStringLiteral("You cant delete this Valueset")});
         QCOMPARE(storedSets(QStringLiteral("Standard Valueset")), 1);
 
         select(QStringLiteral("standard valueset"));
@@ -216,9 +210,9 @@ private slots:
         QFETCH(QString, button);
         QFETCH(QString, message);
         saveAs(QStringLiteral("Kept"));
-        env->prompter.clear();
+        m_env->prompter.clear();
         dialog->findChild<QPushButton *>(button)->click();
-        QCOMPARE(env->prompter.texts(), QStringList{message});
+        QCOMPARE(m_env->prompter.texts(), QStringList{message});
         QCOMPARE(storedSets(QStringLiteral("Kept")), 1);
         QVERIFY(dialog->isVisible());
     }
@@ -246,17 +240,15 @@ private slots:
         saveAs(QStringLiteral("Gone"));
         select(QStringLiteral("Gone"));
         Query(window->database(), QStringLiteral("drop table chipvalue")).execute();
-        env->prompter.clear();
+        m_env->prompter.clear();
         dialog->btnLoadValueSet->click();
-        QCOMPARE(env->prompter.shown.size(), 1);
-        QVERIFY(env->prompter.lastText().startsWith(QStringLiteral("EDatabaseError - ")));
-        QCOMPARE(env->prompter.shown.last().kind, ScriptedPrompter::Kind::Message);
+        QCOMPARE(m_env->prompter.shown.size(), 1);
+        QVERIFY(m_env->prompter.lastText().startsWith(QStringLiteral("EDatabaseError - ")));
+        QCOMPARE(m_env->prompter.shown.last().kind, ScriptedPrompter::Kind::Message);
         QVERIFY(dialog->isVisible());
     }
 
 private:
-    std::unique_ptr<TestEnvironment> env;
-    std::unique_ptr<ProgramWindows> windows;
     TfrmMainr5VedevEdudu *window = nullptr;
     TimerTab *timer = nullptr;
     TfrmChipValue *dialog = nullptr;

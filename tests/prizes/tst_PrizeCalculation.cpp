@@ -3,6 +3,7 @@
 #include "app/SetupTab.h"
 #include "app/ufrmMainr5VedevEdudu.h"
 #include "prizes/PrizeCalculation.h"
+#include "support/ProgramTestCase.h"
 #include "support/TestEnvironment.h"
 
 #include <QLabel>
@@ -14,25 +15,11 @@
 using namespace Qt::StringLiterals;
 
 // "&Calculate Price Structure" on the whole program.
-class TestPrizeCalculation : public QObject
+class TestPrizeCalculation : public ProgramTestCase
 {
     Q_OBJECT
 
 private slots:
-    void init()
-    {
-        m_env = std::make_unique<TestEnvironment>();
-        m_windows = std::make_unique<ProgramWindows>(m_env->services);
-    }
-
-    void cleanup()
-    {
-        QVERIFY2(m_env->prompter.unexpected.isEmpty(), qPrintable(m_env->prompter.unexpected.join(u"; "_s)));
-        QVERIFY(m_env->prompter.allAnswersUsed());
-        m_windows.reset();
-        m_env.reset();
-    }
-
     void workedExample()
     {
         setInputs(10, 9, 5, {50, 30, 20});
@@ -153,9 +140,6 @@ private:
             texts << setup().placeResult(place)->text();
         return texts;
     }
-
-    std::unique_ptr<TestEnvironment> m_env;
-    std::unique_ptr<ProgramWindows> m_windows;
 };
 
 QTEST_MAIN(TestPrizeCalculation)

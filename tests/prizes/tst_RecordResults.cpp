@@ -10,6 +10,7 @@
 #include "prizes/ufrmResults.h"
 #include "storage/DatabaseError.h"
 #include "storage/Query.h"
+#include "support/ProgramTestCase.h"
 #include "support/TestEnvironment.h"
 
 #include <QLabel>
@@ -23,24 +24,15 @@ using namespace Qt::StringLiterals;
 
 // The end of a tournament on the whole program, with a real database: places asked, winnings,
 // the results dialog, what is stored, and the reset for the next tournament.
-class TestRecordResults : public QObject
+class TestRecordResults : public ProgramTestCase
 {
     Q_OBJECT
 
 private slots:
-    void init()
-    {
-        m_env = std::make_unique<TestEnvironment>();
-        m_windows = std::make_unique<ProgramWindows>(m_env->services);
-    }
-
     void cleanup()
     {
         QLocale::setDefault(QLocale::c());
-        QVERIFY2(m_env->prompter.unexpected.isEmpty(), qPrintable(m_env->prompter.unexpected.join(u"; "_s)));
-        QVERIFY(m_env->prompter.allAnswersUsed());
-        m_windows.reset();
-        m_env.reset();
+        finishProgram();
     }
 
     void placeAnswers_data()
@@ -355,9 +347,6 @@ private:
         }
         return result;
     }
-
-    std::unique_ptr<TestEnvironment> m_env;
-    std::unique_ptr<ProgramWindows> m_windows;
 };
 
 QTEST_MAIN(TestRecordResults)

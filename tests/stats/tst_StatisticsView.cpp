@@ -8,6 +8,7 @@
 #include "stats/RecordedResults.h"
 #include "storage/Database.h"
 #include "storage/DatabaseError.h"
+#include "support/ProgramTestCase.h"
 #include "support/TestEnvironment.h"
 
 #include <QFile>
@@ -27,24 +28,11 @@ const double firstStart = 46082.0 + 20.0 / 24.0;
 } // namespace
 
 // The Results tab on the whole program with a real database.
-class TestStatisticsView : public QObject
+class TestStatisticsView : public ProgramTestCase
 {
     Q_OBJECT
 
 private slots:
-    void init()
-    {
-        m_env = std::make_unique<TestEnvironment>();
-        m_windows = std::make_unique<ProgramWindows>(m_env->services);
-    }
-
-    void cleanup()
-    {
-        QVERIFY2(m_env->prompter.unexpected.isEmpty(), qPrintable(m_env->prompter.unexpected.join(u"; "_s)));
-        m_windows.reset();
-        m_env.reset();
-    }
-
     void inTheMoneyText_data()
     {
         QTest::addColumn<double>("share");
@@ -283,8 +271,6 @@ private:
         return rows;
     }
 
-    std::unique_ptr<TestEnvironment> m_env;
-    std::unique_ptr<ProgramWindows> m_windows;
     QHash<QString, qint32> m_ids;
 };
 

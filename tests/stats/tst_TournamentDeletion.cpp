@@ -6,6 +6,7 @@
 #include "stats/ufrmClearData.h"
 #include "storage/Database.h"
 #include "storage/DatabaseError.h"
+#include "support/ProgramTestCase.h"
 #include "support/TestEnvironment.h"
 
 #include <QPushButton>
@@ -17,25 +18,11 @@
 using namespace Qt::StringLiterals;
 
 // "C&lear Tournamentresults" and its dialog on the whole program with a real database.
-class TestTournamentDeletion : public QObject
+class TestTournamentDeletion : public ProgramTestCase
 {
     Q_OBJECT
 
 private slots:
-    void init()
-    {
-        m_env = std::make_unique<TestEnvironment>();
-        m_windows = std::make_unique<ProgramWindows>(m_env->services);
-    }
-
-    void cleanup()
-    {
-        QVERIFY2(m_env->prompter.unexpected.isEmpty(), qPrintable(m_env->prompter.unexpected.join(u"; "_s)));
-        QVERIFY(m_env->prompter.allAnswersUsed());
-        m_windows.reset();
-        m_env.reset();
-    }
-
     void emptyListDeletesNothing()
     {
         openDialog();
@@ -143,9 +130,6 @@ private:
         data.addResult(7, bob, 2, 10, 20);
         data.addResult(3, anna, 1, 10, 40);
     }
-
-    std::unique_ptr<TestEnvironment> m_env;
-    std::unique_ptr<ProgramWindows> m_windows;
 };
 
 QTEST_MAIN(TestTournamentDeletion)

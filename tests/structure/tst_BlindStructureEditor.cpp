@@ -6,6 +6,7 @@
 #include "structure/BlindStructure.h"
 #include "structure/ufrmAddLevel.h"
 #include "structure/ufrmEditLevel.h"
+#include "support/ProgramTestCase.h"
 #include "support/TestEnvironment.h"
 
 #include <QCheckBox>
@@ -19,25 +20,11 @@ using namespace Qt::StringLiterals;
 
 // "&New Tournament", "&Add Level", "&Edit Level" and "&Delete Level" with their dialogs, on the
 // whole program.
-class TestBlindStructureEditor : public QObject
+class TestBlindStructureEditor : public ProgramTestCase
 {
     Q_OBJECT
 
 private slots:
-    void init()
-    {
-        m_env = std::make_unique<TestEnvironment>();
-        m_windows = std::make_unique<ProgramWindows>(m_env->services);
-    }
-
-    void cleanup()
-    {
-        QVERIFY2(m_env->prompter.unexpected.isEmpty(), qPrintable(m_env->prompter.unexpected.join(u"; "_s)));
-        QVERIFY(m_env->prompter.allAnswersUsed());
-        m_windows.reset();
-        m_env.reset();
-    }
-
     void deleteAtStartAsksForLevelOneAndKeepsTheEmptyStructure()
     {
         m_env->prompter.answerYes();
@@ -286,9 +273,6 @@ private:
         }
         return rows;
     }
-
-    std::unique_ptr<TestEnvironment> m_env;
-    std::unique_ptr<ProgramWindows> m_windows;
 };
 
 QTEST_MAIN(TestBlindStructureEditor)

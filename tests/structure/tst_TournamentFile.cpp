@@ -5,6 +5,7 @@
 #include "app/ufrmMainr5VedevEdudu.h"
 #include "structure/BlindStructure.h"
 #include "structure/TournamentFile.h"
+#include "support/ProgramTestCase.h"
 #include "support/TestEnvironment.h"
 
 #include <QDir>
@@ -21,25 +22,11 @@ using namespace Qt::StringLiterals;
 
 // "Sa&ve Tournament" and "&LoadTournament" on the whole program, with real files in a temporary
 // program folder.
-class TestTournamentFile : public QObject
+class TestTournamentFile : public ProgramTestCase
 {
     Q_OBJECT
 
 private slots:
-    void init()
-    {
-        m_env = std::make_unique<TestEnvironment>();
-        startProgram();
-    }
-
-    void cleanup()
-    {
-        QVERIFY2(m_env->prompter.unexpected.isEmpty(), qPrintable(m_env->prompter.unexpected.join(u"; "_s)));
-        QVERIFY(m_env->prompter.allAnswersUsed());
-        m_windows.reset();
-        m_env.reset();
-    }
-
     void saveAndLoadRestoreEverything()
     {
         setup().eBuyIn->setValue(10);
@@ -62,7 +49,7 @@ private slots:
         QCOMPARE(setup().ltName->text(), u"Friday"_s);
         QVERIFY(QFile::exists(dataFile(u"Friday.r5t"_s)));
 
-        startProgram();
+        restartProgram();
         load(dataFile(u"Friday.r5t"_s));
         QCOMPARE(tournamentName(), u"Friday"_s);
         QCOMPARE(setup().ltName->text(), u"Friday"_s);
@@ -201,7 +188,7 @@ private slots:
         setup().btnSaveTournament->click();
         QCOMPARE(settingsFiles(), QStringList({fileName}));
         QCOMPARE(QDir(m_env->folder.path()).entryList({u"*r5t*"_s}, QDir::AllEntries | QDir::Hidden), QStringList());
-        startProgram();
+        restartProgram();
         load(dataFile(fileName));
         QCOMPARE(tournamentName(), name);
     }
@@ -298,7 +285,7 @@ private:
         void (*m_previousHandler)(int) = nullptr;
     };
 
-    void startProgram()
+    void restartProgram()
     {
         m_windows.reset();
         m_windows = std::make_unique<ProgramWindows>(m_env->services);
@@ -371,9 +358,6 @@ private:
         QVERIFY(file.open(QIODevice::WriteOnly));
         QCOMPARE(file.write(bytes), bytes.size());
     }
-
-    std::unique_ptr<TestEnvironment> m_env;
-    std::unique_ptr<ProgramWindows> m_windows;
 };
 
 QTEST_MAIN(TestTournamentFile)

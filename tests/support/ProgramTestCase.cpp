@@ -1,0 +1,21 @@
+#include "support/ProgramTestCase.h"
+
+#include <QTest>
+
+void ProgramTestCase::startProgram()
+{
+    m_env = std::make_unique<TestEnvironment>();
+    m_windows = std::make_unique<ProgramWindows>(m_env->services);
+}
+
+void ProgramTestCase::finishProgram()
+{
+    const ScriptedPrompter &prompter = m_env->prompter;
+    const bool answered = prompter.unexpected.isEmpty() && prompter.allAnswersUsed();
+    const QString problems = QStringLiteral("unanswered: %1; unused answers left: %2")
+                                 .arg(prompter.unexpected.join(QStringLiteral("; ")))
+                                 .arg(prompter.allAnswersUsed() ? QStringLiteral("no") : QStringLiteral("yes"));
+    m_windows.reset();
+    m_env.reset();
+    QVERIFY2(answered, qPrintable(problems));
+}
