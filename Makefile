@@ -1,0 +1,23 @@
+# Day-to-day shortcuts; ./run.sh and ./test.sh also install what a new machine is missing.
+.PHONY: build test run bench screenshots asan
+
+build:
+	cmake -S . -B build
+	cmake --build build -j$$(nproc)
+
+test: build
+	cd build && ctest --output-on-failure -j$$(nproc)
+
+run: build
+	build/r5VedevEdudu
+
+bench: build
+	build/bench/r5bench
+
+screenshots: build
+	xvfb-run --auto-servernum --server-args="-screen 0 1280x1024x24" build/r5screenshots docs
+
+asan:
+	cmake -S . -B build-asan -DR5_SANITIZE=ON
+	cmake --build build-asan -j$$(nproc)
+	cd build-asan && ctest --output-on-failure -j$$(nproc)
