@@ -4,9 +4,9 @@
 #include "app/Prompter.h"
 #include "app/SetupTab.h"
 #include "app/StringGrid.h"
+#include "app/WholeNumber.h"
 #include "app/ufrmMainr5VedevEdudu.h"
 #include "players/EntrantGrid.h"
-#include "players/RoundAmount.h"
 #include "prizes/PrizeCalculation.h"
 
 #include <QPushButton>
@@ -87,7 +87,7 @@ void EntrantActions::btnAddonClick()
     const QString answer = prompter.inputBox(QStringLiteral("Add ") + entrant->nickname
                                                  + QStringLiteral("\u00B4s $ to Pricemoney"),
                                              QStringLiteral("AddOn/ReBuy Ammount:"), QStringLiteral("0"));
-    const std::optional<qint32> amount = ReadRoundAmount(answer);
+    const std::optional<qint32> amount = ParseWholeNumber(answer);
     if (!amount) {
         prompter.showError(QStringLiteral("AddOn / ReBuy must be a round amount"));
         return;

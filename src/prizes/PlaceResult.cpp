@@ -2,46 +2,18 @@
 
 #include "app/Prompter.h"
 #include "app/SetupTab.h"
+#include "app/WholeNumber.h"
 #include "prizes/AmountFormat.h"
 #include "storage/DatabaseError.h"
 
 #include <QLocale>
-
-namespace {
-
-bool isSignedDecimal(const QString &text)
-{
-    qsizetype first = 0;
-    if (!text.isEmpty() && (text[0] == QLatin1Char('+') || text[0] == QLatin1Char('-')))
-        first = 1;
-    if (first == text.size())
-        return false;
-    for (qsizetype i = first; i < text.size(); ++i) {
-        if (text[i] < QLatin1Char('0') || text[i] > QLatin1Char('9'))
-            return false;
-    }
-    return true;
-}
-
-} // namespace
-
-std::optional<qint32> ParsePlace(const QString &answer)
-{
-    if (!isSignedDecimal(answer))
-        return std::nullopt;
-    bool valid = false;
-    const qint32 place = answer.toInt(&valid);
-    if (!valid)
-        return std::nullopt;
-    return place;
-}
 
 qint32 AskPlace(Prompter &prompter, const QString &nickname)
 {
     const QString caption = QStringLiteral("Result for: ") + nickname + QStringLiteral("(0 = no Place)");
     const QString prompt = nickname + QStringLiteral(" finished: ");
     for (;;) {
-        const std::optional<qint32> place = ParsePlace(prompter.inputBox(caption, prompt, QStringLiteral("0")));
+        const std::optional<qint32> place = ParseWholeNumber(prompter.inputBox(caption, prompt, QStringLiteral("0")));
         if (!place) {
             prompter.showError(QStringLiteral("Just Numbers please."));
             continue;

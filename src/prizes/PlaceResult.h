@@ -2,12 +2,7 @@
 
 #include <QString>
 
-#include <optional>
-
 class Prompter;
-
-// A place as typed into the place question: an optional sign and decimal digits within 32 bits.
-std::optional<qint32> ParsePlace(const QString &answer);
 
 // Asks for the place of an entrant who has none yet, until a whole number other than -1 is given;
 // cancelling answers 0.

@@ -1,6 +1,6 @@
+#include "app/WholeNumber.h"
 #include "players/EntrantGrid.h"
 #include "players/PlayersFixture.h"
-#include "players/RoundAmount.h"
 
 #include <memory>
 #include <optional>
@@ -313,7 +313,7 @@ private slots:
     {
         QFETCH(QString, text);
         QFETCH(std::optional<qint32>, amount);
-        QCOMPARE(ReadRoundAmount(text), amount);
+        QCOMPARE(ParseWholeNumber(text), amount);
     }
 };
 

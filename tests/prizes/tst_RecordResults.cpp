@@ -5,6 +5,7 @@
 #include "app/StringGrid.h"
 #include "app/TimerTab.h"
 #include "app/ufrmMainr5VedevEdudu.h"
+#include "app/WholeNumber.h"
 #include "prizes/PlaceResult.h"
 #include "prizes/ResultRecording.h"
 #include "prizes/ufrmResults.h"
@@ -56,7 +57,7 @@ private slots:
     {
         QFETCH(QString, answer);
         QFETCH(int, place);
-        const std::optional<qint32> parsed = ParsePlace(answer);
+        const std::optional<qint32> parsed = ParseWholeNumber(answer);
         QCOMPARE(parsed.value_or(-999), place);
     }
 
