@@ -1,6 +1,7 @@
 #include "app/Windows1252.h"
 
 #include <array>
+#include <optional>
 
 namespace {
 
@@ -11,7 +12,7 @@ constexpr std::array<char16_t, 32> upperControlRange = {
     0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,
 };
 
-char encodeOne(char16_t character)
+std::optional<char> encodeOne(char16_t character)
 {
     if (character < 0x80 || (character >= 0xA0 && character <= 0xFF))
         return static_cast<char>(character);
@@ -19,7 +20,7 @@ char encodeOne(char16_t character)
         if (upperControlRange[index] == character)
             return static_cast<char>(0x80 + index);
     }
-    return '?';
+    return std::nullopt;
 }
 
 } // namespace
@@ -45,7 +46,17 @@ QByteArray Windows1252::encode(QStringView text)
         // A character outside the basic plane is one '?', not two.
         if (character.isHighSurrogate() && index + 1 < text.size() && text[index + 1].isLowSurrogate())
             ++index;
-        bytes.append(encodeOne(character.unicode()));
+        bytes.append(encodeOne(character.unicode()).value_or('?'));
     }
     return bytes;
+}
+
+qsizetype Windows1252::firstUnencodable(QStringView text)
+{
+    for (qsizetype index = 0; index < text.size(); ++index) {
+        // A surrogate half is never one of the code page's characters.
+        if (!encodeOne(text[index].unicode()))
+            return index;
+    }
+    return -1;
 }

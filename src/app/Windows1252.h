@@ -15,4 +15,7 @@ QString decode(QByteArrayView bytes);
 // Characters the code page cannot hold become '?'.
 QByteArray encode(QStringView text);
 
+// The index of the first character the code page cannot hold, or -1 when it holds them all.
+qsizetype firstUnencodable(QStringView text);
+
 } // namespace Windows1252
