@@ -17,6 +17,8 @@ public:
     virtual void showMessage(const QString &text) = 0;
     // Confirmation with Yes and No; true for Yes.
     virtual bool confirm(const QString &text) = 0;
+    // Confirmation with Yes and No whose default is No, for a Yes that loses something; true for Yes.
+    virtual bool confirmDefaultNo(const QString &text) = 0;
     // Text input box with caption, prompt and default text; cancelling returns the default text.
     virtual QString inputBox(const QString &caption, const QString &prompt, const QString &defaultText) = 0;
     // Open-file dialog; returns the chosen file or an empty text when cancelled.

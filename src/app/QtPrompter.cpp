@@ -39,6 +39,13 @@ bool QtPrompter::confirm(const QString &text)
            == QMessageBox::Yes;
 }
 
+bool QtPrompter::confirmDefaultNo(const QString &text)
+{
+    return QMessageBox::question(m_parent, QStringLiteral("Confirm"), text, QMessageBox::Yes | QMessageBox::No,
+                                 QMessageBox::No)
+           == QMessageBox::Yes;
+}
+
 QString QtPrompter::inputBox(const QString &caption, const QString &prompt, const QString &defaultText)
 {
     bool accepted = false;

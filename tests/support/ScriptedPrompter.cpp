@@ -62,7 +62,17 @@ void ScriptedPrompter::showMessage(const QString &text)
 
 bool ScriptedPrompter::confirm(const QString &text)
 {
-    shown << Shown{Kind::Confirmation, QString(), text, QString()};
+    return answerConfirmation(text, QStringLiteral("Yes"));
+}
+
+bool ScriptedPrompter::confirmDefaultNo(const QString &text)
+{
+    return answerConfirmation(text, QStringLiteral("No"));
+}
+
+bool ScriptedPrompter::answerConfirmation(const QString &text, const QString &defaultButton)
+{
+    shown << Shown{Kind::Confirmation, QString(), text, defaultButton};
     const QVariant answer = takeAnswer(text);
     if (answer.typeId() != QMetaType::Bool) {
         if (answer.isValid())

@@ -19,6 +19,7 @@ public:
         Kind kind;
         QString caption;
         QString text;
+        // For an input box its default text; for a confirmation the default button, "Yes" or "No".
         QString defaultText;
     };
 
@@ -33,6 +34,7 @@ public:
     void showError(const QString &text) override;
     void showMessage(const QString &text) override;
     bool confirm(const QString &text) override;
+    bool confirmDefaultNo(const QString &text) override;
     QString inputBox(const QString &caption, const QString &prompt, const QString &defaultText) override;
     QString openFileName(const QString &filter, const QString &defaultExtension, const QString &initialFolder,
                          const QString &lastFileName) override;
@@ -49,6 +51,7 @@ public:
     QString lastFilter, lastDefaultExtension, lastInitialFolder, lastFileName;
 
 private:
+    bool answerConfirmation(const QString &text, const QString &defaultButton);
     QVariant takeAnswer(const QString &forPrompt);
     QQueue<QVariant> m_answers;
 };
