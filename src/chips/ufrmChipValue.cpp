@@ -4,6 +4,7 @@
 #include "app/Controls.h"
 #include "app/GradientPanel.h"
 #include "app/Prompter.h"
+#include "app/StoredText.h"
 #include "app/TimerTab.h"
 #include "app/ufrmMainr5VedevEdudu.h"
 #include "storage/DatabaseErrorReports.h"
@@ -71,16 +72,38 @@ void TfrmChipValue::RefreshValueSetList()
     });
 }
 
+QString TfrmChipValue::AskValueSetName()
+{
+    Prompter &prompter = m_mainWindow.services().prompter;
+    const QString caption = QStringLiteral("Name the Valueset");
+    const QString prompt = QStringLiteral("Valueset Name: ");
+    QString typed = prompter.inputBox(caption, prompt, QString());
+    for (;;) {
+        const QString name = typed.trimmed();
+        // A name of blanks alone would make a set that can be neither told apart nor deleted.
+        if (name.isEmpty()) {
+            prompter.showInformation(QStringLiteral("You have to type in a name for the new Valueset"));
+            return QString();
+        }
+        const QString problem =
+            StoredText::problem(QStringLiteral("value set name"), name, StoredText::chipSetNameLength);
+        if (problem.isEmpty())
+            return name;
+        prompter.showInformation(problem);
+        const QString corrected = prompter.inputBox(caption, prompt, typed);
+        // Cancelling gives back the refused name: the director gave up.
+        if (corrected == typed)
+            return QString();
+        typed = corrected;
+    }
+}
+
 void TfrmChipValue::btnSaveValueSetClick()
 {
     Prompter &prompter = m_mainWindow.services().prompter;
-    const QString name =
-        prompter.inputBox(QStringLiteral("Name the Valueset"), QStringLiteral("Valueset Name: "), QString()).trimmed();
-    // A name of blanks alone would make a set that can be neither told apart nor deleted.
-    if (name.isEmpty()) {
-        prompter.showInformation(QStringLiteral("You have to type in a name for the new Valueset"));
+    const QString name = AskValueSetName();
+    if (name.isEmpty())
         return;
-    }
     const bool saved = RunDatabaseOperation(prompter, DatabaseErrorReport::ClassAndMessage, [&] {
         Query existing(m_mainWindow.database(), QStringLiteral("select * from chipvalue where chipvalue_text = ?"));
         existing.addText(name).open();

@@ -29,5 +29,8 @@ protected:
     void showEvent(QShowEvent *event) override;
 
 private:
+    // The trimmed name of a new set, asked again until the database can hold it; empty when none is given.
+    QString AskValueSetName();
+
     TfrmMainr5VedevEdudu &m_mainWindow;
 };

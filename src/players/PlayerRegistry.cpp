@@ -2,6 +2,7 @@
 
 #include "app/Prompter.h"
 #include "app/SetupTab.h"
+#include "app/StoredText.h"
 #include "app/StringGrid.h"
 #include "app/ufrmMainr5VedevEdudu.h"
 #include "players/PlayerRegister.h"
@@ -9,6 +10,7 @@
 #include "storage/DatabaseError.h"
 #include "storage/DatabaseErrorReports.h"
 
+#include <QLineEdit>
 #include <QPushButton>
 
 PlayerRegistry::PlayerRegistry(TfrmMainr5VedevEdudu &mainWindow, TfrmAddPlayer &frmAddPlayer)
@@ -57,11 +59,35 @@ bool PlayerRegistry::CheckNickname()
     return false;
 }
 
+bool PlayerRegistry::CheckStorable(const RegisteredPlayer &player)
+{
+    const struct
+    {
+        QLineEdit *edit;
+        const QString &text;
+        int length;
+    } fields[] = {{m_dialog.eNick, player.nickname, StoredText::nicknameLength},
+                  {m_dialog.eFirst, player.firstName, StoredText::firstNameLength},
+                  {m_dialog.eLast, player.lastName, StoredText::lastNameLength},
+                  {m_dialog.eMail, player.email, StoredText::emailLength}};
+    for (const auto &field : fields) {
+        const QString problem = StoredText::problem(m_dialog.Caption(field.edit), field.text, field.length);
+        if (!problem.isEmpty()) {
+            m_mainWindow.services().prompter.showInformation(problem);
+            field.edit->setFocus();
+            return false;
+        }
+    }
+    return true;
+}
+
 void PlayerRegistry::btnSavePlayerClick()
 {
     if (!CheckNickname())
         return;
     const RegisteredPlayer entered = m_dialog.EnteredPlayer();
+    if (!CheckStorable(entered))
+        return;
     // After a failure the list stays as it is and the texts stay for another try.
     if (!RunDatabaseOperation(m_mainWindow.services().prompter, DatabaseErrorReport::DatabaseProblem,
                               [&] { PlayerRegister::SavePlayer(m_mainWindow.database(), entered); }))
@@ -77,8 +103,12 @@ void PlayerRegistry::btnDeletePlayerClick()
     Prompter &prompter = m_mainWindow.services().prompter;
     const QString nickname = m_dialog.EnteredPlayer().nickname;
     bool found = false;
-    if (!RunDatabaseOperation(prompter, DatabaseErrorReport::DatabaseProblem,
-                              [&] { found = PlayerRegister::DeletePlayer(m_mainWindow.database(), nickname); }))
+    // A nickname the register cannot hold belongs to nobody in it.
+    const bool storable =
+        StoredText::problem(m_dialog.Caption(m_dialog.eNick), nickname, StoredText::nicknameLength).isEmpty();
+    if (storable
+        && !RunDatabaseOperation(prompter, DatabaseErrorReport::DatabaseProblem,
+                                 [&] { found = PlayerRegister::DeletePlayer(m_mainWindow.database(), nickname); }))
         return;
     if (!found)
         prompter.showInformation(QStringLiteral("Cant find that Player!"));

@@ -2,6 +2,7 @@
 
 #include <QObject>
 
+struct RegisteredPlayer;
 class TfrmAddPlayer;
 class TfrmMainr5VedevEdudu;
 
@@ -23,6 +24,9 @@ public:
 private:
     // False (with the message shown) when the nickname box holds only blanks.
     bool CheckNickname();
+    // False (with the message shown and the box in question focused) when a text does not fit its
+    // column or holds a character the database cannot.
+    bool CheckStorable(const RegisteredPlayer &player);
 
     TfrmMainr5VedevEdudu &m_mainWindow;
     TfrmAddPlayer &m_dialog;

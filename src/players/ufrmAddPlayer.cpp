@@ -87,6 +87,11 @@ RegisteredPlayer TfrmAddPlayer::EnteredPlayer() const
                             TrimmedText(eLast->text()), TrimmedText(eMail->text())};
 }
 
+QString TfrmAddPlayer::Caption(const QLineEdit *edit) const
+{
+    return findChild<QLabel *>(edit->objectName() + QStringLiteral("Label"))->text();
+}
+
 void TfrmAddPlayer::ClearPlayerEdits()
 {
     for (QLineEdit *edit : {eNick, eFirst, eLast, eMail})

@@ -28,6 +28,8 @@ public:
 
     // The four texts as entered, trimmed.
     RegisteredPlayer EnteredPlayer() const;
+    // The caption under one of the four edit boxes.
+    QString Caption(const QLineEdit *edit) const;
     void ClearPlayerEdits();
     void sgPlayerClick();
 

@@ -162,6 +162,41 @@ private slots:
         QVERIFY(dialog->isVisible());
     }
 
+    void namesTheDatabaseCannotHoldAreAskedAgain_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<QString>("correction");
+        const QString spade = QStringLiteral("The value set name cannot hold the character \"♠\": only Western "
+                                             "European (Windows-1252) characters can be stored. Please replace it.");
+        QTest::newRow("spade, corrected") << QStringLiteral("Aces ♠") << spade << QStringLiteral("Aces");
+        QTest::newRow("spade, cancelled") << QStringLiteral("Aces ♠") << spade << QString();
+        QTest::newRow("101 letters, shortened")
+            << QString(101, u'v')
+            << QStringLiteral("The value set name can hold at most 100 characters; this one has 101. Please shorten it.")
+            << QStringLiteral("  %1  ").arg(QString(100, u'v'));
+    }
+
+    void namesTheDatabaseCannotHoldAreAskedAgain()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, message);
+        QFETCH(QString, correction);
+        m_env->prompter.answerText(typed);
+        correction.isNull() ? m_env->prompter.answerCancel() : m_env->prompter.answerText(correction);
+        dialog->btnSaveValueSet->click();
+
+        const auto &shown = m_env->prompter.shown;
+        QCOMPARE(shown.size(), 3);
+        QCOMPARE(shown[1].kind, ScriptedPrompter::Kind::Information);
+        QCOMPARE(shown[1].text, message);
+        QCOMPARE(shown[2].kind, ScriptedPrompter::Kind::Input);
+        QCOMPARE(shown[2].caption, QStringLiteral("Name the Valueset"));
+        QCOMPARE(shown[2].defaultText, typed);
+        QCOMPARE(listed(), correction.isNull() ? QStringList() : QStringList{correction.trimmed()});
+        QVERIFY(dialog->isVisible());
+    }
+
     void standardSetIsProtectedByItsExactName()
     {
         saveAs(QStringLiteral("Standard Valueset"));

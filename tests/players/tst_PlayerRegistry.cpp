@@ -149,6 +149,83 @@ private slots:
         QCOMPARE(edits(), QStringList({nickname, "first", "last", "mail"}));
     }
 
+    void textsTheDatabaseCannotHoldAreRefused_data()
+    {
+        QTest::addColumn<QStringList>("texts");
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("message");
+        const QString letters100(100, 'n');
+        const QString letters101(101, 'n');
+        QTest::newRow("nickname with a letter outside the code page")
+            << QStringList({"Łukasz", "", "", ""}) << "eNick"
+            << "The Nickname cannot hold the character \"Ł\": only Western European (Windows-1252) characters can "
+               "be stored. Please replace it.";
+        QTest::newRow("nickname of 101 letters")
+            << QStringList({letters101, "", "", ""}) << "eNick"
+            << "The Nickname can hold at most 100 characters; this one has 101. Please shorten it.";
+        QTest::newRow("first name with a heart")
+            << QStringList({"Anna", "An♥na", "", ""}) << "eFirst"
+            << "The Firstname cannot hold the character \"♥\": only Western European (Windows-1252) characters can "
+               "be stored. Please replace it.";
+        QTest::newRow("last name of 101 letters")
+            << QStringList({"Anna", "", letters101, ""}) << "eLast"
+            << "The Lastname can hold at most 100 characters; this one has 101. Please shorten it.";
+        QTest::newRow("e-mail of 256 characters")
+            << QStringList({"Anna", "", "", QString(244, 'a') + "@example.org"}) << "eMail"
+            << "The EMail Adress can hold at most 255 characters; this one has 256. Please shorten it.";
+        QTest::newRow("the first of several problems")
+            << QStringList({"Anna", letters101, "Łukasz", ""}) << "eFirst"
+            << "The Firstname can hold at most 100 characters; this one has 101. Please shorten it.";
+        QTest::newRow("longest texts, blanks around") << QStringList({" " + letters100 + " ", letters100, letters100,
+                                                                     QString(243, 'a') + "@example.org"})
+                                                      << "" << "";
+    }
+
+    // Refused before any statement, with the texts kept for correction.
+    void textsTheDatabaseCannotHoldAreRefused()
+    {
+        QFETCH(QStringList, texts);
+        QFETCH(QString, field);
+        QFETCH(QString, message);
+        f->registerPlayer("Anna", "Anna", "Berg", "anna@example.org");
+        openDialog();
+        enter(texts[0], texts[1], texts[2], texts[3]);
+        dialog().btnSavePlayer->click();
+        if (message.isEmpty()) {
+            QVERIFY(f->prompter().shown.isEmpty());
+            QCOMPARE(f->storedPlayers().size(), 2);
+            QCOMPARE(f->storedPlayers().last(), "2|" + QStringList({texts[0].trimmed(), texts[1], texts[2], texts[3]})
+                                                            .join('|'));
+            return;
+        }
+        QCOMPARE(f->prompter().texts(), QStringList{message});
+        QCOMPARE(f->prompter().shown.first().kind, ScriptedPrompter::Kind::Information);
+        QCOMPARE(f->storedPlayers(), QStringList{"1|Anna|Anna|Berg|anna@example.org"});
+        QCOMPARE(listed(), QStringList{"1|Anna|Anna|Berg|anna@example.org"});
+        QCOMPARE(edits(), texts);
+        QVERIFY(dialog().isVisible());
+        QCOMPARE(dialog().focusWidget(), dialog().findChild<QLineEdit *>(field));
+    }
+
+    void deletingANicknameTheDatabaseCannotHoldFindsNobody_data()
+    {
+        QTest::addColumn<QString>("nickname");
+        QTest::newRow("letter outside the code page") << "Łukasz";
+        QTest::newRow("101 letters") << QString(101, 'n');
+    }
+
+    void deletingANicknameTheDatabaseCannotHoldFindsNobody()
+    {
+        QFETCH(QString, nickname);
+        f->registerPlayer("Anna");
+        openDialog();
+        enter(nickname);
+        dialog().btnDeletePlayer->click();
+        QCOMPARE(f->prompter().texts(), QStringList{"Cant find that Player!"});
+        QCOMPARE(f->storedPlayers(), QStringList{"1|Anna|||"});
+        QCOMPARE(listed(), QStringList{"1|Anna|||"});
+    }
+
     void nicknameWithApostropheIsSavedFoundAndDeleted()
     {
         openDialog();
