@@ -31,6 +31,15 @@ QString singleLine(const QString &text)
     return line;
 }
 
+// Reading drops the blanks at both ends of a value and one pair of enclosing quotes; quotes around
+// such a value keep it whole.
+QString writtenValue(const QString &value)
+{
+    if (TrimmedText(value) != value || withoutEnclosingQuotes(value) != value)
+        return QLatin1Char('"') + value + QLatin1Char('"');
+    return value;
+}
+
 } // namespace
 
 IniFile IniFile::fromBytes(const QByteArray &bytes)
@@ -79,7 +88,7 @@ QByteArray IniFile::toBytes() const
     for (const Section &section : m_sections) {
         text += QLatin1Char('[') + section.name + QLatin1String("]\r\n");
         for (const Entry &entry : section.entries)
-            text += entry.key + QLatin1Char('=') + entry.value + QLatin1String("\r\n");
+            text += entry.key + QLatin1Char('=') + writtenValue(entry.value) + QLatin1String("\r\n");
     }
     return Windows1252::encode(text);
 }

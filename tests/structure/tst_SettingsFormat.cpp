@@ -233,6 +233,28 @@ private slots:
         QFETCH(QString, fileName);
         QCOMPARE(SettingsFile::fileNameFor(name), fileName);
     }
+
+    void iniValuesReadBackAsWritten_data()
+    {
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<QByteArray>("line");
+        QTest::newRow("plain") << u"Friday"_s << QByteArray("name=Friday");
+        QTest::newRow("blanks around") << u" Friday "_s << QByteArray("name=\" Friday \"");
+        QTest::newRow("tab in front") << u"\tFriday"_s << QByteArray("name=\"\tFriday\"");
+        QTest::newRow("quoted") << u"\"Big\""_s << QByteArray("name=\"\"Big\"\"");
+        QTest::newRow("single quotes") << u"'Big'"_s << QByteArray("name=\"'Big'\"");
+        QTest::newRow("quote inside") << u"The \"Big\" one"_s << QByteArray("name=The \"Big\" one");
+    }
+
+    void iniValuesReadBackAsWritten()
+    {
+        QFETCH(QString, value);
+        QFETCH(QByteArray, line);
+        IniFile ini;
+        ini.writeString(u"Tournament"_s, u"name"_s, value);
+        QCOMPARE(ini.toBytes(), "[Tournament]\r\n" + line + "\r\n");
+        QCOMPARE(IniFile::fromBytes(ini.toBytes()).readString(u"Tournament"_s, u"name"_s), value);
+    }
 };
 
 QTEST_GUILESS_MAIN(TestSettingsFormat)
