@@ -31,12 +31,11 @@ void BlindStructureEditor::btnNewTournamentClick()
     if (!tournamentName.isEmpty())
         return;
     Prompter &prompter = m_mainWindow.services().prompter;
-    tournamentName =
-        prompter.inputBox(QStringLiteral("New Tournament"), QStringLiteral("Name your new Tournament"), QString());
-    if (tournamentName.isEmpty()) {
-        prompter.showInformation(QStringLiteral("You have to name your Tournament"));
+    const QString caption = QStringLiteral("New Tournament");
+    const QString prompt = QStringLiteral("Name your new Tournament");
+    tournamentName = StorableTournamentName(prompter, caption, prompt, prompter.inputBox(caption, prompt, QString()));
+    if (tournamentName.isEmpty())
         return;
-    }
     SetupTab *setup = m_mainWindow.tabSetup;
     setup->eBuyIn->setValue(0);
     setup->ePlayer->setValue(0);

@@ -3,10 +3,18 @@
 #include "app/IniFile.h"
 #include "structure/SeparatedField.h"
 
+#include <QFile>
+#include <QTextBoundaryFinder>
+
 namespace {
 
 const QString tournamentSection = QStringLiteral("Tournament");
 const QString levelSection = QStringLiteral("Level");
+const QString nameKey = QStringLiteral("name");
+const QString extension = QStringLiteral(".r5t");
+// The longest file name the file systems take is 255 bytes of the file system's encoding; replacing
+// a file goes through a temporary one named like it with seven characters more.
+constexpr qsizetype maximumFileNameBytes = 255 - 7;
 
 QString levelKey(int number)
 {
@@ -21,7 +29,7 @@ QString percentageKey(int place)
 IniFile toIni(const TournamentSettings &settings)
 {
     IniFile ini;
-    ini.writeString(tournamentSection, QStringLiteral("name"), settings.name);
+    ini.writeString(tournamentSection, nameKey, settings.name);
     ini.writeInteger(tournamentSection, QStringLiteral("buyin"), settings.buyIn);
     ini.writeInteger(tournamentSection, QStringLiteral("price"), settings.price);
     ini.writeInteger(tournamentSection, QStringLiteral("player"), settings.player);
@@ -37,7 +45,7 @@ IniFile toIni(const TournamentSettings &settings)
 TournamentSettings fromIni(const IniFile &ini)
 {
     TournamentSettings settings;
-    settings.name = ini.readString(tournamentSection, QStringLiteral("name"));
+    settings.name = ini.readString(tournamentSection, nameKey);
     settings.buyIn = ini.readInteger(tournamentSection, QStringLiteral("buyin"), 0);
     settings.price = ini.readInteger(tournamentSection, QStringLiteral("price"), 0);
     settings.player = ini.readInteger(tournamentSection, QStringLiteral("player"), 0);
@@ -86,10 +94,29 @@ QString SettingsFile::fileNameFor(const QString &tournamentName)
 {
     QString baseName = tournamentName;
     for (QChar &character : baseName) {
-        if (character == QLatin1Char('/') || character == QLatin1Char('\\') || character.unicode() < 0x20)
+        if (character == QLatin1Char('/') || character == QLatin1Char('\\')
+            || character.category() == QChar::Other_Control)
             character = QLatin1Char('_');
     }
-    return baseName + QStringLiteral(".r5t");
+    // A leading dot hides the file from the open dialog.
+    for (qsizetype index = 0; index < baseName.size() && baseName[index] == QLatin1Char('.'); ++index)
+        baseName[index] = QLatin1Char('_');
+    if (baseName.isEmpty())
+        baseName = QStringLiteral("_");
+
+    const qsizetype room = maximumFileNameBytes - QFile::encodeName(extension).size();
+    QTextBoundaryFinder characters(QTextBoundaryFinder::Grapheme, baseName);
+    qsizetype bytes = 0;
+    qsizetype start = 0;
+    for (qsizetype end = characters.toNextBoundary(); end > 0; end = characters.toNextBoundary()) {
+        bytes += QFile::encodeName(baseName.sliced(start, end - start)).size();
+        if (bytes > room) {
+            baseName.truncate(start);
+            break;
+        }
+        start = end;
+    }
+    return baseName + extension;
 }
 
 bool SettingsFile::save(const QString &path, const TournamentSettings &settings, QString &error)
@@ -103,4 +130,13 @@ std::optional<TournamentSettings> SettingsFile::load(const QString &path, QStrin
     if (!ini.load(path, error))
         return std::nullopt;
     return fromIni(ini);
+}
+
+std::optional<QString> SettingsFile::storedName(const QString &path)
+{
+    IniFile ini;
+    QString error;
+    if (!ini.load(path, error))
+        return std::nullopt;
+    return ini.readString(tournamentSection, nameKey);
 }

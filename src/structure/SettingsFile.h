@@ -25,11 +25,15 @@ QString levelRecord(const LevelTexts &level);
 LevelTexts levelFromRecord(int row, const QString &record);
 
 // The file name for a tournament: its name with every character that could lead out of the folder
-// or break the name (path separators, control characters) replaced by '_', and the extension ".r5t".
+// or break the name (path separators, control characters) and any leading dot replaced by '_', cut
+// at a character's end where needed to keep the whole name, with the extension ".r5t", and the
+// temporary name of a save beside it within 255 bytes of the file system's encoding.
 QString fileNameFor(const QString &tournamentName);
 
 // False with a reason; a failed save leaves an older file of that name whole.
 bool save(const QString &path, const TournamentSettings &settings, QString &error);
 std::optional<TournamentSettings> load(const QString &path, QString &error);
+// The tournament name in the file, or nothing when the file cannot be read.
+std::optional<QString> storedName(const QString &path);
 
 } // namespace SettingsFile

@@ -9,10 +9,18 @@
 #include "structure/TournamentName.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QPushButton>
+#include <QTemporaryFile>
 
 const QString TournamentFile::openDialogFilter = QStringLiteral("r5VedevEdudu Tournament Settings *.r5t|*.r5t");
 const QString TournamentFile::defaultExtension = QStringLiteral("r5t");
+
+namespace {
+
+const QString saveCaption = QStringLiteral("Save Tournament");
+
+} // namespace
 
 TournamentFile::TournamentFile(TfrmMainr5VedevEdudu &mainWindow)
     : m_mainWindow(mainWindow)
@@ -25,18 +33,22 @@ TournamentFile::TournamentFile(TfrmMainr5VedevEdudu &mainWindow)
 void TournamentFile::btnSaveTournamentClick()
 {
     QString &tournamentName = m_mainWindow.workspace().tournament.tournamentName;
-    if (!tournamentName.isEmpty()) {
-        WriteTournament(tournamentName);
-        return;
-    }
-    tournamentName = m_mainWindow.services().prompter.inputBox(
-        QStringLiteral("Save Tournament"), QStringLiteral("Name your new Tournament"), QString());
     if (tournamentName.isEmpty()) {
-        m_mainWindow.services().prompter.showInformation(QStringLiteral("You have to name your Tournament"));
-        return;
+        Prompter &prompter = m_mainWindow.services().prompter;
+        const QString prompt = QStringLiteral("Name your new Tournament");
+        tournamentName =
+            StorableTournamentName(prompter, saveCaption, prompt, prompter.inputBox(saveCaption, prompt, QString()));
+        if (tournamentName.isEmpty())
+            return;
+        ShowTournamentName(m_mainWindow);
     }
-    ShowTournamentName(m_mainWindow);
-    WriteTournament(tournamentName);
+    while (WriteTournament(tournamentName) == SaveOutcome::NeedsAnotherName) {
+        const QString otherName = AskAnotherName(tournamentName);
+        if (otherName.isEmpty())
+            return;
+        tournamentName = otherName;
+        ShowTournamentName(m_mainWindow);
+    }
 }
 
 void TournamentFile::btnLoadTournamentClick()
@@ -62,17 +74,57 @@ QString TournamentFile::SavePath(const QString &tournamentName) const
     return m_mainWindow.workspace().dataDirectory + SettingsFile::fileNameFor(tournamentName);
 }
 
-void TournamentFile::WriteTournament(const QString &tournamentName)
+TournamentFile::SaveOutcome TournamentFile::WriteTournament(const QString &tournamentName)
 {
+    Prompter &prompter = m_mainWindow.services().prompter;
     TournamentSettings settings = SettingsFromControls();
     settings.name = tournamentName;
     const QString path = SavePath(tournamentName);
+    if (!MayReplace(path, tournamentName))
+        return SaveOutcome::NeedsAnotherName;
     QString error;
-    if (!SettingsFile::save(path, settings, error)) {
-        m_mainWindow.services().prompter.showError(
-            QStringLiteral("The tournament could not be saved to the file \"%1\": %2.")
-                .arg(QDir::toNativeSeparators(path), error));
+    if (SettingsFile::save(path, settings, error)) {
+        prompter.showInformation(
+            QStringLiteral("The tournament was saved to the file \"%1\".").arg(QDir::toNativeSeparators(path)));
+        return SaveOutcome::Saved;
     }
+    prompter.showError(QStringLiteral("The tournament could not be saved to the file \"%1\": %2.")
+                           .arg(QDir::toNativeSeparators(path), error));
+    return FolderTakes(settings) ? SaveOutcome::NeedsAnotherName : SaveOutcome::Failed;
+}
+
+bool TournamentFile::MayReplace(const QString &path, const QString &tournamentName) const
+{
+    if (!QFileInfo(path).isFile())
+        return true;
+    const std::optional<QString> stored = SettingsFile::storedName(path);
+    // Two names can make one file name; the same tournament is saved again without a question.
+    if (!stored || *stored == tournamentName)
+        return true;
+    const QString holder = stored->isEmpty() ? QStringLiteral("a tournament without a name")
+                                             : QStringLiteral("the tournament \"%1\"").arg(*stored);
+    return m_mainWindow.services().prompter.confirmDefaultNo(
+        QStringLiteral("The file \"%1\" holds %2. Replace it with the tournament \"%3\"?")
+            .arg(QDir::toNativeSeparators(path), holder, tournamentName));
+}
+
+bool TournamentFile::FolderTakes(const TournamentSettings &settings) const
+{
+    // When the same file under a plain name can be written, it was the name that failed.
+    QTemporaryFile probe(m_mainWindow.workspace().dataDirectory + QStringLiteral("saving-XXXXXX"));
+    const QByteArray bytes = SettingsFile::toBytes(settings);
+    return probe.open() && probe.write(bytes) == bytes.size() && probe.flush();
+}
+
+QString TournamentFile::AskAnotherName(const QString &tournamentName)
+{
+    Prompter &prompter = m_mainWindow.services().prompter;
+    const QString prompt = QStringLiteral("Give your Tournament another name");
+    const QString answer = prompter.inputBox(saveCaption, prompt, tournamentName);
+    // Cancelling gives back the name that could not be saved.
+    if (answer == tournamentName)
+        return QString();
+    return StorableTournamentName(prompter, saveCaption, prompt, answer);
 }
 
 TournamentSettings TournamentFile::SettingsFromControls() const

@@ -25,7 +25,17 @@ public:
     QString SavePath(const QString &tournamentName) const;
 
 private:
-    void WriteTournament(const QString &tournamentName);
+    enum class SaveOutcome { Saved, Failed, NeedsAnotherName };
+
+    // Writes the file under the tournament's name unless the director keeps another tournament's file
+    // of that name; says where it went or why it failed.
+    SaveOutcome WriteTournament(const QString &tournamentName);
+    // True unless the file holds another tournament and the director keeps it.
+    bool MayReplace(const QString &path, const QString &tournamentName) const;
+    // Whether the data folder takes these settings under a name of the program's own.
+    bool FolderTakes(const TournamentSettings &settings) const;
+    // The empty text when the director gives none.
+    QString AskAnotherName(const QString &tournamentName);
     TournamentSettings SettingsFromControls() const;
     void ShowSettings(const TournamentSettings &settings);
 

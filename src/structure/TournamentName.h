@@ -1,6 +1,17 @@
 #pragma once
 
+#include <QString>
+
+class Prompter;
 class TfrmMainr5VedevEdudu;
 
 // Shows the workspace's tournament name on the Setup tab, as plain text whatever it holds.
 void ShowTournamentName(TfrmMainr5VedevEdudu &mainWindow);
+
+// Why the database or a settings file cannot hold the name, or the empty text when they can.
+QString TournamentNameProblem(const QString &name);
+
+// The name as typed, or the director's correction of it, once the database and a settings file can hold it: a name
+// with a character they cannot hold, or too long, is explained and offered again in the same input box. The empty text
+// when no name comes of it: a blank answer (said so) or a correction cancelled.
+QString StorableTournamentName(Prompter &prompter, const QString &caption, const QString &prompt, QString typed);

@@ -223,16 +223,70 @@ private slots:
         QCOMPARE(m_env->prompter.shown.size(), 1);
     }
 
+    void newTournamentWithoutANameIsRefused_data()
+    {
+        QTest::addColumn<QString>("answer");
+        QTest::newRow("cancelled") << QString();
+        QTest::newRow("blanks only") << u"   "_s;
+        QTest::newRow("tab and line break") << u"\t\n"_s;
+    }
+
     void newTournamentWithoutANameIsRefused()
     {
+        QFETCH(QString, answer);
         setup().eBuyIn->setValue(10);
-        m_env->prompter.answerCancel();
+        answer.isNull() ? m_env->prompter.answerCancel() : m_env->prompter.answerText(answer);
         setup().btnNewTournament->click();
         QCOMPARE(m_env->prompter.texts(),
                  QStringList({u"Name your new Tournament"_s, u"You have to name your Tournament"_s}));
         QCOMPARE(m_env->prompter.shown[1].kind, ScriptedPrompter::Kind::Information);
         QCOMPARE(tournamentName(), QString());
         QCOMPARE(setup().eBuyIn->value(), 10);
+    }
+
+    void newTournamentNameTheDatabaseCannotHoldIsAskedAgain_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<QString>("correction");
+        QTest::addColumn<QString>("name");
+        const QString spade = u"The tournament name cannot hold the character \"♠\": only Western European "
+                              "(Windows-1252) characters can be stored. Please replace it."_s;
+        QTest::newRow("spade, corrected") << u"Night ♠"_s << spade << u"Night"_s << u"Night"_s;
+        QTest::newRow("spade, cancelled") << u"Night ♠"_s << spade << QString() << QString();
+        QTest::newRow("card outside the first plane")
+            << u"Ace 🂡"_s
+            << u"The tournament name cannot hold the character \"🂡\": only Western European "
+               "(Windows-1252) characters can be stored. Please replace it."_s
+            << u"Ace"_s << u"Ace"_s;
+        QTest::newRow("256 letters, shortened")
+            << QString(256, u'x')
+            << u"The tournament name can hold at most 255 characters; this one has 256. Please shorten it."_s
+            << QString(255, u'x') << QString(255, u'x');
+    }
+
+    void newTournamentNameTheDatabaseCannotHoldIsAskedAgain()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, message);
+        QFETCH(QString, correction);
+        QFETCH(QString, name);
+        setup().eBuyIn->setValue(10);
+        m_env->prompter.answerText(typed);
+        correction.isNull() ? m_env->prompter.answerCancel() : m_env->prompter.answerText(correction);
+        setup().btnNewTournament->click();
+
+        const auto &shown = m_env->prompter.shown;
+        QCOMPARE(shown.size(), 3);
+        QCOMPARE(shown[1].kind, ScriptedPrompter::Kind::Information);
+        QCOMPARE(shown[1].text, message);
+        QCOMPARE(shown[2].kind, ScriptedPrompter::Kind::Input);
+        QCOMPARE(shown[2].caption, u"New Tournament"_s);
+        QCOMPARE(shown[2].text, u"Name your new Tournament"_s);
+        QCOMPARE(shown[2].defaultText, typed);
+        QCOMPARE(tournamentName(), name);
+        QCOMPARE(setup().ltName->text(), name);
+        QCOMPARE(setup().eBuyIn->value(), name.isEmpty() ? 10 : 0);
     }
 
     void nameShowsAsPlainText()

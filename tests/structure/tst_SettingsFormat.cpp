@@ -3,6 +3,7 @@
 #include "structure/SettingsFile.h"
 #include "app/Windows1252.h"
 
+#include <QFile>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
@@ -221,10 +222,19 @@ private slots:
         QTest::newRow("plain") << u"Friday"_s << u"Friday.r5t"_s;
         QTest::newRow("accents and blanks kept") << u" Café 5€ "_s << u" Café 5€ .r5t"_s;
         QTest::newRow("slash") << u"Friday/Saturday"_s << u"Friday_Saturday.r5t"_s;
-        QTest::newRow("parent folder") << u"../../etc/passwd"_s << u".._.._etc_passwd.r5t"_s;
-        QTest::newRow("only dots") << u".."_s << u"...r5t"_s;
-        QTest::newRow("backslash") << u"..\\up"_s << u".._up.r5t"_s;
+        QTest::newRow("parent folder") << u"../../etc/passwd"_s << u"___.._etc_passwd.r5t"_s;
+        QTest::newRow("only dots") << u".."_s << u"__.r5t"_s;
+        QTest::newRow("backslash") << u"..\\up"_s << u"___up.r5t"_s;
+        QTest::newRow("hidden") << u".hidden"_s << u"_hidden.r5t"_s;
+        QTest::newRow("dots inside kept") << u"Fri.day."_s << u"Fri.day..r5t"_s;
         QTest::newRow("control characters") << u"a\nb\tc"_s << u"a_b_c.r5t"_s;
+        QTest::newRow("delete and C1 controls") << u"a\u007Fb\u0085c"_s << u"a_b_c.r5t"_s;
+        QTest::newRow("300 letters") << QString(300, u'x') << QString(244, u'x') + u".r5t"_s;
+        QTest::newRow("two bytes a letter") << QString(200, u'é') << QString(122, u'é') + u".r5t"_s;
+        QTest::newRow("three bytes a letter") << QString(100, u'€') << QString(81, u'€') + u".r5t"_s;
+        QTest::newRow("accent as a second character stays with its letter")
+            << u"e\u0301"_s.repeated(100) << u"e\u0301"_s.repeated(81) + u".r5t"_s;
+        QTest::newRow("just within the limit") << QString(244, u'x') << QString(244, u'x') + u".r5t"_s;
     }
 
     void fileNameStaysInItsFolder()
@@ -232,6 +242,8 @@ private slots:
         QFETCH(QString, name);
         QFETCH(QString, fileName);
         QCOMPARE(SettingsFile::fileNameFor(name), fileName);
+        // Room for the seven characters a save's temporary file adds, within the 255 bytes of a name.
+        QVERIFY(QFile::encodeName(fileName).size() + 7 <= 255);
     }
 
     void iniValuesReadBackAsWritten_data()

@@ -4,12 +4,14 @@
 #include "app/StringGrid.h"
 #include "app/ufrmMainr5VedevEdudu.h"
 #include "structure/BlindStructure.h"
+#include "structure/SettingsFile.h"
 #include "structure/TournamentFile.h"
 #include "support/ProgramTestCase.h"
 #include "support/TestEnvironment.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
@@ -42,10 +44,11 @@ private slots:
 
         m_env->prompter.answerText(u"Friday"_s);
         setup().btnSaveTournament->click();
-        QCOMPARE(m_env->prompter.shown.size(), 1);
+        QCOMPARE(m_env->prompter.shown.size(), 2);
         QCOMPARE(m_env->prompter.shown[0].caption, u"Save Tournament"_s);
         QCOMPARE(m_env->prompter.shown[0].text, u"Name your new Tournament"_s);
         QCOMPARE(m_env->prompter.shown[0].defaultText, QString());
+        verifySavedMessage(1, dataFile(u"Friday.r5t"_s));
         QCOMPARE(setup().ltName->text(), u"Friday"_s);
         QVERIFY(QFile::exists(dataFile(u"Friday.r5t"_s)));
 
@@ -69,7 +72,8 @@ private slots:
     {
         setFixtureTournament();
         setup().btnSaveTournament->click();
-        QCOMPARE(m_env->prompter.shown.size(), 0);
+        QCOMPARE(m_env->prompter.shown.size(), 1);
+        verifySavedMessage(0, dataFile(u"Café Friday.r5t"_s));
         QCOMPARE(readBytes(dataFile(u"Café Friday.r5t"_s)), readBytes(fixturePath()));
     }
 
@@ -126,10 +130,13 @@ private slots:
 
     void saveReplacesAnOlderFileCompletely()
     {
-        writeFile(dataFile(u"Friday.r5t"_s), "[Tournament]\r\nname=Old\r\nextra=1\r\n[Other]\r\nx=y\r\n");
+        writeFile(dataFile(u"Friday.r5t"_s), "[Tournament]\r\nname=Friday\r\nextra=1\r\n[Other]\r\nx=y\r\n");
         workspace().tournament.tournamentName = u"Friday"_s;
         setLevels({{0, 25, 50, false}});
         setup().btnSaveTournament->click();
+        // The file holds the same tournament: no question.
+        QCOMPARE(m_env->prompter.shown.size(), 1);
+        verifySavedMessage(0, dataFile(u"Friday.r5t"_s));
         const QByteArray saved = readBytes(dataFile(u"Friday.r5t"_s));
         QVERIFY(saved.startsWith("[Tournament]\r\nname=Friday\r\nbuyin=0\r\n"));
         QVERIFY(!saved.contains("extra"));
@@ -141,7 +148,7 @@ private slots:
 
     void failedSaveKeepsTheOldFileAndNamesIt()
     {
-        const QByteArray old = "[Tournament]\r\nname=Old\r\n";
+        const QByteArray old = "[Tournament]\r\nname=Friday\r\nbuyin=7\r\n";
         writeFile(dataFile(u"Friday.r5t"_s), old);
         workspace().tournament.tournamentName = u"Friday"_s;
         {
@@ -158,9 +165,18 @@ private slots:
                  qPrintable(m_env->prompter.lastText()));
     }
 
+    void saveWithoutAnAnswerWritesNothing_data()
+    {
+        QTest::addColumn<QString>("answer");
+        QTest::newRow("cancelled") << QString();
+        QTest::newRow("blanks only") << u"   "_s;
+        QTest::newRow("blanks and control characters") << u" \t \u0001"_s;
+    }
+
     void saveWithoutAnAnswerWritesNothing()
     {
-        m_env->prompter.answerCancel();
+        QFETCH(QString, answer);
+        answer.isNull() ? m_env->prompter.answerCancel() : m_env->prompter.answerText(answer);
         setup().btnSaveTournament->click();
         QCOMPARE(m_env->prompter.texts(),
                  QStringList({u"Name your new Tournament"_s, u"You have to name your Tournament"_s}));
@@ -175,9 +191,12 @@ private slots:
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("fileName");
         QTest::newRow("slash") << u"Friday/Saturday"_s << u"Friday_Saturday.r5t"_s;
-        QTest::newRow("parent folder") << u"../escape"_s << u".._escape.r5t"_s;
-        QTest::newRow("dot dot") << u".."_s << u"...r5t"_s;
+        QTest::newRow("parent folder") << u"../escape"_s << u"___escape.r5t"_s;
+        QTest::newRow("dot dot") << u".."_s << u"__.r5t"_s;
+        QTest::newRow("hidden") << u".hidden"_s << u"_hidden.r5t"_s;
         QTest::newRow("absolute path") << u"/tmp/x"_s << u"_tmp_x.r5t"_s;
+        QTest::newRow("blanks around") << u"  Friday "_s << u"  Friday .r5t"_s;
+        QTest::newRow("longest name, two bytes a letter") << QString(255, u'é') << QString(122, u'é') + u".r5t"_s;
     }
 
     void namesThatLookLikePathsStayInTheDataFolder()
@@ -187,10 +206,146 @@ private slots:
         m_env->prompter.answerText(name);
         setup().btnSaveTournament->click();
         QCOMPARE(settingsFiles(), QStringList({fileName}));
+        verifySavedMessage(1, dataFile(fileName));
         QCOMPARE(QDir(m_env->folder.path()).entryList({u"*r5t*"_s}, QDir::AllEntries | QDir::Hidden), QStringList());
         restartProgram();
         load(dataFile(fileName));
         QCOMPARE(tournamentName(), name);
+    }
+
+    void nameFromAFileTooLongForAFileName()
+    {
+        const QString name = QString(300, u'x');
+        writeFile(dataFile(u"long.r5t"_s), "[Tournament]\r\nname=" + name.toLatin1() + "\r\nbuyin=10\r\n");
+        load(dataFile(u"long.r5t"_s));
+        setup().btnSaveTournament->click();
+        const QString fileName = QString(244, u'x') + u".r5t"_s;
+        QCOMPARE(m_env->prompter.shown.size(), 2);
+        verifySavedMessage(1, dataFile(fileName));
+
+        // Saved again under the same file name, without a question.
+        setup().eBuyIn->setValue(20);
+        setup().btnSaveTournament->click();
+        QCOMPARE(m_env->prompter.shown.size(), 3);
+        verifySavedMessage(2, dataFile(fileName));
+
+        restartProgram();
+        load(dataFile(fileName));
+        QCOMPARE(tournamentName(), name);
+        QCOMPARE(setup().eBuyIn->value(), 20);
+    }
+
+    void namesTheFileCannotHoldAreAskedAgain_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("spade") << u"Night ♠"_s
+                               << u"The tournament name cannot hold the character \"♠\": only Western European "
+                                  "(Windows-1252) characters can be stored. Please replace it."_s;
+        QTest::newRow("256 letters") << QString(256, u'x')
+                                     << u"The tournament name can hold at most 255 characters; this one has 256. "
+                                        "Please shorten it."_s;
+    }
+
+    void namesTheFileCannotHoldAreAskedAgain()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, message);
+        m_env->prompter.answerText(typed);
+        m_env->prompter.answerText(u"Night"_s);
+        setup().btnSaveTournament->click();
+        const auto &shown = m_env->prompter.shown;
+        QCOMPARE(shown.size(), 4);
+        QCOMPARE(shown[1].kind, ScriptedPrompter::Kind::Information);
+        QCOMPARE(shown[1].text, message);
+        QCOMPARE(shown[2].kind, ScriptedPrompter::Kind::Input);
+        QCOMPARE(shown[2].caption, u"Save Tournament"_s);
+        QCOMPARE(shown[2].defaultText, typed);
+        verifySavedMessage(3, dataFile(u"Night.r5t"_s));
+        QCOMPARE(tournamentName(), u"Night"_s);
+        QCOMPARE(settingsFiles(), QStringList({u"Night.r5t"_s}));
+    }
+
+    void fileOfAnotherTournamentIsReplacedOnlyWhenAllowed_data()
+    {
+        QTest::addColumn<QString>("answers");
+        QTest::addColumn<QString>("fileHolds");
+        QTest::addColumn<QString>("nameAfter");
+        QTest::addColumn<QStringList>("files");
+        QTest::newRow("Yes replaces it") << u"yes"_s << u"a/b"_s << u"a/b"_s << QStringList({u"a_b.r5t"_s});
+        QTest::newRow("No keeps it") << u"no"_s << u"a_b"_s << u"a/b"_s << QStringList({u"a_b.r5t"_s});
+        QTest::newRow("No, then another name") << u"no, a-b"_s << u"a_b"_s << u"a-b"_s
+                                               << QStringList({u"a-b.r5t"_s, u"a_b.r5t"_s});
+    }
+
+    // "a/b" and "a_b" make the same file name.
+    void fileOfAnotherTournamentIsReplacedOnlyWhenAllowed()
+    {
+        QFETCH(QString, answers);
+        QFETCH(QString, fileHolds);
+        QFETCH(QString, nameAfter);
+        QFETCH(QStringList, files);
+        workspace().tournament.tournamentName = u"a_b"_s;
+        setup().btnSaveTournament->click();
+        restartProgram();
+        m_env->prompter.clear();
+
+        workspace().tournament.tournamentName = u"a/b"_s;
+        setup().ltName->setText(u"a/b"_s);
+        setup().eBuyIn->setValue(30);
+        if (answers == u"yes"_s) {
+            m_env->prompter.answerYes();
+        } else {
+            m_env->prompter.answerNo();
+            answers == u"no"_s ? m_env->prompter.answerCancel() : m_env->prompter.answerText(u"a-b"_s);
+        }
+        setup().btnSaveTournament->click();
+
+        const auto &shown = m_env->prompter.shown;
+        QCOMPARE(shown[0].kind, ScriptedPrompter::Kind::Confirmation);
+        QCOMPARE(shown[0].text, u"The file \""_s + dataFile(u"a_b.r5t"_s)
+                                    + u"\" holds the tournament \"a_b\". Replace it with the tournament \"a/b\"?"_s);
+        QCOMPARE(shown[0].defaultText, u"No"_s);
+        if (answers != u"yes"_s) {
+            QCOMPARE(shown[1].kind, ScriptedPrompter::Kind::Input);
+            QCOMPARE(shown[1].caption, u"Save Tournament"_s);
+            QCOMPARE(shown[1].text, u"Give your Tournament another name"_s);
+            QCOMPARE(shown[1].defaultText, u"a/b"_s);
+        }
+        if (answers == u"no"_s)
+            QCOMPARE(shown.size(), 2);
+        else
+            verifySavedMessage(shown.size() - 1, dataFile(SettingsFile::fileNameFor(nameAfter)));
+        QCOMPARE(settingsFiles(), files);
+        QCOMPARE(tournamentName(), nameAfter);
+        QCOMPARE(setup().ltName->text(), nameAfter);
+
+        QString error;
+        const std::optional<TournamentSettings> inFile = SettingsFile::load(dataFile(u"a_b.r5t"_s), error);
+        QVERIFY(inFile);
+        QCOMPARE(inFile->name, fileHolds);
+        QCOMPARE(inFile->buyIn, fileHolds == u"a/b"_s ? 30 : 0);
+    }
+
+    void nameTakenByAFolderLetsTheDirectorGiveAnother()
+    {
+        QDir(dataFolder()).mkdir(u"Friday.r5t"_s);
+        workspace().tournament.tournamentName = u"Friday"_s;
+        m_env->prompter.answerText(u"Friday 2"_s);
+        setup().btnSaveTournament->click();
+        const auto &shown = m_env->prompter.shown;
+        QCOMPARE(shown.size(), 3);
+        QCOMPARE(shown[0].kind, ScriptedPrompter::Kind::Error);
+        QVERIFY2(shown[0].text.startsWith(u"The tournament could not be saved to the file \""_s
+                                          + dataFile(u"Friday.r5t"_s) + u"\": "_s),
+                 qPrintable(shown[0].text));
+        QCOMPARE(shown[1].kind, ScriptedPrompter::Kind::Input);
+        QCOMPARE(shown[1].text, u"Give your Tournament another name"_s);
+        QCOMPARE(shown[1].defaultText, u"Friday"_s);
+        verifySavedMessage(2, dataFile(u"Friday 2.r5t"_s));
+        QCOMPARE(tournamentName(), u"Friday 2"_s);
+        QCOMPARE(setup().ltName->text(), u"Friday 2"_s);
+        QVERIFY(QFileInfo(dataFile(u"Friday.r5t"_s)).isDir());
     }
 
     void emptyStructureIsSavedWithoutLevelsAndLoadingKeepsTheGrid()
@@ -262,6 +417,14 @@ private slots:
     }
 
 private:
+    // The message after a save, at that place among the prompts shown.
+    void verifySavedMessage(qsizetype index, const QString &path)
+    {
+        QVERIFY(index < m_env->prompter.shown.size());
+        QCOMPARE(m_env->prompter.shown[index].kind, ScriptedPrompter::Kind::Information);
+        QCOMPARE(m_env->prompter.shown[index].text, u"The tournament was saved to the file \""_s + path + u"\"."_s);
+    }
+
     // Lowers the largest file this process may write, until it goes out of scope.
     class FileSizeLimit
     {
