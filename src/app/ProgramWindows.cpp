@@ -32,7 +32,7 @@ ProgramWindows::ProgramWindows(Services &services)
     frmInfo = new TfrmInfo(owner);
     frmAddPlayer = new TfrmAddPlayer(owner);
     frmBuyInPlayer = new TfrmBuyInPlayer(owner);
-    frmResults = new TfrmResults(owner);
+    frmResults = new TfrmResults(services.prompter, owner);
     frmChipValue = new TfrmChipValue(*frmMainr5VedevEdudu);
     frmClearData = new TfrmClearData(owner);
 

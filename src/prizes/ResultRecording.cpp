@@ -9,6 +9,7 @@
 #include "prizes/TournamentRecord.h"
 #include "prizes/ufrmResults.h"
 #include "storage/DatabaseErrorReports.h"
+#include "structure/TournamentName.h"
 
 #include <QLocale>
 
@@ -50,6 +51,16 @@ bool ResultRecording::WriteTournament()
 {
     Prompter &prompter = m_mainWindow.services().prompter;
     Workspace &workspace = m_mainWindow.workspace();
+    // A name from a settings file was never checked where it was typed.
+    if (!TournamentNameProblem(workspace.tournament.tournamentName).isEmpty()) {
+        const QString name = StorableTournamentName(prompter, QStringLiteral("Tournament Results"),
+                                                    QStringLiteral("Name your Tournament"),
+                                                    workspace.tournament.tournamentName);
+        if (name.isEmpty())
+            return false;
+        workspace.tournament.tournamentName = name;
+        ShowTournamentName(m_mainWindow);
+    }
     const QStringList unregistered = UnregisteredEntrants(workspace.entrants);
     if (!unregistered.isEmpty()
         && !prompter.confirm(QStringLiteral("No registered player matches %1. Record the tournament without %2?")

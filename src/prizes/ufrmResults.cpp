@@ -3,6 +3,7 @@
 #include "app/Controls.h"
 #include "app/Fonts.h"
 #include "app/GradientPanel.h"
+#include "app/Prompter.h"
 #include "app/StringGrid.h"
 
 #include <QPushButton>
@@ -15,8 +16,9 @@ constexpr int gridHeight = 433;
 
 } // namespace
 
-TfrmResults::TfrmResults(QWidget *parent)
+TfrmResults::TfrmResults(Prompter &prompter, QWidget *parent)
     : QDialog(parent, Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
+    , m_prompter(prompter)
 {
     setObjectName(QStringLiteral("frmResults"));
     setWindowTitle(QStringLiteral("[Tournament Results]"));
@@ -80,4 +82,12 @@ void TfrmResults::FillResultGrid()
 void TfrmResults::btnWriteClick()
 {
     emit writeRequested();
+}
+
+void TfrmResults::reject()
+{
+    // Only a successful write accepts the dialog; any other way out loses the results.
+    if (m_prompter.confirmDefaultNo(
+            QStringLiteral("The results have not been written to the database. Do you want to discard them?")))
+        QDialog::reject();
 }

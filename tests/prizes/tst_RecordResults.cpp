@@ -189,17 +189,106 @@ private slots:
         verifyReset();
     }
 
-    void closingTheDialogWritesNothing()
+    void closingTheDialogAsksBeforeTheResultsAreLost_data()
     {
+        QTest::addColumn<bool>("withEscape");
+        QTest::newRow("close box") << false;
+        QTest::newRow("Esc") << true;
+    }
+
+    void closingTheDialogAsksBeforeTheResultsAreLost()
+    {
+        QFETCH(bool, withEscape);
         enter(u"Anna"_s, addPlayer(u"Anna"_s), 1, 10);
         setup().ePriceTotal->setValue(10);
         prompter().answerYes();
         m_windows->resultRecording->RecordResults();
         QVERIFY(results().isVisible());
+        prompter().clear();
+        const auto closeDialog = [&] {
+            if (withEscape)
+                QTest::keyClick(&results(), Qt::Key_Escape);
+            else
+                results().close();
+        };
+
+        prompter().answerNo();
+        closeDialog();
+        QCOMPARE(prompter().shown.size(), 1);
+        QCOMPARE(prompter().shown[0].kind, ScriptedPrompter::Kind::Confirmation);
+        QCOMPARE(prompter().shown[0].text,
+                 u"The results have not been written to the database. Do you want to discard them?"_s);
+        QCOMPARE(prompter().shown[0].defaultText, u"No"_s);
+        QVERIFY(results().isVisible());
         QCOMPARE(workspace().entrants.size(), 1);
-        results().close();
+        QCOMPARE(setup().ePriceTotal->value(), 10);
+
+        prompter().answerYes();
+        closeDialog();
+        QVERIFY(!results().isVisible());
         QCOMPARE(count(u"tournament"_s) + count(u"result"_s), 0);
         verifyReset();
+    }
+
+    void writtenResultsCloseWithoutAQuestion()
+    {
+        enter(u"Anna"_s, addPlayer(u"Anna"_s), 1, 10);
+        prompter().answerYes();
+        m_windows->resultRecording->RecordResults();
+        prompter().clear();
+        results().btnWrite->click();
+        QVERIFY(prompter().shown.isEmpty());
+        QVERIFY(!results().isVisible());
+        QCOMPARE(count(u"result"_s), 1);
+    }
+
+    void nameTheDatabaseCannotHoldIsAskedForBeforeWriting_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<QString>("correction");
+        const QString spade = u"The tournament name cannot hold the character \"♠\": only Western European "
+                              "(Windows-1252) characters can be stored. Please replace it."_s;
+        const QString tooLong =
+            u"The tournament name can hold at most 255 characters; this one has 300. Please shorten it."_s;
+        QTest::newRow("spade, corrected") << u"Night ♠"_s << spade << u"Night"_s;
+        QTest::newRow("300 letters, shortened") << QString(300, u'x') << tooLong << QString(255, u'x');
+        QTest::newRow("300 letters, cancelled") << QString(300, u'x') << tooLong << QString();
+    }
+
+    void nameTheDatabaseCannotHoldIsAskedForBeforeWriting()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, message);
+        QFETCH(QString, correction);
+        enter(u"Anna"_s, addPlayer(u"Anna"_s), 1, 10);
+        workspace().tournament.tournamentName = name;
+        prompter().answerYes();
+        m_windows->resultRecording->RecordResults();
+        prompter().clear();
+
+        correction.isNull() ? prompter().answerCancel() : prompter().answerText(correction);
+        results().btnWrite->click();
+        const auto &shown = prompter().shown;
+        QCOMPARE(shown.size(), 2);
+        QCOMPARE(shown[0].kind, ScriptedPrompter::Kind::Information);
+        QCOMPARE(shown[0].text, message);
+        QCOMPARE(shown[1].kind, ScriptedPrompter::Kind::Input);
+        QCOMPARE(shown[1].caption, u"Tournament Results"_s);
+        QCOMPARE(shown[1].text, u"Name your Tournament"_s);
+        QCOMPARE(shown[1].defaultText, name);
+        if (correction.isNull()) {
+            QVERIFY(results().isVisible());
+            QCOMPARE(count(u"tournament"_s), 0);
+            QCOMPARE(workspace().entrants.size(), 1);
+            prompter().answerYes();
+            results().close();
+            return;
+        }
+        QVERIFY(!results().isVisible());
+        QCOMPARE(rows(u"select tournament_name from tournament"_s, {u"tournament_name"_s}), QStringList({correction}));
+        QCOMPARE(count(u"result"_s), 1);
+        QCOMPARE(setup().ltName->text(), correction);
     }
 
     void failureMidwayStoresNothingAndKeepsTheDialog()
@@ -224,6 +313,11 @@ private slots:
         QVERIFY(results().isVisible());
         QCOMPARE(workspace().entrants.size(), 3);
         QCOMPARE(setup().ePriceTotal->value(), 100);
+
+        // Pressing again while the cause is there fails again, whole.
+        results().btnWrite->click();
+        QCOMPARE(prompter().shown.size(), 2);
+        QCOMPARE(count(u"tournament"_s) + count(u"result"_s), 0);
 
         // The director may try again once the cause is gone.
         Query(database(), u"alter table result drop constraint no_devil"_s).execute();
