@@ -25,7 +25,8 @@ public:
     QString cell(int column, int row) const;
     void setCell(int column, int row, const QString &text);
 
-    // The selected row (1 for the first data row); the first data row when nothing was selected yet.
+    // The row shown selected (1 for the first data row); 0 while none is. The current cell alone
+    // does not count: the grid gets one with the keyboard focus without showing it selected.
     int selectedRow() const;
     void selectRow(int row);
 
@@ -42,7 +43,7 @@ public:
     void setCellWordWrap(bool wordWrap);
 
 signals:
-    // A data row was selected by mouse or keyboard.
+    // A data row became selected by mouse, keyboard or selectRow().
     void rowSelected(int row);
 
 private:

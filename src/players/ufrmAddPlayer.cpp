@@ -97,6 +97,10 @@ void TfrmAddPlayer::ClearPlayerEdits()
 void TfrmAddPlayer::sgPlayerClick()
 {
     const int row = sgPlayer->selectedRow();
+    if (row <= 0) {
+        emit noPlayerChosen();
+        return;
+    }
     ClearPlayerEdits();
     eNick->setText(TrimmedText(sgPlayer->cell(1, row)));
     eFirst->setText(TrimmedText(sgPlayer->cell(2, row)));
