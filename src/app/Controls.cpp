@@ -1,6 +1,7 @@
 #include "app/Controls.h"
 
-#include <QLabel>
+#include "app/FitLabel.h"
+
 #include <QPushButton>
 
 QString Controls::plainCaption(const QString &caption)
@@ -26,8 +27,10 @@ QPushButton *Controls::button(QWidget *parent, const QString &name, const QStrin
 QLabel *Controls::label(QWidget *parent, const QString &name, const QString &caption, const QFont &font,
                         const QColor &color, const QRect &geometry, Qt::Alignment alignment)
 {
-    auto *result = new QLabel(caption, parent);
+    auto *result = new FitLabel(parent);
     result->setObjectName(name);
+    result->setTextFormat(Qt::PlainText);
+    result->setText(caption);
     result->setFont(font);
     QPalette colours = result->palette();
     colours.setColor(QPalette::WindowText, color);

@@ -250,6 +250,17 @@ private slots:
         }
     }
 
+    void everyLabelShowsPlainText()
+    {
+        // Labels show names and values from files and the database, which are never markup.
+        int labels = 0;
+        for (QLabel *label : window->findChildren<QLabel *>()) {
+            QVERIFY2(label->textFormat() == Qt::PlainText, qPrintable(label->objectName()));
+            ++labels;
+        }
+        QVERIFY(labels > 60);
+    }
+
     void gridCellsReadableByScreenReader()
     {
         StringGrid *grid = window->tabSetup->sgPlayerIn;
