@@ -4,22 +4,10 @@
 
 #include <QPushButton>
 
-QString Controls::plainCaption(const QString &caption)
-{
-    QString plain;
-    for (qsizetype i = 0; i < caption.size(); ++i) {
-        if (caption[i] == QLatin1Char('&') && i + 1 < caption.size())
-            ++i;
-        plain += caption[i];
-    }
-    return plain.trimmed();
-}
-
 QPushButton *Controls::button(QWidget *parent, const QString &name, const QString &caption, const QRect &geometry)
 {
     auto *result = new QPushButton(caption, parent);
     result->setObjectName(name);
-    result->setAccessibleName(plainCaption(caption));
     result->setGeometry(geometry);
     return result;
 }

@@ -57,7 +57,7 @@ SetupTab::SetupTab(QWidget *parent)
 
     pBlinds = new GradientPanel(QStringLiteral("pBlinds"), this);
     pBlinds->setGeometry(0, 0, leftWidth, height);
-    sgBlind = new StringGrid(QStringLiteral("sgBlind"), 5, pBlinds);
+    sgBlind = new StringGrid(QStringLiteral("sgBlind"), QStringLiteral("Blind structure"), 5, pBlinds);
     sgBlind->setGeometry(4, 4, leftWidth - 8, height - 8);
 
     pRechts = new GradientPanel(QStringLiteral("pRechts"), this);
@@ -91,7 +91,7 @@ SetupTab::SetupTab(QWidget *parent)
     ltName = Controls::label(ptName, QStringLiteral("ltName"), QString(),
                              Fonts::font(Fonts::Face::SansSerif, 15, true), Qt::black,
                              QRect(2, 2, rightWidth - 20, 26), Qt::AlignCenter);
-    ltName->setAccessibleName(QStringLiteral("Tournament name"));
+    ltName->setAccessibleDescription(QStringLiteral("Tournament name"));
 
     const int boxWidth = 88;
     const SettingRange anyNumber{std::numeric_limits<qint32>::min(), std::numeric_limits<qint32>::max()};
@@ -128,7 +128,7 @@ SetupTab::SetupTab(QWidget *parent)
 
     Panel2 = separator(right, QStringLiteral("Panel2"), QRect(4, 424, rightWidth - 8, 2));
 
-    sgPlayerIn = new StringGrid(QStringLiteral("sgPlayerIn"), 4, right);
+    sgPlayerIn = new StringGrid(QStringLiteral("sgPlayerIn"), QStringLiteral("Entrants"), 4, right);
     sgPlayerIn->setGeometry(8, 432, 432, height - 432 - 8);
     sgPlayerIn->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     const QRect entrantButton(448, 432, rightWidth - 448 - 8, buttonHeight);

@@ -64,11 +64,11 @@ private:
 
 } // namespace
 
-StringGrid::StringGrid(const QString &name, int columnCount, QWidget *parent)
+StringGrid::StringGrid(const QString &name, const QString &spokenName, int columnCount, QWidget *parent)
     : QTableWidget(1, columnCount, parent)
 {
     setObjectName(name);
-    setAccessibleName(name);
+    setAccessibleName(spokenName);
     setHorizontalHeader(new GridHeaderView(this));
     horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     horizontalHeader()->setHighlightSections(false);

@@ -13,7 +13,8 @@ public:
     static const QColor cellColor;
     static const QColor headerColor;
 
-    StringGrid(const QString &name, int columnCount, QWidget *parent = nullptr);
+    // `name` is the object name; `spokenName` is what a screen reader announces the grid as.
+    StringGrid(const QString &name, const QString &spokenName, int columnCount, QWidget *parent = nullptr);
 
     // Header texts and column widths in pixels.
     void setHeaders(const QStringList &texts, const QList<int> &widths);
