@@ -126,7 +126,7 @@ BENCHMARK(PlayersBuyInEveryPlayer)->Unit(benchmark::kMillisecond);
 // The entrant grid alone: Reset Places with 10,000 entrants.
 void PlayersRefreshEntrantGrid(benchmark::State &state)
 {
-    StringGrid grid(QStringLiteral("sgPlayerIn"), 4);
+    StringGrid grid(QStringLiteral("sgPlayerIn"), QStringLiteral("Entrants"), 4);
     QList<TPlayer> entrants;
     for (int number = 1; number <= registeredPlayers; ++number)
         entrants << TPlayer{QString::number(number), benchPlayer(number).nickname, {}, {}, {}, 0, 10, {}};

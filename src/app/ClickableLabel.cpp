@@ -3,9 +3,10 @@
 #include <QMouseEvent>
 
 ClickableLabel::ClickableLabel(const QString &name, QWidget *parent)
-    : QLabel(parent)
+    : FitLabel(parent)
 {
     setObjectName(name);
+    setTextFormat(Qt::PlainText);
 }
 
 void ClickableLabel::mouseReleaseEvent(QMouseEvent *event)

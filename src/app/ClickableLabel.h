@@ -1,9 +1,9 @@
 #pragma once
 
-#include <QLabel>
+#include "app/FitLabel.h"
 
-// A label or picture that reports mouse clicks.
-class ClickableLabel : public QLabel
+// A label of plain text or a picture that reports mouse clicks.
+class ClickableLabel : public FitLabel
 {
     Q_OBJECT
 

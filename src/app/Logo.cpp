@@ -41,6 +41,7 @@ ClickableLabel *Logo::pictureLabel(QWidget *parent, const QString &name, const Q
     label->setPixmap(picture(geometry.size()));
     label->setCursor(Qt::PointingHandCursor);
     label->setToolTip(QStringLiteral("About r5RadizEdov"));
-    label->setAccessibleName(QStringLiteral("About r5RadizEdov"));
+    label->setAccessibleName(QStringLiteral("r5VedevEdudu logo"));
+    label->setAccessibleDescription(QStringLiteral("About r5RadizEdov"));
     return label;
 }

@@ -11,9 +11,9 @@ ResultsTab::ResultsTab(QWidget *parent)
     splitter = new QSplitter(Qt::Vertical, this);
     splitter->setObjectName(QStringLiteral("Splitter"));
     splitter->setHandleWidth(6);
-    sgResultP = new StringGrid(QStringLiteral("sgResultP"), 7, splitter);
-    sgResultT = new StringGrid(QStringLiteral("sgResultT"), 8, splitter);
-    sgResultTD = new StringGrid(QStringLiteral("sgResultTD"), 5, splitter);
+    sgResultP = new StringGrid(QStringLiteral("sgResultP"), QStringLiteral("Player statistics"), 7, splitter);
+    sgResultT = new StringGrid(QStringLiteral("sgResultT"), QStringLiteral("Tournaments of the player"), 8, splitter);
+    sgResultTD = new StringGrid(QStringLiteral("sgResultTD"), QStringLiteral("Tournament details"), 5, splitter);
     splitter->addWidget(sgResultP);
     splitter->addWidget(sgResultT);
     splitter->addWidget(sgResultTD);

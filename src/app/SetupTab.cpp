@@ -6,9 +6,12 @@
 #include "app/IntegerEdit.h"
 #include "app/Logo.h"
 #include "app/StringGrid.h"
+#include "structure/TournamentSettings.h"
 
 #include <QLabel>
 #include <QPushButton>
+
+#include <limits>
 
 namespace {
 
@@ -29,14 +32,15 @@ QFrame *separator(QWidget *parent, const QString &name, const QRect &geometry)
     return line;
 }
 
-// A bold underlined caption over an integer box.
+// A bold underlined caption over an integer box; the caption is the name a screen reader gives the box.
 IntegerEdit *settingsBox(QWidget *parent, const QString &name, const QString &caption, const QRect &box,
-                         int captionWidth)
+                         int captionWidth, const SettingRange &range)
 {
     QLabel *title = Controls::label(parent, name + QStringLiteral("Label"), caption,
                                     Fonts::font(Fonts::Face::SansSerif, 11, true, true), Qt::black,
                                     QRect(box.x(), box.y() - 16, captionWidth, 15));
-    auto *edit = new IntegerEdit(name, caption, parent);
+    auto *edit = new IntegerEdit(name, parent);
+    edit->setRange(range.minimum, range.maximum);
     edit->setGeometry(box);
     title->setBuddy(edit);
     return edit;
@@ -53,7 +57,7 @@ SetupTab::SetupTab(QWidget *parent)
 
     pBlinds = new GradientPanel(QStringLiteral("pBlinds"), this);
     pBlinds->setGeometry(0, 0, leftWidth, height);
-    sgBlind = new StringGrid(QStringLiteral("sgBlind"), 5, pBlinds);
+    sgBlind = new StringGrid(QStringLiteral("sgBlind"), QStringLiteral("Blind structure"), 5, pBlinds);
     sgBlind->setGeometry(4, 4, leftWidth - 8, height - 8);
 
     pRechts = new GradientPanel(QStringLiteral("pRechts"), this);
@@ -87,18 +91,20 @@ SetupTab::SetupTab(QWidget *parent)
     ltName = Controls::label(ptName, QStringLiteral("ltName"), QString(),
                              Fonts::font(Fonts::Face::SansSerif, 15, true), Qt::black,
                              QRect(2, 2, rightWidth - 20, 26), Qt::AlignCenter);
-    ltName->setAccessibleName(QStringLiteral("Tournament name"));
+    ltName->setAccessibleDescription(QStringLiteral("Tournament name"));
 
     const int boxWidth = 88;
-    auto boxAt = [&](const QString &name, const QString &caption, int column) {
-        return settingsBox(right, name, caption, QRect(8 + column * (boxWidth + 9), 158, boxWidth, 22), boxWidth + 8);
+    const SettingRange anyNumber{std::numeric_limits<qint32>::min(), std::numeric_limits<qint32>::max()};
+    auto boxAt = [&](const QString &name, const QString &caption, int column, const SettingRange &range) {
+        return settingsBox(right, name, caption, QRect(8 + column * (boxWidth + 9), 158, boxWidth, 22), boxWidth + 8,
+                           range);
     };
-    eLevelMin = boxAt(QStringLiteral("eLevelMin"), QStringLiteral("Level (min)"), 0);
-    ePauseMin = boxAt(QStringLiteral("ePauseMin"), QStringLiteral("Pause (min)"), 1);
-    eBuyIn = boxAt(QStringLiteral("eBuyIn"), QStringLiteral("Buy In"), 2);
-    ePrice = boxAt(QStringLiteral("ePrice"), QStringLiteral("Price Money"), 3);
-    ePriceTotal = boxAt(QStringLiteral("ePriceTotal"), QStringLiteral("Total Price $"), 4);
-    ePlayer = boxAt(QStringLiteral("ePlayer"), QStringLiteral("#-Player"), 5);
+    eLevelMin = boxAt(QStringLiteral("eLevelMin"), QStringLiteral("Level (min)"), 0, SettingRanges::minutes);
+    ePauseMin = boxAt(QStringLiteral("ePauseMin"), QStringLiteral("Pause (min)"), 1, SettingRanges::minutes);
+    eBuyIn = boxAt(QStringLiteral("eBuyIn"), QStringLiteral("Buy In"), 2, SettingRanges::buyIn);
+    ePrice = boxAt(QStringLiteral("ePrice"), QStringLiteral("Price Money"), 3, SettingRanges::priceMoney);
+    ePriceTotal = boxAt(QStringLiteral("ePriceTotal"), QStringLiteral("Total Price $"), 4, anyNumber);
+    ePlayer = boxAt(QStringLiteral("ePlayer"), QStringLiteral("#-Player"), 5, SettingRanges::players);
     ePriceTotal->setComputed(true);
     ePlayer->setComputed(true);
 
@@ -111,8 +117,8 @@ SetupTab::SetupTab(QWidget *parent)
         const int column = (place - 1) / 5;
         const int row = (place - 1) % 5;
         const QRect box(8 + column * columnWidth, 236 + row * 38, 52, 20);
-        IntegerEdit *edit =
-            settingsBox(right, QStringLiteral("ep%1").arg(place), placeCaption(place), box, columnWidth - 8);
+        IntegerEdit *edit = settingsBox(right, QStringLiteral("ep%1").arg(place), placeCaption(place), box,
+                                        columnWidth - 8, SettingRanges::percentage);
         m_percentEdits << edit;
         QLabel *result = Controls::label(right, QStringLiteral("lp%1").arg(place), QStringLiteral("="),
                                          Fonts::font(Fonts::Face::SansSerif, 13), Qt::black,
@@ -122,7 +128,7 @@ SetupTab::SetupTab(QWidget *parent)
 
     Panel2 = separator(right, QStringLiteral("Panel2"), QRect(4, 424, rightWidth - 8, 2));
 
-    sgPlayerIn = new StringGrid(QStringLiteral("sgPlayerIn"), 4, right);
+    sgPlayerIn = new StringGrid(QStringLiteral("sgPlayerIn"), QStringLiteral("Entrants"), 4, right);
     sgPlayerIn->setGeometry(8, 432, 432, height - 432 - 8);
     sgPlayerIn->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     const QRect entrantButton(448, 432, rightWidth - 448 - 8, buttonHeight);

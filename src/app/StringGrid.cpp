@@ -64,11 +64,11 @@ private:
 
 } // namespace
 
-StringGrid::StringGrid(const QString &name, int columnCount, QWidget *parent)
+StringGrid::StringGrid(const QString &name, const QString &spokenName, int columnCount, QWidget *parent)
     : QTableWidget(1, columnCount, parent)
 {
     setObjectName(name);
-    setAccessibleName(name);
+    setAccessibleName(spokenName);
     setHorizontalHeader(new GridHeaderView(this));
     horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     horizontalHeader()->setHighlightSections(false);
@@ -91,9 +91,9 @@ StringGrid::StringGrid(const QString &name, int columnCount, QWidget *parent)
     horizontalHeader()->setPalette(colours);
     for (int column = 0; column < columnCount; ++column)
         setHorizontalHeaderItem(column, new QTableWidgetItem());
-    connect(this, &QTableWidget::currentCellChanged, this, [this](int currentRow, int, int previousRow, int) {
-        if (currentRow >= 0 && currentRow != previousRow)
-            emit rowSelected(currentRow + 1);
+    connect(selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] {
+        if (const int row = selectedRow(); row > 0)
+            emit rowSelected(row);
     });
 }
 
@@ -144,7 +144,8 @@ void StringGrid::setCell(int column, int row, const QString &text)
 
 int StringGrid::selectedRow() const
 {
-    return currentRow() >= 0 ? currentRow() + 1 : 1;
+    const QModelIndexList selected = selectionModel()->selectedIndexes();
+    return selected.isEmpty() ? 0 : selected.first().row() + 1;
 }
 
 void StringGrid::selectRow(int row)

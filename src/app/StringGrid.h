@@ -13,7 +13,8 @@ public:
     static const QColor cellColor;
     static const QColor headerColor;
 
-    StringGrid(const QString &name, int columnCount, QWidget *parent = nullptr);
+    // `name` is the object name; `spokenName` is what a screen reader announces the grid as.
+    StringGrid(const QString &name, const QString &spokenName, int columnCount, QWidget *parent = nullptr);
 
     // Header texts and column widths in pixels.
     void setHeaders(const QStringList &texts, const QList<int> &widths);
@@ -25,7 +26,8 @@ public:
     QString cell(int column, int row) const;
     void setCell(int column, int row, const QString &text);
 
-    // The selected row (1 for the first data row); the first data row when nothing was selected yet.
+    // The row shown selected (1 for the first data row); 0 while none is. The current cell alone
+    // does not count: the grid gets one with the keyboard focus without showing it selected.
     int selectedRow() const;
     void selectRow(int row);
 
@@ -42,7 +44,7 @@ public:
     void setCellWordWrap(bool wordWrap);
 
 signals:
-    // A data row was selected by mouse or keyboard.
+    // A data row became selected by mouse, keyboard or selectRow().
     void rowSelected(int row);
 
 private:

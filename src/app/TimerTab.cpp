@@ -26,7 +26,8 @@ GradientPanel *clockPanel(QWidget *parent, const QString &name, const QRect &geo
     return panel;
 }
 
-// A blinds panel: title on top, the amount centred below it.
+// A blinds panel: title on top, the amount centred below it. The amount is announced as shown, with
+// the title to tell which it is.
 QLabel *blindsPanel(QWidget *parent, GradientPanel *&panel, const QString &name, const QString &title,
                     const QString &valueName, int left)
 {
@@ -35,7 +36,7 @@ QLabel *blindsPanel(QWidget *parent, GradientPanel *&panel, const QString &name,
                     maroon, QRect(4, 4, 297, 40), Qt::AlignCenter);
     QLabel *value = Controls::label(panel, valueName, QString(), Fonts::font(Fonts::Face::ArialRounded, 64),
                                     Qt::black, QRect(4, 50, 297, 90), Qt::AlignCenter);
-    value->setAccessibleName(title);
+    value->setAccessibleDescription(title);
     return value;
 }
 
@@ -83,7 +84,6 @@ TimerTab::TimerTab(QWidget *parent)
         picture->setGeometry(chip);
         picture->setCursor(Qt::SplitVCursor);
         picture->setToolTip(QStringLiteral("Click to change Chip Color"));
-        picture->setAccessibleName(QStringLiteral("Chip %1 colour").arg(slot + 1));
         picture->setTag(slot);
         m_chipPictures << picture;
 
@@ -144,7 +144,6 @@ TimerTab::TimerTab(QWidget *parent)
     btnEnd->setEnabled(false);
     cbSound = new QCheckBox(QStringLiteral("Enable Sounds"), pBtnDown);
     cbSound->setObjectName(QStringLiteral("cbSound"));
-    cbSound->setAccessibleName(QStringLiteral("Enable Sounds"));
     cbSound->setChecked(true);
     cbSound->setGeometry(486, 8, 130, 26);
     btnSaveChip = Controls::button(pBtnDown, QStringLiteral("btnSaveChip"), QStringLiteral("&Load/Save Chip Values"),

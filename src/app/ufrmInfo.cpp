@@ -57,7 +57,6 @@ QLabel *addLabel(QWidget *panel, const QString &objectName, const QString &text,
     QPalette colors = label->palette();
     colors.setColor(QPalette::WindowText, color);
     label->setPalette(colors);
-    label->setAccessibleName(text);
     panel->layout()->addWidget(label);
     panel->layout()->setAlignment(label, Qt::AlignHCenter);
     return label;
@@ -83,13 +82,11 @@ TfrmInfo::TfrmInfo(QWidget *owner)
 {
     setObjectName(QStringLiteral("frmInfo"));
     setWindowTitle(QStringLiteral("[r5RodevOdezi]"));
-    setAccessibleName(QStringLiteral("About r5VedevEdudu"));
     setModal(false);
     setFixedSize(clientSize);
 
     auto *panel = new GradientPanel(this);
     panel->setObjectName(QStringLiteral("pInfo"));
-    panel->setAccessibleName(QStringLiteral("About r5VedevEdudu"));
     auto *windowLayout = new QVBoxLayout(this);
     windowLayout->setContentsMargins(0, 0, 0, 0);
     windowLayout->addWidget(panel);

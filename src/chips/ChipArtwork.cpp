@@ -181,6 +181,15 @@ void drawOutline(QPainter &painter, const ChipColors &colors)
 
 } // namespace
 
+QString spokenName(int colorIndex)
+{
+    static const char *const names[Chips::colorCount] = {"White", "Red",  "Blue",   "Green",  "Black",
+                                                         "Purple", "Grey", "Yellow", "Orange", "Pink"};
+    if (colorIndex < 0 || colorIndex >= Chips::colorCount)
+        return QStringLiteral("Chip without picture");
+    return QLatin1String(names[colorIndex]) + QStringLiteral(" chip");
+}
+
 QImage render(int colorIndex)
 {
     if (colorIndex < 0 || colorIndex >= Chips::colorCount)

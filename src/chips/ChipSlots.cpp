@@ -45,6 +45,7 @@ void ChipSlots::ApplyChipColor(int slot)
 {
     ClickableLabel *picture = m_window.tabTimer->chipPicture(slot);
     picture->setPixmap(ChipArtwork::picture(picture->tag()));
+    picture->setAccessibleName(ChipArtwork::spokenName(picture->tag()));
 }
 
 void ChipSlots::btnSaveChipClick()

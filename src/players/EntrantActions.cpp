@@ -27,7 +27,10 @@ EntrantActions::EntrantActions(TfrmMainr5VedevEdudu &mainWindow, PrizeCalculatio
 TPlayer *EntrantActions::SelectedEntrant() const
 {
     const StringGrid &sgPlayerIn = *m_mainWindow.tabSetup->sgPlayerIn;
-    const QString id = sgPlayerIn.cell(EntrantColumn::Id, sgPlayerIn.selectedRow());
+    const int row = sgPlayerIn.selectedRow();
+    if (row <= 0)
+        return nullptr;
+    const QString id = sgPlayerIn.cell(EntrantColumn::Id, row);
     for (TPlayer &entrant : m_mainWindow.workspace().entrants) {
         if (entrant.playerId == id)
             return &entrant;
@@ -45,7 +48,7 @@ void EntrantActions::btnEliminateClick()
         prompter.showInformation(QStringLiteral("No Tournament running."));
         return;
     }
-    if (sgPlayerIn.cell(EntrantColumn::Id, row).isEmpty()) {
+    if (row <= 0 || sgPlayerIn.cell(EntrantColumn::Id, row).isEmpty()) {
         prompter.showInformation(QStringLiteral("Select a Player first."));
         return;
     }
@@ -75,7 +78,7 @@ void EntrantActions::btnAddonClick()
         prompter.showInformation(QStringLiteral("No Tournament running."));
         return;
     }
-    if (sgPlayerIn.cell(EntrantColumn::Id, row).isEmpty()) {
+    if (row <= 0 || sgPlayerIn.cell(EntrantColumn::Id, row).isEmpty()) {
         prompter.showInformation(QStringLiteral("Select a Player first"));
         return;
     }

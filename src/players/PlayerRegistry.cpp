@@ -21,6 +21,9 @@ PlayerRegistry::PlayerRegistry(TfrmMainr5VedevEdudu &mainWindow, TfrmAddPlayer &
     connect(&frmAddPlayer, &TfrmAddPlayer::shown, this, &PlayerRegistry::FormShow);
     connect(frmAddPlayer.btnSavePlayer, &QPushButton::clicked, this, &PlayerRegistry::btnSavePlayerClick);
     connect(frmAddPlayer.btnDeletePlayer, &QPushButton::clicked, this, &PlayerRegistry::btnDeletePlayerClick);
+    connect(&frmAddPlayer, &TfrmAddPlayer::noPlayerChosen, this, [this] {
+        m_mainWindow.services().prompter.showInformation(QStringLiteral("Select a Player first."));
+    });
 }
 
 void PlayerRegistry::btnAddPlayerClick()

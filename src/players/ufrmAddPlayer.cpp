@@ -23,12 +23,11 @@ int editColumnX(int column)
     return 8 + column * (editWidth + 9);
 }
 
-// An edit box with its bold underlined caption under it.
+// An edit box with its bold underlined caption under it, which is also its name for a screen reader.
 QLineEdit *playerEdit(QWidget *band, const QString &name, const QString &caption, int column)
 {
     auto *edit = new QLineEdit(band);
     edit->setObjectName(name);
-    edit->setAccessibleName(caption);
     edit->setGeometry(editColumnX(column), 8, editWidth, 22);
     QLabel *title = Controls::label(band, name + QStringLiteral("Label"), caption,
                                     Fonts::font(Fonts::Face::SansSerif, 11, true, true), Qt::black,
@@ -57,7 +56,7 @@ TfrmAddPlayer::TfrmAddPlayer(QWidget *parent)
     btnDeletePlayer = Controls::button(band, QStringLiteral("btnDeletePlayer"), QStringLiteral("Delete Player"),
                                        QRect(editColumnX(3), 54, editWidth, 25));
 
-    sgPlayer = new StringGrid(QStringLiteral("sgPlayer"), 5, this);
+    sgPlayer = new StringGrid(QStringLiteral("sgPlayer"), QStringLiteral("Players"), 5, this);
     sgPlayer->setGeometry(0, bandHeight, dialogWidth, dialogHeight - bandHeight);
     // A click on the row already selected selects nothing new, so clicks count as well.
     connect(sgPlayer, &StringGrid::rowSelected, this, &TfrmAddPlayer::sgPlayerClick);
@@ -102,6 +101,10 @@ void TfrmAddPlayer::ClearPlayerEdits()
 void TfrmAddPlayer::sgPlayerClick()
 {
     const int row = sgPlayer->selectedRow();
+    if (row <= 0) {
+        emit noPlayerChosen();
+        return;
+    }
     ClearPlayerEdits();
     eNick->setText(TrimmedText(sgPlayer->cell(1, row)));
     eFirst->setText(TrimmedText(sgPlayer->cell(2, row)));

@@ -36,6 +36,8 @@ public:
 signals:
     // The dialog has been opened (FormShow).
     void shown();
+    // A click on the grid left no row selected, so no player's texts were copied.
+    void noPlayerChosen();
 
 protected:
     void showEvent(QShowEvent *event) override;

@@ -25,7 +25,7 @@ TfrmResults::TfrmResults(Prompter &prompter, QWidget *parent)
     setFixedSize(clientWidth, clientHeight);
     setFont(Fonts::font(Fonts::Face::SansSerif, 11));
 
-    sgResult = new StringGrid(QStringLiteral("sgResult"), 4, this);
+    sgResult = new StringGrid(QStringLiteral("sgResult"), QStringLiteral("Tournament results"), 4, this);
     sgResult->setGeometry(0, 0, clientWidth, gridHeight);
     // The director may type into the cells; nothing typed is read.
     sgResult->setSelectionBehavior(QAbstractItemView::SelectItems);

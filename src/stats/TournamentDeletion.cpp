@@ -51,15 +51,19 @@ void TournamentDeletion::RefreshTournamentList()
 void TournamentDeletion::DeleteSelectedTournament()
 {
     const StringGrid &grid = *m_frmClearData.sgResultT;
+    Prompter &prompter = m_mainWindow.services().prompter;
     const int row = grid.selectedRow();
-    if (row <= 0)
+    if (row <= 0) {
+        // With no tournament listed there is nothing to choose.
+        if (!grid.cell(0, 1).isEmpty())
+            prompter.showInformation(QStringLiteral("Select a Tournament first."));
         return;
+    }
     const QString id = grid.cell(0, row);
     bool isNumber = false;
     const qint32 tournamentId = id.trimmed().toInt(&isNumber);
     if (!isNumber)
         return;
-    Prompter &prompter = m_mainWindow.services().prompter;
     if (!prompter.confirm(QStringLiteral("Delete Tournament ") + id))
         return;
     if (RunDatabaseOperation(prompter, DatabaseErrorReport::ClassAndMessage,

@@ -29,7 +29,7 @@ TfrmClearData::TfrmClearData(QWidget *parent)
                                     QRect((clientWidth - buttonWidth) / 2, (stripHeight - buttonHeight) / 2,
                                           buttonWidth, buttonHeight));
 
-    sgResultT = new StringGrid(QStringLiteral("sgResultT"), 4, this);
+    sgResultT = new StringGrid(QStringLiteral("sgResultT"), QStringLiteral("Recorded tournaments"), 4, this);
     sgResultT->setGeometry(0, stripHeight, clientWidth, clientHeight - stripHeight);
 }
 

@@ -52,11 +52,16 @@ void BlindStructureEditor::btnAddLevelClick()
 void BlindStructureEditor::btnEditLevelClick()
 {
     StringGrid &sgBlind = *m_mainWindow.tabSetup->sgBlind;
+    Prompter &prompter = m_mainWindow.services().prompter;
     const int row = sgBlind.selectedRow();
+    if (row <= 0) {
+        prompter.showInformation(QStringLiteral("Select a Level first."));
+        return;
+    }
     QString error;
     const std::optional<LevelValues> values = BlindStructure(sgBlind).levelValues(row, error);
     if (!values) {
-        m_mainWindow.services().prompter.showError(error);
+        prompter.showError(error);
         return;
     }
     m_frmEditLevel.OpenFor(sgBlind, row, *values);

@@ -4,6 +4,7 @@
 #include "app/Fonts.h"
 #include "app/GradientPanel.h"
 #include "app/IntegerEdit.h"
+#include "structure/TournamentSettings.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -16,7 +17,8 @@ constexpr int dialogHeight = 126;
 
 IntegerEdit *levelBox(QWidget *parent, const QString &name, const QString &caption, int x)
 {
-    auto *edit = new IntegerEdit(name, caption, parent);
+    auto *edit = new IntegerEdit(name, parent);
+    edit->setRange(SettingRanges::blind.minimum, SettingRanges::blind.maximum);
     edit->setGeometry(x, 12, 84, 22);
     QLabel *title = Controls::label(parent, name + QStringLiteral("Label"), caption,
                                     Fonts::font(Fonts::Face::SansSerif, 11, true, true), Qt::black,

@@ -2,6 +2,7 @@
 #include "app/ufrmInfo.h"
 
 #include <QApplication>
+#include <QAccessible>
 #include <QLabel>
 #include <QTest>
 #include <QTimer>
@@ -57,8 +58,10 @@ private slots:
         QCOMPARE(mail->font().pixelSize(), 19);
         QCOMPARE(mail->palette().color(QPalette::WindowText), QColor(Qt::blue));
 
-        for (const QWidget *control : dialog.findChildren<QWidget *>())
-            QVERIFY2(!control->accessibleName().isEmpty(), qPrintable(control->objectName()));
+        // A screen reader hears the window's title and each label's text.
+        QCOMPARE(QAccessible::queryAccessibleInterface(&dialog)->text(QAccessible::Name), dialog.windowTitle());
+        for (QLabel *label : dialog.findChildren<QLabel *>())
+            QCOMPARE(QAccessible::queryAccessibleInterface(label)->text(QAccessible::Name), label->text());
     }
 
     void doubleClickOnLinkOpensWebsite()

@@ -183,9 +183,14 @@ private slots:
         QCOMPARE(setup->percentEdit(20)->objectName(), QStringLiteral("ep20"));
         QCOMPARE(setup->placeResult(20)->objectName(), QStringLiteral("lp20"));
         QCOMPARE(setup->placeResult(7)->text(), QStringLiteral("="));
-        QCOMPARE(setup->percentEdit(3)->accessibleName(), QStringLiteral("3rd Place %"));
-        QCOMPARE(setup->percentEdit(4)->accessibleName(), QStringLiteral("4th Place %"));
-        QCOMPARE(setup->percentEdit(11)->accessibleName(), QStringLiteral("11th Place %"));
+        // A place's box is named by its caption.
+        for (const auto &[place, caption] : {std::pair(3, "3rd Place %"), std::pair(4, "4th Place %"),
+                                             std::pair(11, "11th Place %")}) {
+            const auto *title = setup->findChild<QLabel *>(QStringLiteral("ep%1Label").arg(place));
+            QVERIFY(title);
+            QCOMPARE(title->text(), QLatin1String(caption));
+            QCOMPARE(title->buddy(), setup->percentEdit(place));
+        }
     }
 
     void timerControlsInPlace()
@@ -243,6 +248,17 @@ private slots:
             QVERIFY2(!accessible->text(QAccessible::Name).isEmpty(),
                      qPrintable(widget->objectName() + QLatin1Char(' ') + QLatin1String(widget->metaObject()->className())));
         }
+    }
+
+    void everyLabelShowsPlainText()
+    {
+        // Labels show names and values from files and the database, which are never markup.
+        int labels = 0;
+        for (QLabel *label : window->findChildren<QLabel *>()) {
+            QVERIFY2(label->textFormat() == Qt::PlainText, qPrintable(label->objectName()));
+            ++labels;
+        }
+        QVERIFY(labels > 60);
     }
 
     void gridCellsReadableByScreenReader()

@@ -7,6 +7,8 @@
 #include "storage/Query.h"
 #include "support/ProgramTestCase.h"
 
+#include <QAccessible>
+#include <QFontMetrics>
 #include <QListWidget>
 #include <QPushButton>
 #include <QTest>
@@ -268,6 +270,29 @@ private slots:
         QVERIFY(timer->ichip0->pixmap().isNull());
         QVERIFY(timer->ichip1->pixmap().isNull());
         QCOMPARE(timer->ichip2->pixmap().toImage(), ChipArtwork::picture(0).toImage());
+    }
+
+    void storedValuesShowAsTheyAreStored()
+    {
+        Query(window->database(),
+              QStringLiteral("insert into chipvalue (chipvalue_text, chipvalue_white, chipvalue_red, chipvalue_blue, "
+                             "chipvalue_green, chipvalue_black, chipvalue_purple, chipvalue_tag0, chipvalue_tag1, "
+                             "chipvalue_tag2, chipvalue_tag3, chipvalue_tag4, chipvalue_tag5) "
+                             "values ('Markup', '<b>5</b>', '<i>25</i>', '-2147483648', '1 &amp; 2', '100', "
+                             "'500', 0, 1, 2, 3, 4, 5)"))
+            .execute();
+        dialog->RefreshValueSetList();
+        select(QStringLiteral("Markup"));
+        dialog->btnLoadValueSet->click();
+        for (const auto &[label, stored] :
+             {std::pair(timer->lwhite, "<b>5</b>"), std::pair(timer->lred, "<i>25</i>"),
+              std::pair(timer->lblue, "-2147483648"), std::pair(timer->lGreen, "1 &amp; 2")}) {
+            QCOMPARE(label->text(), QLatin1String(stored));
+            QCOMPARE(label->textFormat(), Qt::PlainText);
+            // The screen reader reads the same characters the screen shows.
+            QCOMPARE(QAccessible::queryAccessibleInterface(label)->text(QAccessible::Name), QLatin1String(stored));
+            QVERIFY(QFontMetrics(label->shownFont()).horizontalAdvance(label->text()) <= label->contentsRect().width());
+        }
     }
 
     void databaseErrorIsReportedAndDialogStays()

@@ -1,6 +1,7 @@
 #include "app/WholeNumber.h"
 #include "players/EntrantGrid.h"
 #include "players/PlayersFixture.h"
+#include "support/GridChoice.h"
 
 #include <memory>
 #include <optional>
@@ -168,6 +169,40 @@ private slots:
         f->setup.findChild<QPushButton *>(button)->click();
         QCOMPARE(f->prompter().texts(), QStringList{text});
         QCOMPARE(f->workspace().nextPlace, nextPlace);
+    }
+
+    void nothingActsUntilARowIsChosen_data()
+    {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QString>("refusal");
+        QTest::addColumn<QString>("answer");
+        QTest::addColumn<QString>("chosenRow");
+        QTest::newRow("eliminate") << "btnEliminate" << selectFirst << QString() << "2|Bob|10|2";
+        QTest::newRow("add-on") << "btnAddon" << selectFirstAddon << "5" << "2|Bob|15|???";
+    }
+
+    void nothingActsUntilARowIsChosen()
+    {
+        QFETCH(QString, button);
+        QFETCH(QString, refusal);
+        QFETCH(QString, answer);
+        QFETCH(QString, chosenRow);
+        startWith({"Anna", "Bob"});
+        GridChoice::focusWithoutChoosing(grid());
+        // The focus made the first row current, which does not choose it.
+        QCOMPARE(grid().currentRow(), 0);
+        f->setup.findChild<QPushButton *>(button)->click();
+        QCOMPARE(f->prompter().texts(), QStringList{refusal});
+        QCOMPARE(f->prompter().shown.first().kind, ScriptedPrompter::Kind::Information);
+        QCOMPARE(entrantGrid(), QStringList({"1|Anna|10|???", "2|Bob|10|???"}));
+        QCOMPARE(places(), QList<int>({0, 0}));
+        QCOMPARE(spentAmounts(), QList<int>({10, 10}));
+
+        f->prompter().clear();
+        GridChoice::clickRow(grid(), 2);
+        answer.isNull() ? f->prompter().answerYes() : f->prompter().answerText(answer);
+        f->setup.findChild<QPushButton *>(button)->click();
+        QCOMPARE(entrantGrid(), QStringList({"1|Anna|10|???", chosenRow}));
     }
 
     void entrantWithoutIdCannotBeChosen_data()

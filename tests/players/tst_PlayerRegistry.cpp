@@ -1,4 +1,5 @@
 #include "players/PlayersFixture.h"
+#include "support/GridChoice.h"
 
 #include <QLineEdit>
 
@@ -90,6 +91,31 @@ private slots:
         const QRect cell = dialog().sgPlayer->visualItemRect(dialog().sgPlayer->item(1, 1));
         QTest::mouseClick(dialog().sgPlayer->viewport(), Qt::LeftButton, {}, cell.center());
         QCOMPARE(edits(), QStringList({"Bob", "Robert", "Brown", "bob@example.org"}));
+    }
+
+    void onlyAChosenRowIsCopied()
+    {
+        f->registerPlayer("Anna", "Anna", "Berg", "anna@example.org");
+        f->registerPlayer("Bob", "Robert", "Brown", "bob@example.org");
+        openDialog();
+        enter("typed");
+        GridChoice::focusWithoutChoosing(*dialog().sgPlayer);
+        // The focus made the first row current, which does not choose it.
+        QCOMPARE(dialog().sgPlayer->currentRow(), 0);
+        QCOMPARE(edits(), QStringList({"typed", "", "", ""}));
+
+        GridChoice::clickRow(*dialog().sgPlayer, 2);
+        QCOMPARE(edits(), QStringList({"Bob", "Robert", "Brown", "bob@example.org"}));
+        QVERIFY(f->prompter().shown.isEmpty());
+
+        // A Ctrl+click on the chosen row takes the choice back.
+        enter("typed again");
+        const QRect cell = dialog().sgPlayer->visualRect(dialog().sgPlayer->model()->index(1, 0));
+        QTest::mouseClick(dialog().sgPlayer->viewport(), Qt::LeftButton, Qt::ControlModifier, cell.center());
+        QCOMPARE(dialog().sgPlayer->selectedRow(), 0);
+        QCOMPARE(edits(), QStringList({"typed again", "", "", ""}));
+        QCOMPARE(f->prompter().texts(), QStringList{"Select a Player first."});
+        QCOMPARE(f->prompter().shown.first().kind, ScriptedPrompter::Kind::Information);
     }
 
     void savingANewNicknameAddsAPlayerWithTrimmedTexts()

@@ -6,6 +6,7 @@
 #include "stats/ufrmClearData.h"
 #include "storage/Database.h"
 #include "storage/DatabaseError.h"
+#include "support/GridChoice.h"
 #include "support/ProgramTestCase.h"
 #include "support/TestEnvironment.h"
 
@@ -76,6 +77,28 @@ private slots:
         QCOMPARE(players.size(), confirmed ? 1 : 2);
         QVERIFY2(players[0].contains(confirmed ? u"|Anna|1|10|40|30|100%"_s : u"|Anna|2|20|80|60|100%"_s),
                  qPrintable(players[0]));
+    }
+
+    void nothingIsDeletedUntilARowIsChosen()
+    {
+        addTournaments();
+        openDialog();
+        GridChoice::focusWithoutChoosing(*dialog().sgResultT);
+        dialog().btnClearData->click();
+        QCOMPARE(m_env->prompter.texts(), QStringList({u"Select a Tournament first."_s}));
+        QCOMPARE(m_env->prompter.shown[0].kind, ScriptedPrompter::Kind::Information);
+        QCOMPARE(count(u"select count(*) as n from tournament"_s), 2);
+        QCOMPARE(count(u"select count(*) as n from result"_s), 3);
+
+        m_env->prompter.clear();
+        // The second row, not the one the focus made current.
+        GridChoice::clickRow(*dialog().sgResultT, 2);
+        const QString id = dialog().sgResultT->cell(0, 2);
+        m_env->prompter.answerYes();
+        dialog().btnClearData->click();
+        QCOMPARE(m_env->prompter.texts(), QStringList({u"Delete Tournament "_s + id}));
+        QCOMPARE(count(u"select count(*) as n from tournament where tournament_id = "_s + id), 0);
+        QCOMPARE(count(u"select count(*) as n from tournament"_s), 1);
     }
 
     void failedDeleteDeletesNothing()

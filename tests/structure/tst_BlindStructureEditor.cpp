@@ -6,6 +6,7 @@
 #include "structure/BlindStructure.h"
 #include "structure/ufrmAddLevel.h"
 #include "structure/ufrmEditLevel.h"
+#include "support/GridChoice.h"
 #include "support/ProgramTestCase.h"
 #include "support/TestEnvironment.h"
 
@@ -178,6 +179,7 @@ private slots:
         setLevels(1);
         grid().setCell(BlindStructure::Ante, 1, ante);
         grid().setCell(BlindStructure::BigBlind, 1, bigBlind);
+        grid().selectRow(1);
         setup().btnEditLevel->click();
         QCOMPARE(m_env->prompter.texts(), QStringList({message}));
         QCOMPARE(m_env->prompter.shown[0].kind, ScriptedPrompter::Kind::Error);
@@ -186,10 +188,32 @@ private slots:
 
     void editingTheEmptyStructureIsRefused()
     {
+        grid().selectRow(1);
         setup().btnEditLevel->click();
         QCOMPARE(m_env->prompter.texts(), QStringList({u"There is no level to edit in row 1."_s}));
         QVERIFY(!m_windows->frmEditLevel->isVisible());
         QCOMPARE(levelRows(), QStringList({u"||||"_s}));
+    }
+
+    void editingWaitsForAChosenLevel()
+    {
+        setLevels(3);
+        GridChoice::focusWithoutChoosing(grid());
+        // The focus made the first row current, which does not choose it.
+        QCOMPARE(grid().currentRow(), 0);
+        setup().btnEditLevel->click();
+        QCOMPARE(m_env->prompter.texts(), QStringList({u"Select a Level first."_s}));
+        QCOMPARE(m_env->prompter.shown[0].kind, ScriptedPrompter::Kind::Information);
+        QVERIFY(!m_windows->frmEditLevel->isVisible());
+
+        GridChoice::clickRow(grid(), 2);
+        setup().btnEditLevel->click();
+        TfrmEditLevel &dialog = *m_windows->frmEditLevel;
+        QVERIFY(dialog.isVisible());
+        QCOMPARE(dialog.windowTitle(), u"[Edit Level 2]"_s);
+        QCOMPARE(dialog.eSB->value(), 20);
+        QCOMPARE(m_env->prompter.shown.size(), 1);
+        dialog.btnCancel->click();
     }
 
     void newTournamentZeroesTheBasicSettingsOnly()

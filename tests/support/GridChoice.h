@@ -1,0 +1,32 @@
+#pragma once
+
+#include "app/StringGrid.h"
+
+#include <QTest>
+
+// Choosing rows of a grid as the director does, on the real widget.
+namespace GridChoice {
+
+// Shows the grid's window and gives the grid the keyboard focus without choosing a row. Unless the
+// program has set a current cell before, Qt makes the first row current, but shows nothing selected.
+inline void focusWithoutChoosing(StringGrid &grid)
+{
+    QWidget *window = grid.window();
+    window->show();
+    window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window));
+    grid.clearFocus();
+    grid.setFocus(Qt::TabFocusReason);
+    QVERIFY(grid.hasFocus());
+    QCOMPARE(grid.selectedRow(), 0);
+}
+
+// A mouse click on the first cell of a data row (1 for the first).
+inline void clickRow(StringGrid &grid, int row)
+{
+    const QRect cell = grid.visualRect(grid.model()->index(row - 1, 0));
+    QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, cell.center());
+    QCOMPARE(grid.selectedRow(), row);
+}
+
+} // namespace GridChoice
