@@ -72,14 +72,21 @@ QString SettingsFile::levelRecord(const LevelTexts &level)
     QString record;
     for (const QString &field : fields)
         record += field + levelFieldSeparator;
+    // A leading separator (an empty ante) puts the last field out of the field rule's reach; one more
+    // at the end brings it back, for earlier versions of the program too.
+    if (record.startsWith(levelFieldSeparator))
+        record += levelFieldSeparator;
     return record;
 }
 
 LevelTexts SettingsFile::levelFromRecord(int row, const QString &record)
 {
+    // Records with an empty ante were written without the separator that keeps their pause flag in
+    // reach; one more reaches it and changes nothing where the flag was in reach already.
+    const QString pauseRecord = record.startsWith(levelFieldSeparator) ? record + levelFieldSeparator : record;
     return LevelTexts{row, SeparatedField(record, levelFieldSeparator, 1),
                       SeparatedField(record, levelFieldSeparator, 2), SeparatedField(record, levelFieldSeparator, 3),
-                      SeparatedField(record, levelFieldSeparator, 6)};
+                      SeparatedField(pauseRecord, levelFieldSeparator, 6)};
 }
 
 QString SettingsFile::fileNameFor(const QString &tournamentName)

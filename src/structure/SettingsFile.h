@@ -20,7 +20,8 @@ QByteArray toBytes(const TournamentSettings &settings);
 // empty key.
 TournamentSettings fromBytes(const QByteArray &bytes);
 
-// Ante, small blind, big blind, two reserved fields and the pause flag, each ending with the separator.
+// Ante, small blind, big blind, two reserved fields and the pause flag, each ending with the
+// separator; with an empty ante, one more separator keeps the pause flag in reach.
 QString levelRecord(const LevelTexts &level);
 LevelTexts levelFromRecord(int row, const QString &record);
 

@@ -46,13 +46,98 @@ private slots:
         QCOMPARE(SeparatedField(text, SettingsFile::levelFieldSeparator, index), field);
     }
 
+    void levelRecordHasSixFieldsEachEndingInTheSeparator_data()
+    {
+        QTest::addColumn<QString>("ante");
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::newRow("ante") << u"0"_s << QByteArray("0\xA5"
+                                                     "25\xA5"
+                                                     "50\xA5\xA5\xA5No\xA5");
+        QTest::newRow("empty ante: one separator more") << QString() << QByteArray("\xA5"
+                                                                                   "25\xA5"
+                                                                                   "50\xA5\xA5\xA5No\xA5\xA5");
+    }
+
     void levelRecordHasSixFieldsEachEndingInTheSeparator()
     {
-        const QByteArray bytes =
-            Windows1252::encode(SettingsFile::levelRecord(LevelTexts{1, u"0"_s, u"25"_s, u"50"_s, u"No"_s}));
-        QCOMPARE(bytes, QByteArray("0\xA5"
-                                   "25\xA5"
-                                   "50\xA5\xA5\xA5No\xA5"));
+        QFETCH(QString, ante);
+        QFETCH(QByteArray, bytes);
+        QCOMPARE(Windows1252::encode(SettingsFile::levelRecord(LevelTexts{1, ante, u"25"_s, u"50"_s, u"No"_s})), bytes);
+    }
+
+    void levelsWithEmptyFieldsSurviveTheirOwnFile_data()
+    {
+        QTest::addColumn<QString>("ante");
+        QTest::addColumn<QString>("smallBlind");
+        QTest::addColumn<QString>("bigBlind");
+        QTest::addColumn<QString>("pauseAfter");
+        for (int emptyBlinds = 0; emptyBlinds < 8; ++emptyBlinds) {
+            for (const QString &pause : {u"Yes"_s, u"No"_s, QString()}) {
+                const QString ante = emptyBlinds & 1 ? QString() : u"5"_s;
+                const QString smallBlind = emptyBlinds & 2 ? QString() : u"25"_s;
+                const QString bigBlind = emptyBlinds & 4 ? QString() : u"50"_s;
+                QTest::addRow("%s|%s|%s|%s", qPrintable(ante), qPrintable(smallBlind), qPrintable(bigBlind),
+                              qPrintable(pause))
+                    << ante << smallBlind << bigBlind << pause;
+            }
+        }
+    }
+
+    void levelsWithEmptyFieldsSurviveTheirOwnFile()
+    {
+        QFETCH(QString, ante);
+        QFETCH(QString, smallBlind);
+        QFETCH(QString, bigBlind);
+        QFETCH(QString, pauseAfter);
+        TournamentSettings written;
+        written.name = u"Friday"_s;
+        written.levels = {LevelTexts{1, u"0"_s, u"10"_s, u"20"_s, u"No"_s},
+                          LevelTexts{2, ante, smallBlind, bigBlind, pauseAfter},
+                          LevelTexts{3, u"0"_s, u"20"_s, u"40"_s, u"Yes"_s}};
+        const TournamentSettings read = SettingsFile::fromBytes(SettingsFile::toBytes(written));
+        QCOMPARE(read.levels.size(), 3);
+        for (int index = 0; index < 3; ++index) {
+            const LevelTexts &level = read.levels[index];
+            const LevelTexts &expected = written.levels[index];
+            QCOMPARE(level.row, expected.row);
+            QCOMPARE(level.ante, expected.ante);
+            QCOMPARE(level.smallBlind, expected.smallBlind);
+            QCOMPARE(level.bigBlind, expected.bigBlind);
+            QCOMPARE(level.pauseAfter, expected.pauseAfter);
+        }
+        // Earlier versions read every record by the plain field rule.
+        const QString record = SettingsFile::levelRecord(written.levels[1]);
+        const QChar s = SettingsFile::levelFieldSeparator;
+        QCOMPARE(QStringList({SeparatedField(record, s, 1), SeparatedField(record, s, 2), SeparatedField(record, s, 3),
+                              SeparatedField(record, s, 6)}),
+                 QStringList({ante, smallBlind, bigBlind, pauseAfter}));
+    }
+
+    void recordsOfEarlierVersionsRead_data()
+    {
+        QTest::addColumn<QString>("record");
+        QTest::addColumn<QString>("level");
+        const QString s = QString(SettingsFile::levelFieldSeparator);
+        QTest::newRow("six fields") << u"0"_s + s + u"25"_s + s + u"50"_s + s + s + s + u"Yes"_s + s
+                                    << u"0|25|50|Yes"_s;
+        QTest::newRow("empty ante: the pause flag is found")
+            << s + u"25"_s + s + u"50"_s + s + s + s + u"Yes"_s + s << u"|25|50|Yes"_s;
+        QTest::newRow("empty ante and no pause flag") << s + u"25"_s + s + u"50"_s + s + s + s + s << u"|25|50|"_s;
+        QTest::newRow("leading separator, three fields: the last out of reach") << s + u"25"_s + s + u"50"_s + s
+                                                                                << u"|25||"_s;
+        QTest::newRow("two fields") << u"5"_s + s + u"10"_s << u"5|10||"_s;
+        QTest::newRow("no separator") << u"5"_s << u"5|||"_s;
+        QTest::newRow("seven fields") << u"5"_s + s + u"25"_s + s + u"50"_s + s + s + s + u"Yes"_s + s + u"x"_s + s
+                                      << u"5|25|50|Yes"_s;
+    }
+
+    void recordsOfEarlierVersionsRead()
+    {
+        QFETCH(QString, record);
+        QFETCH(QString, level);
+        const LevelTexts read = SettingsFile::levelFromRecord(4, record);
+        QCOMPARE(read.row, 4);
+        QCOMPARE(QStringList({read.ante, read.smallBlind, read.bigBlind, read.pauseAfter}).join(u'|'), level);
     }
 
     void windows1252_data()

@@ -124,6 +124,28 @@ private slots:
         QCOMPARE(levelRows(), QStringList({u"1|5|10||"_s}));
     }
 
+    void levelsWithEmptyFieldsSurviveSaveAndLoad()
+    {
+        // Level 1 as earlier versions wrote a level with an empty ante.
+        writeFile(dataFile(u"gaps.r5t"_s), "[Tournament]\r\nname=Gaps\r\n[Level]\r\n"
+                                           "Level1=\xA5" "25\xA5" "50\xA5\xA5\xA5Yes\xA5\r\n"
+                                           "Level2=5\xA5\xA5" "50\xA5\xA5\xA5Yes\xA5\r\n"
+                                           "Level3=5\xA5" "25\xA5\xA5\xA5\xA5Yes\xA5\r\n"
+                                           "Level4=5\xA5" "25\xA5" "50\xA5\xA5\xA5\xA5\r\n"
+                                           "Level5=\xA5\xA5\xA5\xA5\xA5Yes\xA5\r\n"
+                                           "Level6=\xA5\xA5\xA5\xA5\xA5\xA5\r\n");
+        const QStringList rows = {u"1||25|50|Yes"_s, u"2|5||50|Yes"_s, u"3|5|25||Yes"_s,
+                                  u"4|5|25|50|"_s,   u"5||||Yes"_s,     u"6||||"_s};
+        load(dataFile(u"gaps.r5t"_s));
+        QCOMPARE(levelRows(), rows);
+
+        setup().btnSaveTournament->click();
+        restartProgram();
+        load(dataFile(u"Gaps.r5t"_s));
+        QCOMPARE(m_env->prompter.shown.last().kind, ScriptedPrompter::Kind::OpenFile);
+        QCOMPARE(levelRows(), rows);
+    }
+
     void saveReplacesAnOlderFileCompletely()
     {
         writeFile(dataFile(u"Friday.r5t"_s), "[Tournament]\r\nname=Old\r\nextra=1\r\n[Other]\r\nx=y\r\n");
