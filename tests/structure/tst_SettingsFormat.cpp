@@ -228,6 +228,32 @@ private slots:
         QCOMPARE(IniFile::fromBytes("[T]\r\nbuyin=" + value + "\r\n").readInteger(u"T"_s, u"buyin"_s, 0), number);
     }
 
+    void iniReadingStopsAfterTheLargestNumberOfEntries_data()
+    {
+        QTest::addColumn<int>("maximum");
+        QTest::addColumn<QStringList>("read");
+        QTest::addColumn<QString>("unread");
+        QTest::newRow("room for all") << 5 << QStringList({u"1"_s, u"2"_s, u"3"_s, u"4"_s}) << QString();
+        QTest::newRow("stops in the second section")
+            << 4 << QStringList({u"1"_s, u"2"_s, u"3"_s, QString()}) << u"B|d|4"_s;
+        QTest::newRow("a repeated key counts") << 1 << QStringList({u"1"_s, QString(), QString(), QString()})
+                                               << u"A|A|repeated"_s;
+    }
+
+    void iniReadingStopsAfterTheLargestNumberOfEntries()
+    {
+        QFETCH(int, maximum);
+        QFETCH(QStringList, read);
+        QFETCH(QString, unread);
+        const IniFile ini =
+            IniFile::fromBytes("[A]\r\na=1\r\nA=repeated\r\n; no entry\r\nb=2\r\n[B]\r\nc=3\r\nd=4\r\n", maximum);
+        QCOMPARE(QStringList({ini.readString(u"A"_s, u"a"_s), ini.readString(u"A"_s, u"b"_s),
+                              ini.readString(u"B"_s, u"c"_s), ini.readString(u"B"_s, u"d"_s)}),
+                 read);
+        const std::optional<IniFile::UnreadEntry> &entry = ini.firstUnreadEntry();
+        QCOMPARE(entry ? QStringList({entry->section, entry->key, entry->value}).join(u'|') : QString(), unread);
+    }
+
     void iniWritingKeepsSectionsTogether()
     {
         IniFile ini;
