@@ -1,4 +1,5 @@
 #include "app/IniFile.h"
+#include "app/StoredText.h"
 #include "structure/SeparatedField.h"
 #include "structure/SettingsFile.h"
 #include "app/Windows1252.h"
@@ -94,10 +95,12 @@ private slots:
         written.levels = {LevelTexts{1, u"0"_s, u"10"_s, u"20"_s, u"No"_s},
                           LevelTexts{2, ante, smallBlind, bigBlind, pauseAfter},
                           LevelTexts{3, u"0"_s, u"20"_s, u"40"_s, u"Yes"_s}};
-        const TournamentSettings read = SettingsFile::fromBytes(SettingsFile::toBytes(written));
-        QCOMPARE(read.levels.size(), 3);
+        QString error;
+        const std::optional<TournamentSettings> read = SettingsFile::fromBytes(SettingsFile::toBytes(written), error);
+        QVERIFY2(read, qPrintable(error));
+        QCOMPARE(read->levels.size(), 3);
         for (int index = 0; index < 3; ++index) {
-            const LevelTexts &level = read.levels[index];
+            const LevelTexts &level = read->levels[index];
             const LevelTexts &expected = written.levels[index];
             QCOMPARE(level.row, expected.row);
             QCOMPARE(level.ante, expected.ante);
@@ -282,30 +285,21 @@ private slots:
         QTest::newRow("complete") << complete << u"Friday"_s << 10 << 2 << u"5"_s;
         QTest::newRow("truncated in a level record")
             << complete.left(complete.indexOf("Level2") + 10) << u"Friday"_s << 10 << 2 << u"5"_s;
-        QTest::newRow("truncated in a section name") << complete.left(5) << QString() << 0 << 0 << QString();
-        QTest::newRow("empty file") << QByteArray() << QString() << 0 << 0 << QString();
-        QTest::newRow("no sections") << QByteArray("name=Friday\r\nbuyin=10\r\n") << QString() << 0 << 0 << QString();
         QTest::newRow("lines without equals")
             << QByteArray("[Tournament]\r\nname Friday\r\nbuyin\r\n[Level]\r\nLevel1\r\n") << QString() << 0 << 0
             << QString();
-        QTest::newRow("numbers that are not numbers")
-            << QByteArray("[Tournament]\r\nname=Friday\r\nbuyin=ten\r\n") << u"Friday"_s << 0 << 0 << QString();
+        QTest::newRow("empty numbers read as missing")
+            << QByteArray("[Tournament]\r\nname=Friday\r\nbuyin=\r\nPlayer1=\"\"\r\n") << u"Friday"_s << 0 << 0
+            << QString();
         QTest::newRow("levels with a gap end at the gap")
-            << QByteArray("[Level]\r\nLevel1=1\xA5\r\nLevel3=3\xA5\r\n") << QString() << 0 << 1 << u"1"_s;
+            << QByteArray("[Tournament]\r\n[Level]\r\nLevel1=1\xA5\r\nLevel3=3\xA5\r\n") << QString() << 0 << 1
+            << u"1"_s;
         QTest::newRow("empty first level means no levels")
-            << QByteArray("[Level]\r\nLevel1=\r\nLevel2=3\xA5\r\n") << QString() << 0 << 0 << QString();
-        QTest::newRow("very long line") << "[Tournament]\r\nname=" + QByteArray(1 << 20, 'x') + "\r\nbuyin=10\r\n"
-                                        << QString(1 << 20, u'x') << 10 << 0 << QString();
-        QByteArray controlBytes;
-        for (int byte = 0; byte < 0x20; ++byte) {
-            if (byte != '\r' && byte != '\n')
-                controlBytes += static_cast<char>(byte);
-        }
-        QTest::newRow("bytes outside the printable range")
-            << "[Tournament]\r\nbuyin=10\r\n[Level]\r\nLevel1=a" + controlBytes + "\x81\xFF\xA5\r\n" << QString() << 10
-            << 1 << QString(u"a"_s + Windows1252::decode(controlBytes) + u"\u0081ÿ"_s);
-        QTest::newRow("binary noise") << QByteArray::fromHex("00ff5b0a3d5d0d0aa5a5a53d3d00") << QString() << 0 << 0
-                                      << QString();
+            << QByteArray("[Tournament]\r\n[Level]\r\nLevel1=\r\nLevel2=3\xA5\r\n") << QString() << 0 << 0
+            << QString();
+        QTest::newRow("entries of other programs")
+            << QByteArray("[Tournament]\r\nname=Friday\r\ncolour=red\r\n[Level]\r\nLevel1=\xA5\r\nnote=x\r\n")
+            << u"Friday"_s << 0 << 1 << QString();
     }
 
     void malformedFilesReadAsDefaults()
@@ -315,14 +309,135 @@ private slots:
         QFETCH(int, buyIn);
         QFETCH(int, levels);
         QFETCH(QString, firstAnte);
-        const TournamentSettings settings = SettingsFile::fromBytes(file);
-        QCOMPARE(settings.name, name);
-        QCOMPARE(settings.buyIn, buyIn);
-        QCOMPARE(settings.levels.size(), levels);
+        QString error;
+        const std::optional<TournamentSettings> settings = SettingsFile::fromBytes(file, error);
+        QVERIFY2(settings, qPrintable(error));
+        QCOMPARE(settings->name, name);
+        QCOMPARE(settings->buyIn, buyIn);
+        QCOMPARE(settings->levels.size(), levels);
         if (levels > 0)
-            QCOMPARE(settings.levels.first().ante, firstAnte);
-        for (qint32 percentage : settings.percentages)
+            QCOMPARE(settings->levels.first().ante, firstAnte);
+        for (qint32 percentage : settings->percentages)
             QCOMPARE(percentage, 0);
+    }
+
+    void nonsenseIsRefused_data()
+    {
+        QTest::addColumn<QByteArray>("file");
+        QTest::addColumn<QString>("reason");
+
+        const QString notSettings = u"it has no [Tournament] section, so it is not a tournament settings file"_s;
+        const QString notMinutes = u"which is not a whole number from 0 to 2147483647"_s;
+        const QString notBlind = u"is not a whole number from 0 to 2147483647"_s;
+        const QByteArray complete = "[Tournament]\r\nname=Friday\r\nbuyin=10\r\n[Level]\r\n";
+        QTest::newRow("truncated in a section name") << complete.left(5) << notSettings;
+        QTest::newRow("empty file") << QByteArray() << notSettings;
+        QTest::newRow("no sections") << QByteArray("name=Friday\r\nbuyin=10\r\n") << notSettings;
+        QTest::newRow("binary noise") << QByteArray::fromHex("00ff5b0a3d5d0d0aa5a5a53d3d00") << notSettings;
+        QTest::newRow("only levels") << QByteArray("[Level]\r\nLevel1=1\xA5\r\n") << notSettings;
+
+        QTest::newRow("numbers that are not numbers") << QByteArray("[Tournament]\r\nname=Friday\r\nbuyin=ten\r\n")
+                                                      << u"the key \"buyin\" holds \"ten\", "_s + notMinutes;
+        QTest::newRow("number and text") << QByteArray("[Tournament]\r\nplayer=10abc\r\n")
+                                         << u"the key \"player\" holds \"10abc\", "_s + notMinutes;
+        QTest::newRow("negative buy-in") << QByteArray("[Tournament]\r\nBUYIN=-1\r\n")
+                                         << u"the key \"buyin\" holds \"-1\", "_s + notMinutes;
+        QTest::newRow("negative level minutes") << QByteArray("[Tournament]\r\nlevelmin=-5\r\n")
+                                                << u"the key \"levelmin\" holds \"-5\", "_s + notMinutes;
+        QTest::newRow("negative pause minutes") << QByteArray("[Tournament]\r\npausemin=-1\r\n")
+                                                << u"the key \"pausemin\" holds \"-1\", "_s + notMinutes;
+        QTest::newRow("price money beyond 32 bits")
+            << QByteArray("[Tournament]\r\nprice=2147483648\r\n")
+            << u"the key \"price\" holds \"2147483648\", which is not a whole number from -2147483648 to 2147483647"_s;
+        const QString notPercentage = u"which is not a whole number from 0 to 100"_s;
+        QTest::newRow("percentage over 100") << QByteArray("[Tournament]\r\nPlayer1=60\r\nPlayer2=101\r\n")
+                                             << u"the key \"Player2\" holds \"101\", "_s + notPercentage;
+        QTest::newRow("negative percentage") << QByteArray("[Tournament]\r\nPlayer20=-1\r\n")
+                                             << u"the key \"Player20\" holds \"-1\", "_s + notPercentage;
+        QTest::newRow("the first bad key is named")
+            << QByteArray("[Tournament]\r\nPlayer1=200\r\nbuyin=x\r\n[Level]\r\nLevel1=a\xA5\r\n")
+            << u"the key \"buyin\" holds \"x\", "_s + notMinutes;
+
+        QTest::newRow("name too long") << "[Tournament]\r\nname=" + QByteArray(256, 'x') + "\r\n"
+                                       << u"the key \"name\" holds \""_s + QString(40, u'x')
+                                              + u"…\". The tournament name can hold at most 255 characters; this one "
+                                                "has 256. Please shorten it"_s;
+        QTest::newRow("very long line") << "[Tournament]\r\nname=" + QByteArray(1 << 20, 'x') + "\r\nbuyin=10\r\n"
+                                        << u"the key \"name\" holds \""_s + QString(40, u'x')
+                                               + u"…\". The tournament name can hold at most 255 characters; this "
+                                                 "one has 1048576. Please shorten it"_s;
+
+        QTest::newRow("ante that is no number")
+            << complete + "Level1=5\xA5" "10\xA5" "20\xA5\xA5\xA5No\xA5\r\n"
+                          "Level2=abc\xA5" "20\xA5" "40\xA5\xA5\xA5No\xA5\r\n"
+            << u"the key \"Level2\" holds \"abc¥20¥40¥¥¥No¥\", whose ante \"abc\" "_s + notBlind;
+        QTest::newRow("negative small blind")
+            << complete + "Level1=0\xA5-5\xA5" "10\xA5\r\n"
+            << u"the key \"Level1\" holds \"0¥-5¥10¥\", whose small blind \"-5\" "_s + notBlind;
+        QTest::newRow("big blind beyond 32 bits")
+            << complete + "Level1=0\xA5" "1\xA5" "99999999999\xA5\r\n"
+            << u"the key \"Level1\" holds \"0¥1¥99999999999¥\", whose big blind \"99999999999\" "_s + notBlind;
+        QTest::newRow("blind with blanks") << complete + "Level1=0\xA5 1\xA5" "2\xA5\r\n"
+                                           << u"the key \"Level1\" holds \"0¥ 1¥2¥\", whose small blind \" 1\" "_s
+                                                  + notBlind;
+        QTest::newRow("pause flag in other case")
+            << complete + "Level1=0\xA5" "1\xA5" "2\xA5\xA5\xA5yes\xA5\r\n"
+            << u"the key \"Level1\" holds \"0¥1¥2¥¥¥yes¥\", whose pause field \"yes\" is neither \"Yes\" nor \"No\""_s;
+        QByteArray controlBytes;
+        for (int byte = 0; byte < 0x20; ++byte) {
+            if (byte != '\r' && byte != '\n')
+                controlBytes += static_cast<char>(byte);
+        }
+        const QString controlText = u"a"_s + Windows1252::decode(controlBytes) + u"\u0081ÿ"_s;
+        QTest::newRow("bytes outside the printable range")
+            << "[Tournament]\r\nbuyin=10\r\n[Level]\r\nLevel1=a" + controlBytes + "\x81\xFF\xA5\r\n"
+            << u"the key \"Level1\" holds \""_s + controlText + u"¥\", whose ante \""_s + controlText + u"\" "_s
+                   + notBlind;
+
+        QByteArray levels = complete;
+        for (int level = 1; level <= SettingRanges::maximumLevels + 5; ++level)
+            levels += "Level" + QByteArray::number(level) + "=0\xA5" "1\xA5" "2\xA5\xA5\xA5No\xA5\r\n";
+        QTest::newRow("more levels than a tournament has")
+            << levels
+            << u"the key \"Level1001\" holds \"0¥1¥2¥¥¥No¥\", but a tournament has at most 1000 levels"_s;
+        QByteArray entries = "[Tournament]\r\n";
+        for (int entry = 1; entry <= 3000; ++entry)
+            entries += "note" + QByteArray::number(entry) + "=x\r\n";
+        QTest::newRow("more entries than a settings file holds")
+            << entries
+            << u"the key \"note2053\" holds \"x\", one entry more than the 2052 a tournament settings file can hold"_s;
+    }
+
+    void nonsenseIsRefused()
+    {
+        QFETCH(QByteArray, file);
+        QFETCH(QString, reason);
+        QString error;
+        QVERIFY(!SettingsFile::fromBytes(file, error));
+        QCOMPARE(error, reason);
+    }
+
+    void edgeValuesAreTaken()
+    {
+        QByteArray file = "[Tournament]\r\nname=" + QByteArray(StoredText::tournamentNameLength, 'x')
+                          + "\r\nbuyin=2147483647\r\nprice=-2147483648\r\nplayer=+7\r\nlevelmin=0\r\npausemin=0\r\n"
+                            "Player1=100\r\nPlayer2=0\r\n[Level]\r\n";
+        for (int level = 1; level <= SettingRanges::maximumLevels; ++level)
+            file += "Level" + QByteArray::number(level) + "=\xA5\xA5" "2147483647\xA5\xA5\xA5Yes\xA5\r\n";
+        QString error;
+        const std::optional<TournamentSettings> settings = SettingsFile::fromBytes(file, error);
+        QVERIFY2(settings, qPrintable(error));
+        QCOMPARE(settings->name.size(), StoredText::tournamentNameLength);
+        QCOMPARE(settings->buyIn, 2147483647);
+        QCOMPARE(settings->price, -2147483647 - 1);
+        QCOMPARE(settings->player, 7);
+        QCOMPARE(settings->levelMin, 0);
+        QCOMPARE(settings->pauseMin, 0);
+        QCOMPARE(settings->percentages[0], 100);
+        QCOMPARE(settings->levels.size(), SettingRanges::maximumLevels);
+        const LevelTexts &last = settings->levels.last();
+        QCOMPARE(QStringList({QString::number(last.row), last.ante, last.smallBlind, last.bigBlind, last.pauseAfter}),
+                 QStringList({u"1000"_s, QString(), QString(), u"2147483647"_s, u"Yes"_s}));
     }
 
     void fileNameStaysInItsFolder_data()
