@@ -7,6 +7,7 @@
 #include "structure/BlindStructure.h"
 #include "support/TestEnvironment.h"
 
+#include <QFile>
 #include <QPushButton>
 
 #include <benchmark/benchmark.h>
@@ -69,3 +70,27 @@ static void BM_CalculatePriceStructure(benchmark::State &state)
         benchmark::DoNotOptimize(windows.prizeCalculation->CalculatePriceStructure());
 }
 BENCHMARK(BM_CalculatePriceStructure)->Unit(benchmark::kMicrosecond);
+
+// "&LoadTournament" of a file of a million short levels, just under the largest file that is read at all;
+// it is refused at level 1001.
+static void BM_LoadHugeTournament(benchmark::State &state)
+{
+    TestEnvironment env;
+    ProgramWindows windows(env.services);
+    TfrmMainr5VedevEdudu &window = *windows.frmMainr5VedevEdudu;
+    const QString file = window.workspace().dataDirectory + QStringLiteral("Huge.r5t");
+    QFile huge(file);
+    if (!huge.open(QIODevice::WriteOnly)) {
+        state.SkipWithError("cannot write the file");
+        return;
+    }
+    huge.write("[Tournament]\r\nname=Huge\r\n[Level]\r\n");
+    for (qint64 level = 1; level <= state.range(0); ++level)
+        huge.write("Level" + QByteArray::number(level) + "=1\xA5\r\n");
+    huge.close();
+    for (auto _ : state) {
+        env.prompter.answerFile(file);
+        window.tabSetup->btnLoadTournament->click();
+    }
+}
+BENCHMARK(BM_LoadHugeTournament)->Arg(1000000)->Unit(benchmark::kMillisecond)->Iterations(10);

@@ -42,20 +42,20 @@ QString writtenValue(const QString &value)
 
 } // namespace
 
-IniFile IniFile::fromBytes(const QByteArray &bytes)
+IniFile IniFile::fromBytes(const QByteArray &bytes, qsizetype maximumEntries)
 {
     IniFile file;
     Section *current = nullptr;
-    const QString text = Windows1252::decode(bytes);
-    const auto isLineBreak = [](QChar character) {
-        return character == QLatin1Char('\r') || character == QLatin1Char('\n');
-    };
+    qsizetype entryCount = 0;
+    const auto isLineBreak = [](char byte) { return byte == '\r' || byte == '\n'; };
     qsizetype lineStart = 0;
-    while (lineStart < text.size()) {
+    // Line by line, so that a file read only in part is decoded only in part.
+    while (lineStart < bytes.size()) {
         qsizetype lineEnd = lineStart;
-        while (lineEnd < text.size() && !isLineBreak(text[lineEnd]))
+        while (lineEnd < bytes.size() && !isLineBreak(bytes[lineEnd]))
             ++lineEnd;
-        const QString line = TrimmedText(QStringView(text).sliced(lineStart, lineEnd - lineStart));
+        const QString line =
+            TrimmedText(Windows1252::decode(QByteArrayView(bytes).sliced(lineStart, lineEnd - lineStart)));
         lineStart = lineEnd + 1;
 
         if (line.startsWith(QLatin1Char('['))) {
@@ -76,8 +76,13 @@ IniFile IniFile::fromBytes(const QByteArray &bytes)
         if (!current || equals < 0)
             continue;
         const QString key = TrimmedText(QStringView(line).first(equals));
+        const QString value = withoutEnclosingQuotes(TrimmedText(QStringView(line).sliced(equals + 1)));
+        if (++entryCount > maximumEntries) {
+            file.m_firstUnreadEntry = UnreadEntry{current->name, key, value};
+            break;
+        }
         if (!current->entryIndex.contains(nameKey(key)))
-            addEntry(*current, key, withoutEnclosingQuotes(TrimmedText(QStringView(line).sliced(equals + 1))));
+            addEntry(*current, key, value);
     }
     return file;
 }
@@ -93,7 +98,7 @@ QByteArray IniFile::toBytes() const
     return Windows1252::encode(text);
 }
 
-bool IniFile::load(const QString &path, QString &error)
+bool IniFile::load(const QString &path, QString &error, qsizetype maximumEntries)
 {
     const QFileInfo info(path);
     if (info.isDir()) {
@@ -118,7 +123,7 @@ bool IniFile::load(const QString &path, QString &error)
         error = QStringLiteral("it is too large for a tournament settings file");
         return false;
     }
-    *this = fromBytes(bytes);
+    *this = fromBytes(bytes, maximumEntries);
     return true;
 }
 

@@ -5,21 +5,38 @@
 #include <QList>
 #include <QString>
 
+#include <limits>
+#include <optional>
+
 // An INI file with the semantics of the Windows profile functions: section and key names match
 // without regard to case, the first of duplicate sections or keys wins, values lose the blanks at
 // both ends and one pair of enclosing quotes; lines end in CR LF, text is Windows-1252.
 class IniFile
 {
 public:
-    static IniFile fromBytes(const QByteArray &bytes);
+    static constexpr qsizetype unlimited = std::numeric_limits<qsizetype>::max();
+
+    // Reading stops at the first entry beyond `maximumEntries`, so a huge file costs no more than
+    // that many entries; that entry is kept as firstUnreadEntry().
+    static IniFile fromBytes(const QByteArray &bytes, qsizetype maximumEntries = unlimited);
     QByteArray toBytes() const;
 
-    // Reads the whole file; false with a reason when it cannot be read.
-    bool load(const QString &path, QString &error);
+    // Reads the whole file, or up to `maximumEntries` entries; false with a reason when it cannot be read.
+    bool load(const QString &path, QString &error, qsizetype maximumEntries = unlimited);
     // Writes the whole file next to the old one and then replaces it, so a failed save leaves the
     // old file whole; false with a reason.
     bool save(const QString &path, QString &error) const;
 
+    struct UnreadEntry
+    {
+        QString section;
+        QString key;
+        QString value;
+    };
+    // The entry at which reading stopped, if it stopped early.
+    const std::optional<UnreadEntry> &firstUnreadEntry() const { return m_firstUnreadEntry; }
+
+    bool hasSection(const QString &section) const { return findSection(section) != nullptr; }
     QString readString(const QString &section, const QString &key, const QString &defaultValue = QString()) const;
     // The default also stands for a value that is not a decimal 32-bit integer.
     qint32 readInteger(const QString &section, const QString &key, qint32 defaultValue) const;
@@ -51,4 +68,5 @@ private:
 
     QList<Section> m_sections;
     QHash<QString, qsizetype> m_sectionIndex;
+    std::optional<UnreadEntry> m_firstUnreadEntry;
 };

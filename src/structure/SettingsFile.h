@@ -16,11 +16,15 @@ namespace SettingsFile {
 inline constexpr QChar levelFieldSeparator = QChar(0x00A5);
 
 QByteArray toBytes(const TournamentSettings &settings);
-// Whatever is missing or not a number reads as empty or 0; the levels end at the first missing or
-// empty key.
-TournamentSettings fromBytes(const QByteArray &bytes);
+// A missing or empty key reads as the empty name or 0; the levels end at the first missing or empty
+// key. Anything the program would not have written (no [Tournament] section, a number out of its
+// range, a blind that is no number, a pause flag other than "Yes" or "No", a name too long, more
+// levels than a tournament has) refuses the whole file: nothing, with the first such key, its value
+// and what is wrong in `error`.
+std::optional<TournamentSettings> fromBytes(const QByteArray &bytes, QString &error);
 
-// Ante, small blind, big blind, two reserved fields and the pause flag, each ending with the separator.
+// Ante, small blind, big blind, two reserved fields and the pause flag, each ending with the
+// separator; with an empty ante, one more separator keeps the pause flag in reach.
 QString levelRecord(const LevelTexts &level);
 LevelTexts levelFromRecord(int row, const QString &record);
 
@@ -32,6 +36,7 @@ QString fileNameFor(const QString &tournamentName);
 
 // False with a reason; a failed save leaves an older file of that name whole.
 bool save(const QString &path, const TournamentSettings &settings, QString &error);
+// Nothing with the reason when the file cannot be read or is refused as fromBytes() refuses it.
 std::optional<TournamentSettings> load(const QString &path, QString &error);
 // The tournament name in the file, or nothing when the file cannot be read.
 std::optional<QString> storedName(const QString &path);

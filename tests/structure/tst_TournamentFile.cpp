@@ -6,6 +6,7 @@
 #include "structure/BlindStructure.h"
 #include "structure/SettingsFile.h"
 #include "structure/TournamentFile.h"
+#include "structure/TournamentSettings.h"
 #include "support/ProgramTestCase.h"
 #include "support/TestEnvironment.h"
 
@@ -37,8 +38,8 @@ private slots:
         setup().eLevelMin->setValue(20);
         setup().ePauseMin->setValue(10);
         for (int place = 1; place <= SetupTab::places; ++place)
-            setup().percentEdit(place)->setValue(21 - place * 2);
-        setLevels({{0, 25, 50, false}, {0, 50, 100, true}, {-5, 100, 200, false}});
+            setup().percentEdit(place)->setValue(21 - place);
+        setLevels({{0, 25, 50, false}, {0, 50, 100, true}, {5, 100, 200, false}});
         setup().ePriceTotal->setValue(95);
         setup().placeResult(1)->setText(u"= 47.5"_s);
 
@@ -62,8 +63,8 @@ private slots:
         QCOMPARE(setup().eLevelMin->value(), 20);
         QCOMPARE(setup().ePauseMin->value(), 10);
         for (int place = 1; place <= SetupTab::places; ++place)
-            QCOMPARE(setup().percentEdit(place)->value(), 21 - place * 2);
-        QCOMPARE(levelRows(), QStringList({u"1|0|25|50|No"_s, u"2|0|50|100|Yes"_s, u"3|-5|100|200|No"_s}));
+            QCOMPARE(setup().percentEdit(place)->value(), 21 - place);
+        QCOMPARE(levelRows(), QStringList({u"1|0|25|50|No"_s, u"2|0|50|100|Yes"_s, u"3|5|100|200|No"_s}));
         QCOMPARE(setup().ePriceTotal->value(), 0);
         QCOMPARE(setup().placeResult(1)->text(), u"="_s);
     }
@@ -82,7 +83,8 @@ private slots:
         load(fixturePath());
         QCOMPARE(tournamentName(), u"Café Friday"_s);
         QCOMPARE(setup().ltName->text(), u"Café Friday"_s);
-        QCOMPARE(setup().ePauseMin->value(), -1);
+        QCOMPARE(setup().ePrice->value(), -5);
+        QCOMPARE(setup().ePauseMin->value(), 10);
         QCOMPARE(setup().percentEdit(3)->value(), 20);
         QCOMPARE(levelRows(), QStringList({u"1|0|25|50|No"_s, u"2|5|50|100|Yes"_s, u"3|10|100|200|No"_s}));
     }
@@ -122,10 +124,120 @@ private slots:
 
     void recordWithTwoFieldsFillsAnteAndSmallBlindOnly()
     {
-        writeFile(dataFile(u"short.r5t"_s), "[Level]\r\nLevel1=5\xA5"
+        writeFile(dataFile(u"short.r5t"_s), "[Tournament]\r\n[Level]\r\nLevel1=5\xA5"
                                             "10\r\n");
         load(dataFile(u"short.r5t"_s));
         QCOMPARE(levelRows(), QStringList({u"1|5|10||"_s}));
+    }
+
+    void levelsWithEmptyFieldsSurviveSaveAndLoad()
+    {
+        // Level 1 as earlier versions wrote a level with an empty ante.
+        writeFile(dataFile(u"gaps.r5t"_s), "[Tournament]\r\nname=Gaps\r\n[Level]\r\n"
+                                           "Level1=\xA5" "25\xA5" "50\xA5\xA5\xA5Yes\xA5\r\n"
+                                           "Level2=5\xA5\xA5" "50\xA5\xA5\xA5Yes\xA5\r\n"
+                                           "Level3=5\xA5" "25\xA5\xA5\xA5\xA5Yes\xA5\r\n"
+                                           "Level4=5\xA5" "25\xA5" "50\xA5\xA5\xA5\xA5\r\n"
+                                           "Level5=\xA5\xA5\xA5\xA5\xA5Yes\xA5\r\n"
+                                           "Level6=\xA5\xA5\xA5\xA5\xA5\xA5\r\n");
+        const QStringList rows = {u"1||25|50|Yes"_s, u"2|5||50|Yes"_s, u"3|5|25||Yes"_s,
+                                  u"4|5|25|50|"_s,   u"5||||Yes"_s,     u"6||||"_s};
+        load(dataFile(u"gaps.r5t"_s));
+        QCOMPARE(levelRows(), rows);
+
+        setup().btnSaveTournament->click();
+        restartProgram();
+        load(dataFile(u"Gaps.r5t"_s));
+        QCOMPARE(m_env->prompter.shown.last().kind, ScriptedPrompter::Kind::OpenFile);
+        QCOMPARE(levelRows(), rows);
+    }
+
+    void edgeValuesLoad()
+    {
+        QByteArray file =
+            "[Tournament]\r\nname=Edges\r\nbuyin=\r\nlevelmin=0\r\npausemin=0\r\nPlayer1=100\r\n[Level]\r\n";
+        for (int level = 1; level <= SettingRanges::maximumLevels; ++level)
+            file += "Level" + QByteArray::number(level) + "=\xA5" "25\xA5\xA5\xA5\xA5No\xA5\r\n";
+        writeFile(dataFile(u"edges.r5t"_s), file);
+        setup().eBuyIn->setValue(10);
+        setup().eLevelMin->setValue(20);
+        setup().ePauseMin->setValue(5);
+
+        load(dataFile(u"edges.r5t"_s));
+        QCOMPARE(m_env->prompter.shown.last().kind, ScriptedPrompter::Kind::OpenFile);
+        QCOMPARE(tournamentName(), u"Edges"_s);
+        QCOMPARE(setup().eBuyIn->value(), 0);
+        QCOMPARE(setup().eLevelMin->value(), 0);
+        QCOMPARE(setup().ePauseMin->value(), 0);
+        QCOMPARE(setup().percentEdit(1)->value(), 100);
+        QCOMPARE(setup().sgBlind->gridRowCount(), SettingRanges::maximumLevels + 1);
+        QCOMPARE(levelRows().last(), u"1000||25||No"_s);
+    }
+
+    void nonsenseIsRefusedAndChangesNothing_data()
+    {
+        QTest::addColumn<QByteArray>("file");
+        QTest::addColumn<QString>("reason");
+        // Every file starts with values that would change what is shown.
+        const QByteArray start = "[Tournament]\r\nname=Other\r\nbuyin=99\r\nPlayer1=70\r\n";
+        const QByteArray levels = "[Level]\r\nLevel1=1\xA5" "2\xA5" "4\xA5\xA5\xA5Yes\xA5\r\n";
+        const QString notSettings = u"it has no [Tournament] section, so it is not a tournament settings file"_s;
+        QTest::newRow("empty") << QByteArray() << notSettings;
+        QTest::newRow("junk") << QByteArray("name=Other\r\nbuyin=99\r\n\x00\xFF") + levels << notSettings;
+        QTest::newRow("negative minutes")
+            << start + "levelmin=-5\r\n" + levels
+            << u"the key \"levelmin\" holds \"-5\", which is not a whole number from 0 to 2147483647"_s;
+        QTest::newRow("percentage over 100")
+            << start + "Player2=101\r\n" + levels
+            << u"the key \"Player2\" holds \"101\", which is not a whole number from 0 to 100"_s;
+        QTest::newRow("name too long") << "[Tournament]\r\nname=" + QByteArray(300, 'n') + "\r\nbuyin=99\r\n"
+                                              + levels
+                                       << u"the key \"name\" holds \""_s + QString(40, u'n')
+                                              + u"…\". The tournament name can hold at most 255 characters; this one "
+                                                "has 300. Please shorten it"_s;
+        QTest::newRow("blind that is no number")
+            << start + levels + "Level2=1\xA5" "abc\xA5" "4\xA5\xA5\xA5No\xA5\r\n"
+            << u"the key \"Level2\" holds \"1¥abc¥4¥¥¥No¥\", whose small blind \"abc\" is not a whole number from 0 "
+               "to 2147483647"_s;
+        QByteArray tooLong = start + levels;
+        for (int level = 2; level <= SettingRanges::maximumLevels + 1; ++level)
+            tooLong += "Level" + QByteArray::number(level) + "=1\xA5\r\n";
+        QTest::newRow("1001 levels")
+            << tooLong << u"the key \"Level1001\" holds \"1¥\", but a tournament has at most 1000 levels"_s;
+    }
+
+    void nonsenseIsRefusedAndChangesNothing()
+    {
+        QFETCH(QByteArray, file);
+        QFETCH(QString, reason);
+        writeFile(dataFile(u"nonsense.r5t"_s), file);
+        workspace().tournament.tournamentName = u"Kept"_s;
+        setup().ltName->setText(u"Kept"_s);
+        setup().eBuyIn->setValue(10);
+        setup().ePrice->setValue(5);
+        setup().ePlayer->setValue(9);
+        setup().eLevelMin->setValue(20);
+        setup().ePauseMin->setValue(10);
+        setup().percentEdit(1)->setValue(60);
+        setup().percentEdit(2)->setValue(40);
+        setLevels({{0, 25, 50, false}, {0, 50, 100, true}});
+
+        load(dataFile(u"nonsense.r5t"_s));
+        QCOMPARE(m_env->prompter.shown.size(), 2);
+        QCOMPARE(m_env->prompter.shown[1].kind, ScriptedPrompter::Kind::Error);
+        QCOMPARE(m_env->prompter.lastText(), u"The tournament settings file \""_s + dataFile(u"nonsense.r5t"_s)
+                                                 + u"\" cannot be read: "_s + reason + u"."_s);
+        QCOMPARE(tournamentName(), u"Kept"_s);
+        QCOMPARE(setup().ltName->text(), u"Kept"_s);
+        QCOMPARE(setup().eBuyIn->value(), 10);
+        QCOMPARE(setup().ePrice->value(), 5);
+        QCOMPARE(setup().ePlayer->value(), 9);
+        QCOMPARE(setup().eLevelMin->value(), 20);
+        QCOMPARE(setup().ePauseMin->value(), 10);
+        QCOMPARE(setup().percentEdit(1)->value(), 60);
+        QCOMPARE(setup().percentEdit(2)->value(), 40);
+        QCOMPARE(setup().percentEdit(3)->value(), 0);
+        QCOMPARE(levelRows(), QStringList({u"1|0|25|50|No"_s, u"2|0|50|100|Yes"_s}));
     }
 
     void saveReplacesAnOlderFileCompletely()
@@ -499,10 +611,10 @@ private:
     {
         workspace().tournament.tournamentName = u"Café Friday"_s;
         setup().eBuyIn->setValue(10);
-        setup().ePrice->setValue(5);
+        setup().ePrice->setValue(-5);
         setup().ePlayer->setValue(9);
         setup().eLevelMin->setValue(20);
-        setup().ePauseMin->setValue(-1);
+        setup().ePauseMin->setValue(10);
         setup().percentEdit(1)->setValue(50);
         setup().percentEdit(2)->setValue(30);
         setup().percentEdit(3)->setValue(20);
