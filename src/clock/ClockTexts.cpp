@@ -24,11 +24,15 @@ QString blindsLine(const LeadIn &leadIn, const TLevel &level)
 QString ClockTexts::remainingTime(Span span)
 {
     const qint64 ms = std::llround(span.count());
+    const qint64 hours = ms / 3600000;
     const qint64 minutes = ms / 60000 % 60;
     const qint64 seconds = ms / 1000 % 60;
-    const QChar text[] = {digit(minutes / 10), digit(minutes % 10), QChar(u':'), digit(seconds / 10),
-                          digit(seconds % 10)};
-    return QString(text, 5);
+    const QChar minutesAndSeconds[] = {digit(minutes / 10), digit(minutes % 10), QChar(u':'), digit(seconds / 10),
+                                       digit(seconds % 10)};
+    const QStringView shortForm(minutesAndSeconds, 5);
+    if (hours == 0)
+        return shortForm.toString();
+    return QString::number(hours) % QLatin1Char(':') % shortForm;
 }
 
 QString ClockTexts::levelTimeLine(Span remaining)

@@ -11,8 +11,8 @@ namespace ClockTexts {
 
 using Span = std::chrono::duration<double, std::milli>;
 
-// A span (not negative) as "mm:ss", rounded to the millisecond first; whole hours are
-// not shown, so 75 minutes reads "15:00".
+// A span (not negative) as "mm:ss", or as "h:mm:ss" from a whole hour up, rounded to the
+// millisecond first: 59 minutes 59.6 seconds read "59:59", 75 minutes "1:15:00".
 QString remainingTime(Span span);
 
 // "Next Level in " and the remaining time: "Next Level in 14:59".

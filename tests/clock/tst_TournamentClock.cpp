@@ -259,9 +259,12 @@ private slots:
         QTest::addColumn<int>("levelMinutes");
         QTest::addColumn<double>("elapsedSeconds");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("75 minutes at the first tick") << 75 << 0.3 << "Next Level in 14:59";
-        QTest::newRow("75 minutes left") << 75 << 0.0 << "Next Level in 15:00";
-        QTest::newRow("61 minutes left") << 62 << 60.0 << "Next Level in 01:00";
+        QTest::newRow("75 minutes at the first tick") << 75 << 0.3 << "Next Level in 1:14:59";
+        QTest::newRow("75 minutes left") << 75 << 0.0 << "Next Level in 1:15:00";
+        QTest::newRow("61 minutes left") << 62 << 60.0 << "Next Level in 1:01:00";
+        QTest::newRow("just below the hour") << 60 << 0.3 << "Next Level in 59:59";
+        QTest::newRow("the longest level") << std::numeric_limits<qint32>::max() << 0.3
+                                           << "Next Level in 35791394:06:59";
         QTest::newRow("14:59.6 left") << 15 << 0.4 << "Next Level in 14:59";
         QTest::newRow("0.4 seconds left") << 1 << 59.6 << "Next Level in 00:00";
     }
