@@ -3,6 +3,7 @@
 #include "app/GridCellRenderer.h"
 
 #include <QHeaderView>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QSignalBlocker>
 #include <QStyledItemDelegate>
@@ -168,6 +169,17 @@ void StringGrid::setRows(const QList<QStringList> &rows, bool spareRow)
         for (int column = 0; column < columnCount(); ++column)
             setCell(column, row, cells.value(column));
     }
+}
+
+void StringGrid::mousePressEvent(QMouseEvent *event)
+{
+    const int selectedBefore = currentRow();
+    QTableWidget::mousePressEvent(event);
+    // A press on the row already selected selects nothing new, yet the user has chosen it again.
+    const int pressed = rowAt(event->position().toPoint().y());
+    if (event->button() == Qt::LeftButton && pressed >= 0 && pressed == selectedBefore
+        && currentRow() == selectedBefore)
+        emit rowSelected(pressed + 1);
 }
 
 void StringGrid::setCellAlignment(int alignment)

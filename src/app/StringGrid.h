@@ -42,8 +42,11 @@ public:
     void setCellWordWrap(bool wordWrap);
 
 signals:
-    // A data row was selected by mouse or keyboard.
+    // A data row was chosen by mouse or keyboard: selected, or pressed again while selected.
     void rowSelected(int row);
+
+protected:
+    void mousePressEvent(QMouseEvent *event) override;
 
 private:
     int m_alignment = 2;
