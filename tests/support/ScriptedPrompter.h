@@ -7,6 +7,8 @@
 #include <QString>
 #include <QVariant>
 
+#include <functional>
+
 // Answers prompts from a queue and records every prompt shown. A question or input box with no
 // queued answer is recorded in `unexpected` and answered No / cancelled; check it in cleanup().
 class ScriptedPrompter : public Prompter
@@ -20,6 +22,8 @@ public:
         QString caption;
         QString text;
         QString defaultText;
+        // What `describeState` told as the prompt came up.
+        QString state;
     };
 
     void answerYes();
@@ -45,10 +49,13 @@ public:
 
     QList<Shown> shown;
     QStringList unexpected;
+    // When set, each prompt notes the program's state at the moment it is shown.
+    std::function<QString()> describeState;
     // The arguments of the last open-file dialog.
     QString lastFilter, lastDefaultExtension, lastInitialFolder, lastFileName;
 
 private:
+    void record(Kind kind, const QString &caption, const QString &text, const QString &defaultText);
     QVariant takeAnswer(const QString &forPrompt);
     QQueue<QVariant> m_answers;
 };
