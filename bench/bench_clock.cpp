@@ -1,4 +1,3 @@
-#include "app/DateTime.h"
 #include "app/IntegerEdit.h"
 #include "app/ProgramWindows.h"
 #include "app/SetupTab.h"
@@ -51,10 +50,10 @@ static void BM_LevelTick(benchmark::State &state)
     TfrmMainr5VedevEdudu &window = *windows.frmMainr5VedevEdudu;
     fillLevels(*window.tabSetup, 75);
     window.tabTimer->btnStart->click();
-    const double start = env.time.now();
+    const TimeSource::Instant start = env.time.monotonic();
     qint64 tick = 0;
     for (auto _ : state) {
-        env.time.set(start + double(tick++ % 10000) * 0.3 * DateTime::second);
+        env.time.advanceTo(start + tick++ % 10000 * std::chrono::milliseconds(300));
         windows.tournamentClock->tLevelTimer();
     }
     benchmark::DoNotOptimize(window.tabTimer->lTime);

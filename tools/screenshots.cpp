@@ -1,7 +1,6 @@
 // Saves a picture of each tab of the main window, as it shows on a real X server, with a
 // demonstration tournament on it: a blind structure, nine players bought in, the clock running in
 // level 3, and a few recorded tournaments in the statistics.
-#include "app/DateTime.h"
 #include "app/IntegerEdit.h"
 #include "app/ProgramWindows.h"
 #include "app/QtPrompter.h"
@@ -146,10 +145,10 @@ int main(int argc, char *argv[])
     // Into level 3, with 12:37 left of it.
     TLevel &level = window.workspace().currentLevelRecord;
     for (int advance = 0; advance < 2; ++advance) {
-        level.levelEnd = time.now();
+        level.levelEnd = time.monotonic();
         windows.tournamentClock->tLevelTimer();
     }
-    level.levelEnd = time.now() + (12 * 60 + 37.5) * DateTime::second;
+    level.levelEnd = time.monotonic() + std::chrono::milliseconds((12 * 60 + 37) * 1000 + 500);
     windows.tournamentClock->tLevelTimer();
     if (!save(QStringLiteral("timer")))
         return 1;

@@ -3,6 +3,7 @@
 #include "app/GridCellRenderer.h"
 
 #include <QHeaderView>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QSignalBlocker>
 #include <QStyledItemDelegate>
@@ -169,6 +170,17 @@ void StringGrid::setRows(const QList<QStringList> &rows, bool spareRow)
         for (int column = 0; column < columnCount(); ++column)
             setCell(column, row, cells.value(column));
     }
+}
+
+void StringGrid::mousePressEvent(QMouseEvent *event)
+{
+    const int selectedBefore = selectedRow();
+    QTableWidget::mousePressEvent(event);
+    // A press on the row already selected selects nothing new, yet the user has chosen it again.
+    const int pressed = rowAt(event->position().toPoint().y()) + 1;
+    if (event->button() == Qt::LeftButton && pressed > 0 && pressed == selectedBefore
+        && selectedRow() == selectedBefore)
+        emit rowSelected(pressed);
 }
 
 void StringGrid::setCellAlignment(int alignment)

@@ -44,8 +44,11 @@ public:
     void setCellWordWrap(bool wordWrap);
 
 signals:
-    // A data row became selected by mouse, keyboard or selectRow().
+    // A data row was chosen by mouse, keyboard or selectRow(): selected, or pressed again while selected.
     void rowSelected(int row);
+
+protected:
+    void mousePressEvent(QMouseEvent *event) override;
 
 private:
     int m_alignment = 2;

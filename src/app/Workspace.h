@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/TimeSource.h"
+
 #include <QList>
 #include <QString>
 #include <QtGlobal>
@@ -16,13 +18,14 @@ struct TTournament
     qint32 tournamentPriceTotal = 0;
 };
 
-// One level as the clock holds it; blinds are the texts of the level grid's cells.
+// One level as the clock holds it; blinds are the texts of the level grid's cells. Its start and end
+// are moments of the monotonic clock, so that moving the wall clock leaves the level its minutes.
 struct TLevel
 {
     qint32 currentLevel = 0;
     qint32 levelMinutes = 0;
-    double levelStart = 0.0;
-    double levelEnd = 0.0;
+    TimeSource::Instant levelStart;
+    TimeSource::Instant levelEnd;
     QString ante;
     QString smallBlind;
     QString bigBlind;
@@ -48,9 +51,10 @@ struct Workspace
     bool databaseConnected = false;
     TLevel currentLevelRecord;
     TLevel nextLevelRecord;
-    double manualPauseStart = 0.0;
-    double scheduledPauseStart = 0.0;
-    double scheduledPauseEnd = 0.0;
+    // Moments of the monotonic clock, as the level's.
+    TimeSource::Instant manualPauseStart;
+    TimeSource::Instant scheduledPauseStart;
+    TimeSource::Instant scheduledPauseEnd;
     QString dataDirectory;
     TTournament tournament;
     qint32 nextPlace = 0;

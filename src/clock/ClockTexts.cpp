@@ -6,8 +6,6 @@
 
 namespace {
 
-constexpr double msPerDay = 86400000.0;
-
 QChar digit(qint64 value)
 {
     return QChar(static_cast<char16_t>(u'0' + value));
@@ -23,19 +21,23 @@ QString blindsLine(const LeadIn &leadIn, const TLevel &level)
 
 } // namespace
 
-QString ClockTexts::remainingTime(double days)
+QString ClockTexts::remainingTime(Span span)
 {
-    const qint64 ms = std::llround(days * msPerDay);
+    const qint64 ms = std::llround(span.count());
+    const qint64 hours = ms / 3600000;
     const qint64 minutes = ms / 60000 % 60;
     const qint64 seconds = ms / 1000 % 60;
-    const QChar text[] = {digit(minutes / 10), digit(minutes % 10), QChar(u':'), digit(seconds / 10),
-                          digit(seconds % 10)};
-    return QString(text, 5);
+    const QChar minutesAndSeconds[] = {digit(minutes / 10), digit(minutes % 10), QChar(u':'), digit(seconds / 10),
+                                       digit(seconds % 10)};
+    const QStringView shortForm(minutesAndSeconds, 5);
+    if (hours == 0)
+        return shortForm.toString();
+    return QString::number(hours) % QLatin1Char(':') % shortForm;
 }
 
-QString ClockTexts::levelTimeLine(double remainingDays)
+QString ClockTexts::levelTimeLine(Span remaining)
 {
-    return QLatin1String("Next Level in ") % remainingTime(remainingDays);
+    return QLatin1String("Next Level in ") % remainingTime(remaining);
 }
 
 QString ClockTexts::levelInfoLine(qint32 currentLevel, const TLevel &nextLevel)
@@ -44,9 +46,9 @@ QString ClockTexts::levelInfoLine(qint32 currentLevel, const TLevel &nextLevel)
     return blindsLine(QLatin1String("Current Level:") % number % QLatin1String("Next-> Ante: "), nextLevel);
 }
 
-QString ClockTexts::pauseTimeLine(double remainingDays)
+QString ClockTexts::pauseTimeLine(Span remaining)
 {
-    return QLatin1String("Pause - Resume in ") % remainingTime(remainingDays);
+    return QLatin1String("Pause - Resume in ") % remainingTime(remaining);
 }
 
 QString ClockTexts::pauseInfoLine(const TLevel &nextLevel)

@@ -4,19 +4,23 @@
 
 #include <QString>
 
+#include <chrono>
+
 // The texts of the clock's time and information lines.
 namespace ClockTexts {
 
-// A span of days (not negative) as "mm:ss", rounded to the millisecond first; whole hours are
-// not shown, so 75 minutes reads "15:00".
-QString remainingTime(double days);
+using Span = std::chrono::duration<double, std::milli>;
 
-// "Next Level in mm:ss".
-QString levelTimeLine(double remainingDays);
+// A span (not negative) as "mm:ss", or as "h:mm:ss" from a whole hour up, rounded to the
+// millisecond first: 59 minutes 59.6 seconds read "59:59", 75 minutes "1:15:00".
+QString remainingTime(Span span);
+
+// "Next Level in " and the remaining time: "Next Level in 14:59".
+QString levelTimeLine(Span remaining);
 // "Current Level:3Next-> Ante: 25/ SB:100/ BB:200".
 QString levelInfoLine(qint32 currentLevel, const TLevel &nextLevel);
-// "Pause - Resume in mm:ss".
-QString pauseTimeLine(double remainingDays);
+// "Pause - Resume in " and the remaining time.
+QString pauseTimeLine(Span remaining);
 // "Next Level -> Ante: 25/ SB:100/ BB:200".
 QString pauseInfoLine(const TLevel &nextLevel);
 

@@ -1,6 +1,5 @@
 #include "clock/TournamentClock.h"
 
-#include "app/DateTime.h"
 #include "app/IntegerEdit.h"
 #include "app/Prompter.h"
 #include "app/SetupTab.h"
@@ -53,9 +52,9 @@ QString TournamentClock::levelSoundFile() const
     return m_services.folder.dataFolder() + QStringLiteral("sx/nl.wav");
 }
 
-double TournamentClock::now() const
+TimeSource::Instant TournamentClock::now() const
 {
-    return m_services.time.now();
+    return m_services.time.monotonic();
 }
 
 void TournamentClock::setSetupControlsEnabled(bool enabled)
@@ -86,7 +85,8 @@ void TournamentClock::StartClock()
         return;
     }
     TTournament &tournament = m_workspace.tournament;
-    tournament.tournamentStart = now();
+    // The start and end of the tournament are dates: the wall clock.
+    tournament.tournamentStart = m_services.time.now();
     tournament.tournamentName = m_setup.ltName->text();
     tournament.tournamentBuyIn = m_setup.eBuyIn->value();
     tournament.tournamentPlayers = m_setup.ePlayer->value();
@@ -126,7 +126,7 @@ void TournamentClock::LoadLevel(qint32 row)
     TLevel &current = m_workspace.currentLevelRecord;
     TLevel &next = m_workspace.nextLevelRecord;
     current.levelStart = now();
-    current.levelEnd = current.levelStart + current.levelMinutes * DateTime::minute;
+    current.levelEnd = current.levelStart + std::chrono::minutes(current.levelMinutes);
     current.ante = grid.cell(1, row);
     current.smallBlind = grid.cell(2, row);
     current.bigBlind = grid.cell(3, row);
@@ -160,7 +160,7 @@ void TournamentClock::PlayLevelSound()
 
 void TournamentClock::tLevelTimer()
 {
-    const double moment = now();
+    const TimeSource::Instant moment = now();
     const TLevel &current = m_workspace.currentLevelRecord;
     if (moment >= current.levelEnd) {
         AdvanceLevel();
@@ -179,13 +179,13 @@ void TournamentClock::EnterScheduledPause()
     // Read now, not at the start: the director may change it during the tournament.
     const qint32 pauseMinutes = m_setup.ePauseMin->value();
     m_workspace.scheduledPauseStart = now();
-    m_workspace.scheduledPauseEnd = m_workspace.scheduledPauseStart + pauseMinutes * DateTime::minute;
+    m_workspace.scheduledPauseEnd = m_workspace.scheduledPauseStart + std::chrono::minutes(pauseMinutes);
 }
 
 void TournamentClock::tPauseTimer()
 {
     m_timer.lPauseAfter->hide();
-    const double moment = now();
+    const TimeSource::Instant moment = now();
     if (moment >= m_workspace.scheduledPauseEnd) {
         LeaveScheduledPause();
         return;
@@ -233,7 +233,7 @@ void TournamentClock::btnEndClick()
     m_window.tLevel->stop();
     m_window.tPause->stop();
     setSetupControlsEnabled(true);
-    m_workspace.tournament.tournamentEnd = now();
+    m_workspace.tournament.tournamentEnd = m_services.time.now();
     ClearTimerLabels(m_timer);
     if (recordResults)
         recordResults();

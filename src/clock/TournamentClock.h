@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/TimeSource.h"
+
 #include <QObject>
 #include <QString>
 
@@ -13,8 +15,8 @@ struct Workspace;
 
 // The tournament clock: the Start, Pause and End buttons of the Timer tab, the level timer
 // (tLevel) and the scheduled-pause timer (tPause) of the main window, the clock display and the
-// level sound. Time comes from the services' time source, so the tick handlers can be driven by
-// hand.
+// level sound. Levels and pauses are counted down on the monotonic face of the services' time
+// source, so the tick handlers can be driven by hand and a moved wall clock changes no level.
 class TournamentClock : public QObject
 {
     Q_OBJECT
@@ -47,7 +49,8 @@ private:
     void LeaveScheduledPause();
 
     void setSetupControlsEnabled(bool enabled);
-    double now() const;
+    // The monotonic clock that every countdown runs on.
+    TimeSource::Instant now() const;
 
     TfrmMainr5VedevEdudu &m_window;
     Services &m_services;

@@ -58,9 +58,7 @@ TfrmAddPlayer::TfrmAddPlayer(QWidget *parent)
 
     sgPlayer = new StringGrid(QStringLiteral("sgPlayer"), QStringLiteral("Players"), 5, this);
     sgPlayer->setGeometry(0, bandHeight, dialogWidth, dialogHeight - bandHeight);
-    // A click on the row already selected selects nothing new, so clicks count as well.
     connect(sgPlayer, &StringGrid::rowSelected, this, &TfrmAddPlayer::sgPlayerClick);
-    connect(sgPlayer, &StringGrid::cellClicked, this, &TfrmAddPlayer::sgPlayerClick);
 
     FormCreate();
 }

@@ -1,4 +1,3 @@
-#include "app/DateTime.h"
 #include "app/IntegerEdit.h"
 #include "app/ProgramWindows.h"
 #include "app/SetupTab.h"
@@ -18,6 +17,8 @@
 #include <QTimerEvent>
 
 #include <memory>
+
+using namespace std::chrono_literals;
 
 namespace {
 
@@ -61,7 +62,7 @@ struct ClockFixture
     // The clock reaches the end of the current level and the level timer ticks.
     void levelUp()
     {
-        env.time.set(level().levelEnd);
+        env.time.advanceTo(level().levelEnd);
         clock.tLevelTimer();
     }
 
@@ -73,7 +74,7 @@ struct ClockFixture
 
     void pauseUp()
     {
-        env.time.set(workspace().scheduledPauseEnd);
+        env.time.advanceTo(workspace().scheduledPauseEnd);
         clock.tPauseTimer();
     }
 
@@ -227,6 +228,7 @@ private slots:
         f->setup.eBuyIn->setValue(10);
         f->setup.ePlayer->setValue(9);
         const double startedAt = f->env.time.now();
+        const TimeSource::Instant levelLoadedAt = f->env.time.monotonic();
         run("start");
         const TTournament &tournament = f->workspace().tournament;
         QCOMPARE(f->workspace().nextPlace, 9);
@@ -235,8 +237,8 @@ private slots:
         QCOMPARE(tournament.tournamentPlayers, 9);
         QCOMPARE(tournament.tournamentStart, startedAt);
         QCOMPARE(f->level().currentLevel, 1);
-        QCOMPARE(f->level().levelStart, startedAt);
-        QCOMPARE(f->level().levelEnd, startedAt + 20 * DateTime::minute);
+        QCOMPARE(f->level().levelStart, levelLoadedAt);
+        QCOMPARE(f->level().levelEnd, levelLoadedAt + 20min);
         QCOMPARE(f->env.sound.played, QStringList{f->clock.levelSoundFile()});
         QCOMPARE(f->clock.levelSoundFile(), f->env.services.folder.dataFolder() + "sx/nl.wav");
         // The blinds show at once, the time and information lines at the first tick.
@@ -257,9 +259,12 @@ private slots:
         QTest::addColumn<int>("levelMinutes");
         QTest::addColumn<double>("elapsedSeconds");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("75 minutes at the first tick") << 75 << 0.3 << "Next Level in 14:59";
-        QTest::newRow("75 minutes left") << 75 << 0.0 << "Next Level in 15:00";
-        QTest::newRow("61 minutes left") << 62 << 60.0 << "Next Level in 01:00";
+        QTest::newRow("75 minutes at the first tick") << 75 << 0.3 << "Next Level in 1:14:59";
+        QTest::newRow("75 minutes left") << 75 << 0.0 << "Next Level in 1:15:00";
+        QTest::newRow("61 minutes left") << 62 << 60.0 << "Next Level in 1:01:00";
+        QTest::newRow("just below the hour") << 60 << 0.3 << "Next Level in 59:59";
+        QTest::newRow("the longest level") << std::numeric_limits<qint32>::max() << 0.3
+                                           << "Next Level in 35791394:06:59";
         QTest::newRow("14:59.6 left") << 15 << 0.4 << "Next Level in 14:59";
         QTest::newRow("0.4 seconds left") << 1 << 59.6 << "Next Level in 00:00";
     }
@@ -285,8 +290,8 @@ private slots:
         QVERIFY(!f->timer.lPauseAfter->isHidden());
         run("levelUp");
         QCOMPARE(f->env.sound.played.size(), 2);
-        QCOMPARE(f->workspace().scheduledPauseStart, f->env.time.now());
-        QCOMPARE(f->workspace().scheduledPauseEnd, f->env.time.now() + 10 * DateTime::minute);
+        QCOMPARE(f->workspace().scheduledPauseStart, f->env.time.monotonic());
+        QCOMPARE(f->workspace().scheduledPauseEnd, f->env.time.monotonic() + 10min);
         QCOMPARE(f->level().currentLevel, 2);
 
         run("pauseTick");
@@ -295,14 +300,14 @@ private slots:
         QCOMPARE(f->timer.lInfo->text(), QString("Next Level -> Ante: 25/ SB:100/ BB:200"));
         // The blinds of the level just finished stay up during the pause.
         QCOMPARE(f->timer.lSmallBlind->text(), QString("50"));
-        f->env.time.set(f->workspace().scheduledPauseEnd - 0.5 * DateTime::second);
+        f->env.time.advanceTo(f->workspace().scheduledPauseEnd - 500ms);
         f->pauseTick(0);
         QCOMPARE(f->timer.lTime->text(), QString("Pause - Resume in 00:00"));
         QCOMPARE(f->env.sound.played.size(), 2);
 
         run("pauseUp");
         QCOMPARE(f->level().currentLevel, 3);
-        QCOMPARE(f->level().levelStart, f->env.time.now());
+        QCOMPARE(f->level().levelStart, f->env.time.monotonic());
         QCOMPARE(f->timer.lSmallBlind->text(), QString("100"));
         QCOMPARE(f->env.sound.played.size(), 3);
         // The last level names its own blinds as the next ones.
@@ -407,7 +412,7 @@ private slots:
     void manualPauseKeepsTheTimeLeft()
     {
         run("start");
-        const double plannedEnd = f->level().levelEnd;
+        const TimeSource::Instant plannedEnd = f->level().levelEnd;
         f->env.time.advanceMinutes(15);
         run("tick");
         const QString info = f->timer.lInfo->text();
@@ -418,13 +423,82 @@ private slots:
         f->env.time.advanceMinutes(10);
         run("pause tick");
         QCOMPARE(f->timer.lTime->text(), QString("Next Level in 05:00"));
-        QVERIFY(qAbs(f->level().levelEnd - (plannedEnd + 10 * DateTime::minute)) < DateTime::second / 1000);
+        QCOMPARE(f->level().levelEnd, plannedEnd + 10min);
         f->env.time.advanceSeconds(299);
         run("tick");
         QCOMPARE(f->level().currentLevel, 1);
         f->env.time.advanceSeconds(1);
         run("tick");
         QCOMPARE(f->level().currentLevel, 2);
+    }
+
+    void movedWallClockLeavesTheLevelItsMinutes_data()
+    {
+        QTest::addColumn<int>("hours");
+        QTest::addColumn<bool>("duringManualPause");
+        for (const int hours : {1, -1}) {
+            QTest::addRow("wall clock %+d h while the level runs", hours) << hours << false;
+            QTest::addRow("wall clock %+d h during a manual pause", hours) << hours << true;
+        }
+    }
+
+    // A daylight-saving change or a clock correction: the level still lasts its 20 minutes of play.
+    void movedWallClockLeavesTheLevelItsMinutes()
+    {
+        QFETCH(int, hours);
+        QFETCH(bool, duringManualPause);
+        run("start");
+        const TimeSource::Instant levelStart = f->level().levelStart;
+        f->env.time.advanceMinutes(5);
+        if (duringManualPause) {
+            run("pause");
+            f->env.time.advanceMinutes(2);
+        }
+        f->env.time.moveWallClock(hours / 24.0);
+        if (duringManualPause) {
+            f->env.time.advanceMinutes(3);
+            run("pause");
+        }
+        run("tick");
+        QCOMPARE(f->timer.lTime->text(), QString("Next Level in 15:00"));
+        const TimeSource::Instant levelEnd = levelStart + (duringManualPause ? 25min : 20min);
+        f->env.time.advanceTo(levelEnd - 1ms);
+        run("tick");
+        QCOMPARE(f->level().currentLevel, 1);
+        QCOMPARE(f->timer.lTime->text(), QString("Next Level in 00:00"));
+        f->env.time.advanceTo(levelEnd);
+        run("tick");
+        QCOMPARE(f->level().currentLevel, 2);
+        QCOMPARE(f->level().levelStart, levelEnd);
+        // The tournament's end is a date: it follows the wall clock.
+        run("end");
+        QCOMPARE(f->workspace().tournament.tournamentEnd, f->env.time.now());
+    }
+
+    void movedWallClockLeavesThePauseItsMinutes_data()
+    {
+        QTest::addColumn<int>("hours");
+        QTest::newRow("wall clock +1 h") << 1;
+        QTest::newRow("wall clock -1 h") << -1;
+    }
+
+    void movedWallClockLeavesThePauseItsMinutes()
+    {
+        QFETCH(int, hours);
+        run("start levelUp levelUp");
+        const TimeSource::Instant pauseStart = f->workspace().scheduledPauseStart;
+        f->env.time.advanceMinutes(3);
+        f->env.time.moveWallClock(hours / 24.0);
+        f->clock.tPauseTimer();
+        QCOMPARE(f->timer.lTime->text(), QString("Pause - Resume in 07:00"));
+        f->env.time.advanceTo(pauseStart + 10min - 1ms);
+        f->clock.tPauseTimer();
+        QCOMPARE(state(), scheduledPause);
+        QCOMPARE(f->level().currentLevel, 2);
+        f->env.time.advanceTo(pauseStart + 10min);
+        f->clock.tPauseTimer();
+        QCOMPARE(state(), levelRunning);
+        QCOMPARE(f->level().currentLevel, 3);
     }
 
     void newTournamentStartsWithLevelOne_data()
@@ -516,14 +590,14 @@ private slots:
     void timersDriveTheTicks()
     {
         run("start");
-        f->env.time.set(f->level().levelEnd);
+        f->env.time.advanceTo(f->level().levelEnd);
         QTimerEvent levelTick(f->window.tLevel->timerId());
         QCoreApplication::sendEvent(f->window.tLevel, &levelTick);
         QCOMPARE(f->level().currentLevel, 2);
-        f->env.time.set(f->level().levelEnd);
+        f->env.time.advanceTo(f->level().levelEnd);
         QCoreApplication::sendEvent(f->window.tLevel, &levelTick);
         QVERIFY(f->window.tPause->isActive());
-        f->env.time.set(f->workspace().scheduledPauseEnd);
+        f->env.time.advanceTo(f->workspace().scheduledPauseEnd);
         QTimerEvent pauseTick(f->window.tPause->timerId());
         QCoreApplication::sendEvent(f->window.tPause, &pauseTick);
         QCOMPARE(f->level().currentLevel, 3);

@@ -164,6 +164,58 @@ private slots:
         QCOMPARE(f->setup.ePriceTotal->value(), 20 + priceMoney);
     }
 
+    void stepsAfterTheDialogRunInOrder_data()
+    {
+        QTest::addColumn<int>("priceMoney");
+        QTest::addColumn<QStringList>("nicknames");
+        QTest::addColumn<QStringList>("prompts");
+        // Before: Carl alone was bought in, for a total of 10. Each prompt is noted with what the Setup tab
+        // shows as it comes up: "#-Player", "Total Price $" and the entrant grid.
+        const QString carl = "1|Carl|10|???";
+        const QString annaAndBob = "2|Anna|10|???;3|Bob|10|???";
+        QTest::newRow("price money and players")
+            << 5 << QStringList{"Anna", "Bob"}
+            << QStringList{percentQuestion + " @ 2 players, total 10, " + carl,
+                           percentQuestion + " @ 2 players, total 25, " + annaAndBob};
+        QTest::newRow("price money, no players")
+            << 5 << QStringList()
+            << QStringList{"The Tournament has no Players. @ 0 players, total 10, " + carl,
+                           noPlayers + " @ 0 players, total 10, " + carl};
+        QTest::newRow("no price money, players")
+            << 0 << QStringList{"Anna", "Bob"}
+            << QStringList{percentQuestion + " @ 2 players, total 10, " + annaAndBob};
+        QTest::newRow("no price money, no players")
+            << 0 << QStringList() << QStringList{noPlayers + " @ 0 players, total 10, " + carl};
+    }
+
+    // Once the dialog has closed: the number of players, the prize calculation when there is price
+    // money, the message when no one was chosen, the players' data, the grid, the prize calculation.
+    void stepsAfterTheDialogRunInOrder()
+    {
+        QFETCH(int, priceMoney);
+        QFETCH(QStringList, nicknames);
+        QFETCH(QStringList, prompts);
+        f->buyIn({"Carl"});
+        QCOMPARE(f->setup.ePriceTotal->value(), 10);
+        f->setup.percentEdit(1)->setValue(50);
+        f->setup.ePrice->setValue(priceMoney);
+        for (const QString &prompt : prompts) {
+            if (prompt.startsWith(percentQuestion))
+                f->prompter().answerYes();
+        }
+        f->prompter().describeState = [this] {
+            return QString("%1 players, total %2, %3")
+                .arg(f->setup.ePlayer->value())
+                .arg(f->setup.ePriceTotal->value())
+                .arg(entrantGrid().join(';'));
+        };
+        f->buyIn(nicknames);
+        QStringList seen;
+        for (const ScriptedPrompter::Shown &prompt : f->prompter().shown)
+            seen << prompt.text + " @ " + prompt.state;
+        QCOMPARE(seen, prompts);
+    }
+
     void freerollGivesEveryEntrantNothingSpent()
     {
         f->setup.eBuyIn->setValue(0);

@@ -150,6 +150,28 @@ private slots:
         QCOMPARE(tab().sgResultTD->cell(0, 1), u"kept"_s);
     }
 
+    // A click on the player row already selected reads that player's tournaments again and empties
+    // the details, as a click on another row does.
+    void clickOnTheSelectedPlayerReadsAgain()
+    {
+        addThreeTournaments();
+        showResultsTab();
+        const int fay = rowOf(*tab().sgResultP, 1, u"Fay"_s);
+        clickRow(*tab().sgResultP, fay);
+        const QString cup1 = u"1|Cup 1|"_s + dateText(0) + u"|5|5|10|10.1|.1"_s;
+        QCOMPARE(RecordedResults::gridRows(*tab().sgResultT), QStringList{cup1});
+        clickRow(*tab().sgResultT, 1);
+        QCOMPARE(tab().sgResultTD->gridRowCount(), 5);
+
+        data().addResult(4, m_ids[u"Fay"_s], 1, 10, 20);
+        clickRow(*tab().sgResultP, fay);
+        QCOMPARE(tab().sgResultP->selectedRow(), fay);
+        QCOMPARE(RecordedResults::sortedRows(*tab().sgResultT),
+                 QStringList({cup1, u"4|Cup 4|"_s + dateText(3) + u"|2|1|10|20|10"_s}));
+        QCOMPARE(RecordedResults::gridRows(*tab().sgResultTD), QStringList({u"||||"_s}));
+        QVERIFY(m_env->prompter.shown.isEmpty());
+    }
+
     // The figures of all players come from one statement; they are those of the statement per
     // player it replaced, row for row.
     void sameFiguresAsOneStatementPerPlayer()
@@ -207,6 +229,12 @@ private:
     {
         const QDateTime start = DateTime::toQDateTime(firstStart + day);
         return QLocale::system().toString(start.date(), QLocale::ShortFormat) + u" 20:00:00"_s;
+    }
+
+    static void clickRow(StringGrid &grid, int row)
+    {
+        const QRect cell = grid.visualItemRect(grid.item(row - 1, 0));
+        QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, cell.center());
     }
 
     static int rowOf(const StringGrid &grid, int column, const QString &text)

@@ -36,6 +36,11 @@ void ScriptedPrompter::answerFile(const QString &fileName)
     m_answers.enqueue(QVariant(fileName));
 }
 
+void ScriptedPrompter::record(Kind kind, const QString &caption, const QString &text, const QString &defaultText)
+{
+    shown << Shown{kind, caption, text, defaultText, describeState ? describeState() : QString()};
+}
+
 QVariant ScriptedPrompter::takeAnswer(const QString &forPrompt)
 {
     if (m_answers.isEmpty()) {
@@ -47,17 +52,17 @@ QVariant ScriptedPrompter::takeAnswer(const QString &forPrompt)
 
 void ScriptedPrompter::showInformation(const QString &text)
 {
-    shown << Shown{Kind::Information, QString(), text, QString()};
+    record(Kind::Information, QString(), text, QString());
 }
 
 void ScriptedPrompter::showError(const QString &text)
 {
-    shown << Shown{Kind::Error, QString(), text, QString()};
+    record(Kind::Error, QString(), text, QString());
 }
 
 void ScriptedPrompter::showMessage(const QString &text)
 {
-    shown << Shown{Kind::Message, QString(), text, QString()};
+    record(Kind::Message, QString(), text, QString());
 }
 
 bool ScriptedPrompter::confirm(const QString &text)
@@ -72,7 +77,7 @@ bool ScriptedPrompter::confirmDefaultNo(const QString &text)
 
 bool ScriptedPrompter::answerConfirmation(const QString &text, const QString &defaultButton)
 {
-    shown << Shown{Kind::Confirmation, QString(), text, defaultButton};
+    record(Kind::Confirmation, QString(), text, defaultButton);
     const QVariant answer = takeAnswer(text);
     if (answer.typeId() != QMetaType::Bool) {
         if (answer.isValid())
@@ -84,7 +89,7 @@ bool ScriptedPrompter::answerConfirmation(const QString &text, const QString &de
 
 QString ScriptedPrompter::inputBox(const QString &caption, const QString &prompt, const QString &defaultText)
 {
-    shown << Shown{Kind::Input, caption, prompt, defaultText};
+    record(Kind::Input, caption, prompt, defaultText);
     const QVariant answer = takeAnswer(prompt);
     if (answer.typeId() == QMetaType::QString)
         return answer.toString();
@@ -96,7 +101,7 @@ QString ScriptedPrompter::inputBox(const QString &caption, const QString &prompt
 QString ScriptedPrompter::openFileName(const QString &filter, const QString &defaultExtension,
                                        const QString &initialFolder, const QString &lastFileName_)
 {
-    shown << Shown{Kind::OpenFile, QString(), filter, lastFileName_};
+    record(Kind::OpenFile, QString(), filter, lastFileName_);
     lastFilter = filter;
     lastDefaultExtension = defaultExtension;
     lastInitialFolder = initialFolder;

@@ -7,6 +7,8 @@
 #include <QString>
 #include <QVariant>
 
+#include <functional>
+
 // Answers prompts from a queue and records every prompt shown. A question or input box with no
 // queued answer is recorded in `unexpected` and answered No / cancelled; check it in cleanup().
 class ScriptedPrompter : public Prompter
@@ -21,6 +23,8 @@ public:
         QString text;
         // For an input box its default text; for a confirmation the default button, "Yes" or "No".
         QString defaultText;
+        // What `describeState` told as the prompt came up.
+        QString state;
     };
 
     void answerYes();
@@ -47,11 +51,14 @@ public:
 
     QList<Shown> shown;
     QStringList unexpected;
+    // When set, each prompt notes the program's state at the moment it is shown.
+    std::function<QString()> describeState;
     // The arguments of the last open-file dialog.
     QString lastFilter, lastDefaultExtension, lastInitialFolder, lastFileName;
 
 private:
     bool answerConfirmation(const QString &text, const QString &defaultButton);
+    void record(Kind kind, const QString &caption, const QString &text, const QString &defaultText);
     QVariant takeAnswer(const QString &forPrompt);
     QQueue<QVariant> m_answers;
 };
