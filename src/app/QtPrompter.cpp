@@ -16,33 +16,46 @@ void QtPrompter::setParent(QWidget *parent)
     m_parent = parent;
 }
 
+namespace {
+
+// Messages quote names and values from files and the database: they are shown as typed, never as markup.
+QMessageBox::StandardButton ask(QWidget *parent, QMessageBox::Icon icon, const QString &caption, const QString &text,
+                                QMessageBox::StandardButtons buttons, QMessageBox::StandardButton defaultButton)
+{
+    QMessageBox box(icon, caption, text, buttons, parent);
+    box.setTextFormat(Qt::PlainText);
+    box.setDefaultButton(defaultButton);
+    return static_cast<QMessageBox::StandardButton>(box.exec());
+}
+
+} // namespace
+
 void QtPrompter::showInformation(const QString &text)
 {
-    QMessageBox::information(m_parent, QApplication::applicationName(), text);
+    ask(m_parent, QMessageBox::Information, QApplication::applicationName(), text, QMessageBox::Ok, QMessageBox::Ok);
 }
 
 void QtPrompter::showError(const QString &text)
 {
-    QMessageBox::critical(m_parent, QStringLiteral("Error"), text);
+    ask(m_parent, QMessageBox::Critical, QStringLiteral("Error"), text, QMessageBox::Ok, QMessageBox::Ok);
 }
 
 void QtPrompter::showMessage(const QString &text)
 {
-    QMessageBox box(QMessageBox::NoIcon, QApplication::applicationName(), text, QMessageBox::Ok, m_parent);
-    box.exec();
+    ask(m_parent, QMessageBox::NoIcon, QApplication::applicationName(), text, QMessageBox::Ok, QMessageBox::Ok);
 }
 
 bool QtPrompter::confirm(const QString &text)
 {
-    return QMessageBox::question(m_parent, QStringLiteral("Confirm"), text, QMessageBox::Yes | QMessageBox::No,
-                                 QMessageBox::Yes)
+    return ask(m_parent, QMessageBox::Question, QStringLiteral("Confirm"), text, QMessageBox::Yes | QMessageBox::No,
+               QMessageBox::Yes)
            == QMessageBox::Yes;
 }
 
 bool QtPrompter::confirmDefaultNo(const QString &text)
 {
-    return QMessageBox::question(m_parent, QStringLiteral("Confirm"), text, QMessageBox::Yes | QMessageBox::No,
-                                 QMessageBox::No)
+    return ask(m_parent, QMessageBox::Question, QStringLiteral("Confirm"), text, QMessageBox::Yes | QMessageBox::No,
+               QMessageBox::No)
            == QMessageBox::Yes;
 }
 

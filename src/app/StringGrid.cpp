@@ -178,8 +178,9 @@ void StringGrid::mousePressEvent(QMouseEvent *event)
     QTableWidget::mousePressEvent(event);
     // A press on the row already selected selects nothing new, yet the user has chosen it again.
     const int pressed = rowAt(event->position().toPoint().y()) + 1;
-    if (event->button() == Qt::LeftButton && pressed > 0 && pressed == selectedBefore
-        && selectedRow() == selectedBefore)
+    // With a modifier the press may take the choice back instead, which the release decides.
+    if (event->button() == Qt::LeftButton && event->modifiers() == Qt::NoModifier && pressed > 0
+        && pressed == selectedBefore && selectedRow() == selectedBefore)
         emit rowSelected(pressed);
 }
 

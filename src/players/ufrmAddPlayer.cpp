@@ -59,6 +59,11 @@ TfrmAddPlayer::TfrmAddPlayer(QWidget *parent)
     sgPlayer = new StringGrid(QStringLiteral("sgPlayer"), QStringLiteral("Players"), 5, this);
     sgPlayer->setGeometry(0, bandHeight, dialogWidth, dialogHeight - bandHeight);
     connect(sgPlayer, &StringGrid::rowSelected, this, &TfrmAddPlayer::sgPlayerClick);
+    // A click that leaves no row chosen (Ctrl on the chosen row) copies nothing and says so.
+    connect(sgPlayer, &StringGrid::cellClicked, this, [this] {
+        if (sgPlayer->selectedRow() <= 0)
+            emit noPlayerChosen();
+    });
 
     FormCreate();
 }
@@ -99,10 +104,6 @@ void TfrmAddPlayer::ClearPlayerEdits()
 void TfrmAddPlayer::sgPlayerClick()
 {
     const int row = sgPlayer->selectedRow();
-    if (row <= 0) {
-        emit noPlayerChosen();
-        return;
-    }
     ClearPlayerEdits();
     eNick->setText(TrimmedText(sgPlayer->cell(1, row)));
     eFirst->setText(TrimmedText(sgPlayer->cell(2, row)));

@@ -327,7 +327,7 @@ private slots:
 
     void nameFromAFileTooLongForAFileName()
     {
-        const QString name = QString(300, u'x');
+        const QString name = QString(255, u'x');
         writeFile(dataFile(u"long.r5t"_s), "[Tournament]\r\nname=" + name.toLatin1() + "\r\nbuyin=10\r\n");
         load(dataFile(u"long.r5t"_s));
         setup().btnSaveTournament->click();
