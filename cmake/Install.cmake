@@ -68,3 +68,7 @@ endif()
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS fonts-urw-base35)
 include(CPack)
 
+# Builds the package and checks its files; skipped where the machine lacks the Debian tools.
+add_test(NAME package COMMAND ${CMAKE_COMMAND} -E env CPACK=${CMAKE_CPACK_COMMAND}
+         ${CMAKE_SOURCE_DIR}/tools/package-check.sh ${CMAKE_BINARY_DIR})
+set_tests_properties(package PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 120)
