@@ -64,8 +64,8 @@ QString svg(const QList<Logo::Shape> &shapes)
         if (shape.fill.style() == Qt::LinearGradientPattern) {
             const auto *gradient = static_cast<const QLinearGradient *>(shape.fill.gradient());
             const QString id = QStringLiteral("gradient%1").arg(++gradients);
-            definitions += QStringLiteral("<linearGradient id=\"%1\" gradientUnits=\"userSpaceOnUse\" x1=\"%2\" y1=\"%3\" "
-                                          "x2=\"%4\" y2=\"%5\">")
+            definitions += QStringLiteral("<linearGradient id=\"%1\" gradientUnits=\"userSpaceOnUse\" "
+                                          "x1=\"%2\" y1=\"%3\" x2=\"%4\" y2=\"%5\">")
                                .arg(id, number(gradient->start().x()), number(gradient->start().y()),
                                     number(gradient->finalStop().x()), number(gradient->finalStop().y()));
             for (const QGradientStop &stop : gradient->stops())
@@ -83,7 +83,8 @@ QString svg(const QList<Logo::Shape> &shapes)
                     .arg(fill, rule, stroke, pathData(shape.outline));
     }
     return QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
-                          "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"%1\" height=\"%1\" viewBox=\"0 0 %1 %1\">\n"
+                          "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"%1\" height=\"%1\" "
+                          "viewBox=\"0 0 %1 %1\">\n"
                           "<defs>%2</defs>\n%3</svg>\n")
         .arg(QString::number(scalableSide), definitions, body);
 }
@@ -121,8 +122,9 @@ int main(int argc, char *argv[])
         }
     }
     const QString scalable = theme + QStringLiteral("scalable/apps/");
-    if (!QDir().mkpath(scalable) || !writeText(scalable + iconName + QStringLiteral(".svg"), svg(Logo::icon(scalableSide)))) {
-        QTextStream(stderr) << "Cannot write " << scalable << iconName << ".svg\n";
+    const QString scalableFile = scalable + iconName + QStringLiteral(".svg");
+    if (!QDir().mkpath(scalable) || !writeText(scalableFile, svg(Logo::icon(scalableSide)))) {
+        QTextStream(stderr) << "Cannot write " << scalableFile << '\n';
         return 1;
     }
     return 0;

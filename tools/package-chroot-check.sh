@@ -127,7 +127,10 @@ echo "   files the program made in the user's home:"
 find /home/$user -path "/home/$user/.*" -type f -newer /tmp/as-user.sh | sed 's/^/     /'
 owner=$(stat -c %U "$data/R5BTDB.FDB")
 [ "$owner" = "$user" ] || { echo "FAIL: the database belongs to $owner"; exit 1; }
-[ ! -e /usr/bin/Data ] && [ ! -e /usr/bin/data ] || { echo "FAIL: the program wrote beside itself in /usr/bin"; exit 1; }
+if [ -e /usr/bin/Data ] || [ -e /usr/bin/data ]; then
+    echo "FAIL: the program wrote beside itself in /usr/bin"
+    exit 1
+fi
 
 echo "== apt purge r5vedevedudu"
 apt-get purge -y -q r5vedevedudu 2>&1 | grep -E '^(Removing|Purging)' | sed 's/^/   /'
