@@ -1,5 +1,5 @@
 # Day-to-day shortcuts; ./run.sh and ./test.sh also install what a new machine is missing.
-.PHONY: build test run bench screenshots asan
+.PHONY: build test run bench screenshots asan package
 
 build:
 	cmake -S . -B build
@@ -21,3 +21,6 @@ asan:
 	cmake -S . -B build-asan -DR5_SANITIZE=ON
 	cmake --build build-asan -j$$(nproc)
 	cd build-asan && ctest --output-on-failure -j$$(nproc)
+
+package: build
+	cd build && cpack -G DEB

@@ -44,6 +44,8 @@ int main(int argc, char *argv[])
     QtPrompter prompter;
     Application application(argc, argv, prompter);
     QApplication::setApplicationName(QStringLiteral("r5VedevEdudu"));
+    // Lets the desktop match the window to the menu entry and its icon.
+    QApplication::setDesktopFileName(QStringLiteral("org.example.r5vedevedudu"));
     SystemTimeSource time;
     QtSoundPlayer sound;
     Services services{prompter, time, sound, ProgramFolder::ofRunningProgram()};

@@ -5,7 +5,8 @@ cd "$(dirname "$0")/.."
 
 packages=(cmake g++ make qt6-base-dev qt6-multimedia-dev libgl-dev
           firebird-dev libfbclient2 firebird3.0-server-core firebird3.0-utils
-          libbenchmark-dev xvfb xauth fonts-dejavu-core fonts-urw-base35)
+          libbenchmark-dev xvfb xauth fonts-dejavu-core fonts-urw-base35
+          dpkg-dev desktop-file-utils appstream)
 missing=()
 for package in "${packages[@]}"; do
     dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed' || missing+=("$package")

@@ -1,5 +1,9 @@
 #pragma once
 
+#include <QBrush>
+#include <QList>
+#include <QPainterPath>
+#include <QPen>
 #include <QPixmap>
 #include <QRect>
 #include <QString>
@@ -13,5 +17,18 @@ namespace Logo {
 QPixmap picture(const QSize &size);
 // The logo as a clickable picture that opens the about dialog.
 ClickableLabel *pictureLabel(QWidget *parent, const QString &name, const QRect &geometry);
+
+// One filled and outlined shape of a drawing.
+struct Shape
+{
+    QPainterPath outline;
+    QBrush fill;
+    QPen pen = Qt::NoPen;
+};
+
+// The program's icon in a square of the given side: the logo's plate with the spade, and the short
+// name where the side leaves room for it. Shapes from back to front; text is given as outlines.
+QList<Shape> icon(int side);
+void paint(QPainter &painter, const QList<Shape> &shapes);
 
 } // namespace Logo

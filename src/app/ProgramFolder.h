@@ -3,11 +3,18 @@
 #include <QString>
 
 // The folder of the program and its one data folder ("Data" and "data" name the same folder).
+// A portable copy keeps its data and settings beside itself; an installed copy keeps them in the
+// user's own folders.
 class ProgramFolder
 {
 public:
-    // The folder of the running executable.
+    // The folder of the running executable, placed by forProgramIn().
     static ProgramFolder ofRunningProgram();
+    // Portable when the folder is writable and is not the bin folder of an installed copy (one with
+    // its shipped data in ../share/r5VedevEdudu); otherwise the user's data and settings folders,
+    // the data folder made and given the shipped files it lacks.
+    static ProgramFolder forProgramIn(const QString &programFolder);
+    // A portable copy in the given folder.
     explicit ProgramFolder(const QString &folder);
 
     // With a trailing separator.
@@ -16,7 +23,14 @@ public:
     QString dataFolder() const;
     // The data folder without the trailing separator.
     QString dataFolderNoSeparator() const;
+    // Where r5VedevEdudu.ini is read from; with a trailing separator.
+    QString settingsFolder() const;
 
 private:
+    bool isPortable() const;
+
     QString m_path;
+    // Empty for a portable copy.
+    QString m_userDataFolder;
+    QString m_userSettingsFolder;
 };

@@ -38,7 +38,7 @@ QString password(const ProgramFolder &folder)
     const QString defaultPassword = QStringLiteral("pondwater");
     IniFile settings;
     QString unreadable;
-    if (!settings.load(folder.path() + settingsFileName, unreadable))
+    if (!settings.load(folder.settingsFolder() + settingsFileName, unreadable))
         return defaultPassword;
     return settings.readString(QStringLiteral("Database"), QStringLiteral("password"), defaultPassword);
 }

@@ -13,7 +13,7 @@ QString user();
 QString filePath(const ProgramFolder &folder);
 
 // The setting databasePassword: the environment variable R5_DATABASE_PASSWORD when it is set and not
-// empty, else the key "password" of the section [Database] in r5VedevEdudu.ini beside the program
+// empty, else the key "password" of the section [Database] in r5VedevEdudu.ini in the settings folder
 // when the director has written one, else "pondwater". Never written, shown or logged.
 QString password(const ProgramFolder &folder);
 

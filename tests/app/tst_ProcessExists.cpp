@@ -153,43 +153,68 @@ private slots:
         QCOMPARE(search.ProcessID(), 3u);
     }
 
+    void secondCopyOfProgramEndsAtOnce_data()
+    {
+        QTest::addColumn<QString>("firstCopy");
+        QTest::addColumn<QString>("otherCopy");
+        QTest::addColumn<QString>("madeAtStart");
+        QTest::addColumn<QString>("notMade");
+        QTest::newRow("portable copies")
+            << "A/r5VedevEdudu" << "B/r5VedevEdudu" << "A/Data" << "home/.local/share/r5VedevEdudu";
+        QTest::newRow("installed copies") << "A/usr/bin/r5VedevEdudu" << "B/usr/bin/r5VedevEdudu"
+                                          << "home/.local/share/r5VedevEdudu/sx/nl.wav" << "A/usr/bin/Data";
+    }
+
     // The program itself: a second copy from the same file ends at once, silently; a copy in
-    // another folder runs alongside.
+    // another folder runs alongside. An installed copy (its shipped data in ../share) keeps its
+    // data in the user's data folder.
     void secondCopyOfProgramEndsAtOnce()
     {
-        const QString first = folder().path() + QStringLiteral("/A/r5VedevEdudu");
-        const QString other = folder().path() + QStringLiteral("/B/r5VedevEdudu");
-        for (const QString &copy : {first, other}) {
-            QDir().mkpath(QFileInfo(copy).path());
-            QVERIFY(QFile::copy(QStringLiteral(R5_PROGRAM_PATH), copy));
+        QFETCH(QString, firstCopy);
+        QFETCH(QString, otherCopy);
+        QFETCH(QString, madeAtStart);
+        QFETCH(QString, notMade);
+        const QString root = folder().path() + QLatin1Char('/');
+        for (const QString &copy : {firstCopy, otherCopy}) {
+            const QString bin = QFileInfo(root + copy).path();
+            QDir().mkpath(bin);
+            QVERIFY(QFile::copy(QStringLiteral(R5_PROGRAM_PATH), root + copy));
+            if (bin.endsWith(QLatin1String("/usr/bin"))) {
+                QDir().mkpath(bin + QStringLiteral("/../share/r5VedevEdudu/sx"));
+                QVERIFY(QFile::copy(QStringLiteral(R5_SHIPPED_SOUND),
+                                    bin + QStringLiteral("/../share/r5VedevEdudu/sx/nl.wav")));
+            }
         }
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        environment.insert(QStringLiteral("HOME"), root + QStringLiteral("home"));
+        environment.insert(QStringLiteral("XDG_DATA_HOME"), root + QStringLiteral("home/.local/share"));
+        environment.insert(QStringLiteral("XDG_CONFIG_HOME"), root + QStringLiteral("home/.config"));
 
         auto launch = [&](const QString &program) {
             auto *process = new QProcess(this);
             process->setProcessEnvironment(environment);
-            process->start(program, {});
+            process->start(root + program, {});
             running << process;
             return process;
         };
-        QProcess *running1 = launch(first);
+        QProcess *running1 = launch(firstCopy);
         QVERIFY(running1->waitForStarted());
-        // Wait until the first copy has got past its own check and is up.
-        QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(QStringLiteral("/proc/%1/exe").arg(running1->processId())), 5000);
-        QTest::qWait(300);
+        // The first copy is past its own check once it has made its data folder.
+        QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(root + madeAtStart), 10000);
         QCOMPARE(running1->state(), QProcess::Running);
 
-        QProcess *second = launch(first);
+        QProcess *second = launch(firstCopy);
         QVERIFY(second->waitForFinished(10000));
         QCOMPARE(second->exitStatus(), QProcess::NormalExit);
         QCOMPARE(second->exitCode(), 0);
         QVERIFY(second->readAllStandardOutput().isEmpty());
 
-        QProcess *alongside = launch(other);
+        QProcess *alongside = launch(otherCopy);
         QVERIFY(alongside->waitForStarted());
         QVERIFY(!alongside->waitForFinished(1000));
         QCOMPARE(running1->state(), QProcess::Running);
+        QVERIFY(!QFileInfo::exists(root + notMade));
     }
 
 private:
