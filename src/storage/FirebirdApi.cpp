@@ -22,11 +22,36 @@ Status::Status()
 
 Status::~Status() = default;
 
+namespace {
+
+// The engine's ways of saying that the connection is gone for good.
+bool reportsLostConnection(const Firebird::IStatus *status)
+{
+    const intptr_t *vector = status->getErrors();
+    for (int i = 0; vector[i] != isc_arg_end; i += vector[i] == isc_arg_cstring ? 3 : 2) {
+        if (vector[i] != isc_arg_gds)
+            continue;
+        switch (vector[i + 1]) {
+        case isc_att_shutdown:
+        case isc_shutdown:
+        case isc_network_error:
+        case isc_net_read_err:
+        case isc_net_write_err:
+        case isc_lost_db_connection:
+            return true;
+        }
+    }
+    return false;
+}
+
+} // namespace
+
 void raise(const Firebird::FbException &error)
 {
     char text[2048];
     master()->getUtilInterface()->formatStatus(text, sizeof text, error.getStatus());
-    throw DatabaseError(DatabaseError::engineClass, QString::fromUtf8(text).trimmed());
+    throw DatabaseError(DatabaseError::engineClass, QString::fromUtf8(text).trimmed(),
+                        reportsLostConnection(error.getStatus()));
 }
 
 } // namespace FirebirdApi
