@@ -47,6 +47,9 @@ void Database::open()
 {
     if (m_attachment)
         return;
+    if (m_closedForGood)
+        throw DatabaseError(DatabaseError::engineClass,
+                            QStringLiteral("The database is closed: the program is ending"));
     try {
         m_attachment = guarded([this](Firebird::ThrowStatusWrapper *status) {
             const auto parameters = connectionParameters(status, Purpose::Attach, m_user, m_password);
@@ -73,6 +76,12 @@ void Database::close()
         // Still busy (a transaction open): dropping our reference ends the connection all the same.
         attachment->release();
     }
+}
+
+void Database::closeForGood()
+{
+    m_closedForGood = true;
+    close();
 }
 
 bool Database::dropIfLost(const DatabaseError &error)

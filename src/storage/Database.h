@@ -23,6 +23,9 @@ public:
     void open();
     // Closes the connection; never raises.
     void close();
+    // Closes the connection and keeps it closed: the program is ending, and a statement that still
+    // comes raises DatabaseError instead of opening it again.
+    void closeForGood();
     bool isConnected() const { return m_attachment != nullptr; }
 
     // When the error says that the engine has ended the connection, forgets that connection, so that
@@ -49,4 +52,5 @@ private:
     QString m_password;
     Firebird::IAttachment *m_attachment = nullptr;
     QString m_lastFailure;
+    bool m_closedForGood = false;
 };
