@@ -58,9 +58,10 @@ void raise(const Firebird::FbException &error)
 
 #if defined(__SANITIZE_ADDRESS__)
 // Under a UTF-8 locale the client library opens its character set converters once per process
-// and never closes them; that is no leak of ours.
+// and never closes them; that is no leak of ours. Nor are fontconfig's caches, which Qt frees with
+// the application object, when the program ends during start-up without unwinding to main().
 extern "C" const char *__lsan_default_suppressions()
 {
-    return "leak:libfbclient.so\n";
+    return "leak:libfbclient.so\nleak:libfontconfig.so\n";
 }
 #endif
