@@ -1,3 +1,4 @@
+#include "app/ProgramEnding.h"
 #include "app/ProgramWindows.h"
 #include "app/QtPrompter.h"
 #include "app/QtSoundPlayer.h"
@@ -6,7 +7,12 @@
 #include "app/ufrmMainr5VedevEdudu.h"
 
 #include <QApplication>
+
+#include <chrono>
+#include <cstdlib>
 #include <exception>
+#include <thread>
+#include <unistd.h>
 
 namespace {
 
@@ -34,10 +40,23 @@ private:
     Prompter &m_prompter;
 };
 
+// Ending on a signal must not hang, whatever waits (the database engine, a loop that asks again):
+// past the limit the process ends at once.
+void endProcessAfter(std::chrono::milliseconds limit)
+{
+    std::thread([limit] {
+        std::this_thread::sleep_for(limit);
+        const char message[] = "r5VedevEdudu: the program did not end in time and was stopped\n";
+        [[maybe_unused]] const ssize_t written = ::write(STDERR_FILENO, message, sizeof message - 1);
+        std::_Exit(EXIT_FAILURE);
+    }).detach();
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
 {
+    ProgramEnding::holdBackSignals();
     if (anotherInstanceRunning())
         return 0;
 
@@ -46,11 +65,14 @@ int main(int argc, char *argv[])
     QApplication::setApplicationName(QStringLiteral("r5VedevEdudu"));
     // Lets the desktop match the window to the menu entry and its icon.
     QApplication::setDesktopFileName(QStringLiteral("org.example.r5vedevedudu"));
+    ProgramEnding ending;
+    QObject::connect(&ending, &ProgramEnding::ending, [] { endProcessAfter(std::chrono::milliseconds(1500)); });
     SystemTimeSource time;
     QtSoundPlayer sound;
     Services services{prompter, time, sound, ProgramFolder::ofRunningProgram()};
     ProgramWindows windows(services);
     prompter.setParent(windows.frmMainr5VedevEdudu.get());
+    ending.setMainWindow(windows.frmMainr5VedevEdudu.get());
     windows.frmMainr5VedevEdudu->show();
     return application.exec();
 }

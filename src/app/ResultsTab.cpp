@@ -2,12 +2,19 @@
 
 #include "app/StringGrid.h"
 
+#include <QLabel>
 #include <QSplitter>
 #include <QVBoxLayout>
 
 ResultsTab::ResultsTab(QWidget *parent)
     : GradientPanel(QStringLiteral("tabResult"), parent)
 {
+    lDatabaseState = new QLabel(this);
+    lDatabaseState->setObjectName(QStringLiteral("lDatabaseState"));
+    lDatabaseState->setTextFormat(Qt::PlainText);
+    lDatabaseState->setWordWrap(true);
+    lDatabaseState->setStyleSheet(QStringLiteral("color: rgb(128, 0, 0);"));
+    lDatabaseState->hide();
     splitter = new QSplitter(Qt::Vertical, this);
     splitter->setObjectName(QStringLiteral("Splitter"));
     splitter->setHandleWidth(6);
@@ -21,5 +28,12 @@ ResultsTab::ResultsTab(QWidget *parent)
     splitter->setStretchFactor(1, 1);
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(4, 4, 4, 4);
+    layout->addWidget(lDatabaseState);
     layout->addWidget(splitter);
+}
+
+void ResultsTab::setDatabaseState(const QString &text)
+{
+    lDatabaseState->setText(text);
+    lDatabaseState->setVisible(!text.isEmpty());
 }

@@ -127,5 +127,7 @@ void TfrmMainr5VedevEdudu::closeEvent(QCloseEvent *event)
 
 void TfrmMainr5VedevEdudu::FormClose()
 {
-    dbConnect->close();
+    // Code that still runs after the window closed (a question that the end of the program answered)
+    // must not open the database again.
+    dbConnect->closeForGood();
 }

@@ -5,7 +5,10 @@
 #include "app/ufrmMainr5VedevEdudu.h"
 #include "prizes/AmountFormat.h"
 #include "stats/GridRefill.h"
+#include "storage/Database.h"
 #include "storage/Query.h"
+
+#include <QDir>
 
 namespace {
 
@@ -30,6 +33,12 @@ StatisticsView::StatisticsView(TfrmMainr5VedevEdudu &mainWindow)
     connect(&mainWindow, &TfrmMainr5VedevEdudu::resultsTabShown, this, &StatisticsView::tabResultShow);
     connect(tab.sgResultP, &StringGrid::rowSelected, this, &StatisticsView::sgResultPClick);
     connect(tab.sgResultT, &StringGrid::rowSelected, this, &StatisticsView::sgResultTClick);
+    showDatabaseState();
+}
+
+void StatisticsView::showDatabaseState()
+{
+    m_mainWindow.tabResult->setDatabaseState(DatabaseStateText(m_mainWindow.database()));
 }
 
 void StatisticsView::tabResultShow()
@@ -70,6 +79,7 @@ void StatisticsView::LoadPlayerStatistics()
                            amount(record, QStringLiteral("netto")),
                            InTheMoneyText(record.real(QStringLiteral("itm")))};
     });
+    showDatabaseState();
 }
 
 void StatisticsView::LoadPlayerTournaments(const QString &playerId)
@@ -92,6 +102,7 @@ void StatisticsView::LoadPlayerTournaments(const QString &playerId)
                            winnings(record),
                            amount(record, QStringLiteral("netto"))};
     });
+    showDatabaseState();
 }
 
 void StatisticsView::LoadTournamentDetails(const QString &tournamentId)
@@ -110,6 +121,21 @@ void StatisticsView::LoadTournamentDetails(const QString &tournamentId)
                            winnings(record),
                            amount(record, QStringLiteral("netto"))};
     });
+    showDatabaseState();
+}
+
+QString DatabaseStateText(const Database &database)
+{
+    if (database.isConnected() || database.lastFailure().isEmpty())
+        return QString();
+    // The engine's message comes as lines, each after the first starting with "-".
+    QStringList reason;
+    for (const QString &line : database.lastFailure().split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
+        const QString part = line.trimmed();
+        reason << (part.startsWith(QLatin1Char('-')) ? part.mid(1).trimmed() : part);
+    }
+    return QStringLiteral("The database \"%1\" cannot be opened: %2")
+        .arg(QDir::toNativeSeparators(database.fileName()), reason.join(QStringLiteral(": ")));
 }
 
 QString InTheMoneyText(double share)

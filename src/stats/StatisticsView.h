@@ -3,6 +3,7 @@
 #include <QObject>
 #include <QString>
 
+class Database;
 class TfrmMainr5VedevEdudu;
 
 // The Results tab: every player's statistics, read again each time the tab is shown; the
@@ -23,8 +24,14 @@ public:
     void LoadTournamentDetails(const QString &tournamentId);
 
 private:
+    void showDatabaseState();
+
     TfrmMainr5VedevEdudu &m_mainWindow;
 };
+
+// The Results tab's line while the database is not open: its path and the engine's reason, on one
+// line. Empty while it is open, or when no attempt to open it has failed.
+QString DatabaseStateText(const Database &database);
 
 // The one statement behind the player statistics: per player the tournaments played, the money
 // spent, won and net, and the in-the-money share (column itm), ordered by nickname and id.

@@ -47,12 +47,21 @@ void Database::open()
 {
     if (m_attachment)
         return;
-    m_attachment = guarded([this](Firebird::ThrowStatusWrapper *status) {
-        const auto parameters = connectionParameters(status, Purpose::Attach, m_user, m_password);
-        Ref<Firebird::IProvider> engine(FirebirdApi::master()->getDispatcher());
-        return engine->attachDatabase(status, QFile::encodeName(m_fileName).constData(),
-                                      parameters->getBufferLength(status), parameters->getBuffer(status));
-    });
+    if (m_closedForGood)
+        throw DatabaseError(DatabaseError::engineClass,
+                            QStringLiteral("The database is closed: the program is ending"));
+    try {
+        m_attachment = guarded([this](Firebird::ThrowStatusWrapper *status) {
+            const auto parameters = connectionParameters(status, Purpose::Attach, m_user, m_password);
+            Ref<Firebird::IProvider> engine(FirebirdApi::master()->getDispatcher());
+            return engine->attachDatabase(status, QFile::encodeName(m_fileName).constData(),
+                                          parameters->getBufferLength(status), parameters->getBuffer(status));
+        });
+    } catch (const DatabaseError &error) {
+        m_lastFailure = error.message();
+        throw;
+    }
+    m_lastFailure.clear();
 }
 
 void Database::close()
@@ -69,15 +78,38 @@ void Database::close()
     }
 }
 
+void Database::closeForGood()
+{
+    m_closedForGood = true;
+    close();
+}
+
+bool Database::dropIfLost(const DatabaseError &error)
+{
+    if (!error.isConnectionLost() || !m_attachment)
+        return false;
+    // Detaching a connection that the engine has ended may wait on the engine without end; dropping
+    // our reference frees it all the same.
+    m_attachment->release();
+    m_attachment = nullptr;
+    m_lastFailure = error.message();
+    return true;
+}
+
 void Database::create(const QStringList &definitions)
 {
     close();
-    m_attachment = guarded([this](Firebird::ThrowStatusWrapper *status) {
-        const auto parameters = connectionParameters(status, Purpose::Create, m_user, m_password);
-        Ref<Firebird::IProvider> engine(FirebirdApi::master()->getDispatcher());
-        return engine->createDatabase(status, QFile::encodeName(m_fileName).constData(),
-                                      parameters->getBufferLength(status), parameters->getBuffer(status));
-    });
+    try {
+        m_attachment = guarded([this](Firebird::ThrowStatusWrapper *status) {
+            const auto parameters = connectionParameters(status, Purpose::Create, m_user, m_password);
+            Ref<Firebird::IProvider> engine(FirebirdApi::master()->getDispatcher());
+            return engine->createDatabase(status, QFile::encodeName(m_fileName).constData(),
+                                          parameters->getBufferLength(status), parameters->getBuffer(status));
+        });
+    } catch (const DatabaseError &error) {
+        m_lastFailure = error.message();
+        throw;
+    }
     try {
         for (const QString &definition : definitions) {
             Transaction transaction(*this);
@@ -87,7 +119,8 @@ void Database::create(const QStringList &definitions)
             });
             transaction.commit();
         }
-    } catch (const DatabaseError &) {
+    } catch (const DatabaseError &error) {
+        m_lastFailure = error.message();
         Firebird::IAttachment *attachment = m_attachment;
         m_attachment = nullptr;
         try {
@@ -97,4 +130,5 @@ void Database::create(const QStringList &definitions)
         }
         throw;
     }
+    m_lastFailure.clear();
 }

@@ -3,6 +3,8 @@
 #include <QString>
 #include <QStringList>
 
+class DatabaseError;
+
 namespace Firebird {
 class IAttachment;
 }
@@ -21,7 +23,18 @@ public:
     void open();
     // Closes the connection; never raises.
     void close();
+    // Closes the connection and keeps it closed: the program is ending, and a statement that still
+    // comes raises DatabaseError instead of opening it again.
+    void closeForGood();
     bool isConnected() const { return m_attachment != nullptr; }
+
+    // When the error says that the engine has ended the connection, forgets that connection, so that
+    // the next statement opens a new one, and returns true.
+    bool dropIfLost(const DatabaseError &error);
+
+    // Why the connection is not open: the engine's message from the last failed open or create, or
+    // from ending the connection. Empty once the connection has opened.
+    const QString &lastFailure() const { return m_lastFailure; }
 
     // Creates the file (dialect 1, character set WIN1252) and runs the definitions, each in a
     // transaction of its own, leaving the connection open. An existing file is never replaced:
@@ -38,4 +51,6 @@ private:
     QString m_user;
     QString m_password;
     Firebird::IAttachment *m_attachment = nullptr;
+    QString m_lastFailure;
+    bool m_closedForGood = false;
 };

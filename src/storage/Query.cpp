@@ -144,7 +144,12 @@ Query &Query::addDateTime(double days)
 
 void Query::open()
 {
-    guarded([this](Firebird::ThrowStatusWrapper *status) { d->run(status); });
+    try {
+        guarded([this](Firebird::ThrowStatusWrapper *status) { d->run(status); });
+    } catch (const DatabaseError &error) {
+        d->database.dropIfLost(error);
+        throw;
+    }
 }
 
 quint64 Query::execute()
@@ -166,7 +171,12 @@ void Query::next()
         d->atEnd = true;
         return;
     }
-    guarded([this](Firebird::ThrowStatusWrapper *status) { d->fetch(status); });
+    try {
+        guarded([this](Firebird::ThrowStatusWrapper *status) { d->fetch(status); });
+    } catch (const DatabaseError &error) {
+        d->database.dropIfLost(error);
+        throw;
+    }
 }
 
 bool Query::isNull(const QString &column) const

@@ -13,17 +13,30 @@ const unsigned char readWrite[]
 const unsigned char readOnly[]
     = {isc_tpb_version3, isc_tpb_read, isc_tpb_read_committed, isc_tpb_rec_version, isc_tpb_nowait};
 
+Firebird::ITransaction *start(Database &database, Transaction::Access access)
+{
+    database.open();
+    return guarded([&database, access](Firebird::ThrowStatusWrapper *status) {
+        if (access == Transaction::Access::ReadOnly)
+            return database.attachment()->startTransaction(status, sizeof readOnly, readOnly);
+        return database.attachment()->startTransaction(status, sizeof readWrite, readWrite);
+    });
+}
+
 } // namespace
 
 Transaction::Transaction(Database &database, Access access)
     : m_database(database)
 {
-    m_database.open();
-    m_transaction = guarded([this, access](Firebird::ThrowStatusWrapper *status) {
-        if (access == Access::ReadOnly)
-            return m_database.attachment()->startTransaction(status, sizeof readOnly, readOnly);
-        return m_database.attachment()->startTransaction(status, sizeof readWrite, readWrite);
-    });
+    try {
+        m_transaction = start(m_database, access);
+    } catch (const DatabaseError &error) {
+        // The engine ended the connection while it lay idle. Nothing has run on it in this
+        // transaction, so a new connection can take its place.
+        if (!m_database.dropIfLost(error))
+            throw;
+        m_transaction = start(m_database, access);
+    }
 }
 
 Transaction::~Transaction()
@@ -32,9 +45,10 @@ Transaction::~Transaction()
         return;
     try {
         guarded([this](Firebird::ThrowStatusWrapper *status) { m_transaction->rollback(status); });
-    } catch (const DatabaseError &) {
+    } catch (const DatabaseError &error) {
         // The connection is gone; the engine has dropped the transaction with it.
         m_transaction->release();
+        m_database.dropIfLost(error);
     }
 }
 
@@ -42,6 +56,11 @@ void Transaction::commit()
 {
     if (!m_transaction)
         throw DatabaseError(DatabaseError::engineClass, QStringLiteral("The transaction has already ended"));
-    guarded([this](Firebird::ThrowStatusWrapper *status) { m_transaction->commit(status); });
+    try {
+        guarded([this](Firebird::ThrowStatusWrapper *status) { m_transaction->commit(status); });
+    } catch (const DatabaseError &error) {
+        m_database.dropIfLost(error);
+        throw;
+    }
     m_transaction = nullptr;
 }
