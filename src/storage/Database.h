@@ -1,23 +1,31 @@
 #pragma once
 
+#include "storage/DatabaseLocation.h"
+
 #include <QString>
 #include <QStringList>
+
+class DatabaseError;
 
 namespace Firebird {
 class IAttachment;
 }
 
-// The one connection to a database file, opened by the embedded engine in SQL dialect 1. Texts
-// travel as UTF-8 and the engine converts them to the database's character set.
+// The one connection to the program's database in SQL dialect 1: a file opened by the embedded
+// engine, or a database on a Firebird server. Texts travel as UTF-8 and the engine converts them
+// to the database's character set.
 class Database
 {
 public:
+    explicit Database(const DatabaseLocation &location);
+    // The embedded engine's file.
     Database(const QString &fileName, const QString &user, const QString &password);
     ~Database();
     Database(const Database &) = delete;
     Database &operator=(const Database &) = delete;
 
-    // Opens the connection unless it is open already; raises DatabaseError when that fails.
+    // Opens the connection unless it is open already; raises DatabaseError when that fails, for a
+    // server with a message naming it and the reason.
     void open();
     // Closes the connection; never raises.
     void close();
@@ -28,14 +36,20 @@ public:
     // creating over it raises DatabaseError. When a definition fails, the new file is removed.
     void create(const QStringList &definitions);
 
-    const QString &fileName() const { return m_fileName; }
+    const DatabaseLocation &location() const { return m_location; }
+    // The file, or the database's path or alias on the server.
+    const QString &fileName() const { return m_location.database; }
 
     // The open connection, for the queries and transactions of the database layer.
     Firebird::IAttachment *attachment() const { return m_attachment; }
 
+    // Raises an error of a statement on this connection again. When the connection was lost, it is
+    // dropped first, so that the next statement connects anew, and the message names the server.
+    [[noreturn]] void reportFailure(const DatabaseError &error);
+
 private:
-    QString m_fileName;
-    QString m_user;
-    QString m_password;
+    void dropLostConnection();
+
+    DatabaseLocation m_location;
     Firebird::IAttachment *m_attachment = nullptr;
 };

@@ -1,6 +1,7 @@
 #include "storage/FirebirdApi.h"
 
 #include "storage/DatabaseError.h"
+#include "storage/EngineFailure.h"
 #include "storage/EngineLockFolder.h"
 
 namespace FirebirdApi {
@@ -22,11 +23,17 @@ Status::Status()
 
 Status::~Status() = default;
 
-void raise(const Firebird::FbException &error)
+DatabaseError engineError(const Firebird::FbException &error)
 {
     char text[2048];
     master()->getUtilInterface()->formatStatus(text, sizeof text, error.getStatus());
-    throw DatabaseError(DatabaseError::engineClass, QString::fromUtf8(text).trimmed());
+    return DatabaseError(DatabaseError::engineClass, QString::fromUtf8(text).trimmed(),
+                         engineFailureKind(error.getStatus()->getErrors()));
+}
+
+void raise(const Firebird::FbException &error)
+{
+    throw engineError(error);
 }
 
 } // namespace FirebirdApi

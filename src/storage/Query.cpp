@@ -144,7 +144,7 @@ Query &Query::addDateTime(double days)
 
 void Query::open()
 {
-    guarded([this](Firebird::ThrowStatusWrapper *status) { d->run(status); });
+    guarded(d->database, [this](Firebird::ThrowStatusWrapper *status) { d->run(status); });
 }
 
 quint64 Query::execute()
@@ -166,7 +166,7 @@ void Query::next()
         d->atEnd = true;
         return;
     }
-    guarded([this](Firebird::ThrowStatusWrapper *status) { d->fetch(status); });
+    guarded(d->database, [this](Firebird::ThrowStatusWrapper *status) { d->fetch(status); });
 }
 
 bool Query::isNull(const QString &column) const

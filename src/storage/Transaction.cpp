@@ -18,12 +18,16 @@ const unsigned char readOnly[]
 Transaction::Transaction(Database &database, Access access)
     : m_database(database)
 {
-    m_database.open();
-    m_transaction = guarded([this, access](Firebird::ThrowStatusWrapper *status) {
-        if (access == Access::ReadOnly)
-            return m_database.attachment()->startTransaction(status, sizeof readOnly, readOnly);
-        return m_database.attachment()->startTransaction(status, sizeof readWrite, readWrite);
-    });
+    const bool wasConnected = m_database.isConnected();
+    try {
+        start(access);
+    } catch (const DatabaseError &error) {
+        // A connection that died since its last use (the server restarted, say) is made anew once:
+        // nothing has been done in this transaction yet.
+        if (!wasConnected || !error.isConnectionLost())
+            throw;
+        start(access);
+    }
 }
 
 Transaction::~Transaction()
@@ -38,10 +42,20 @@ Transaction::~Transaction()
     }
 }
 
+void Transaction::start(Access access)
+{
+    m_database.open();
+    m_transaction = guarded(m_database, [this, access](Firebird::ThrowStatusWrapper *status) {
+        if (access == Access::ReadOnly)
+            return m_database.attachment()->startTransaction(status, sizeof readOnly, readOnly);
+        return m_database.attachment()->startTransaction(status, sizeof readWrite, readWrite);
+    });
+}
+
 void Transaction::commit()
 {
     if (!m_transaction)
         throw DatabaseError(DatabaseError::engineClass, QStringLiteral("The transaction has already ended"));
-    guarded([this](Firebird::ThrowStatusWrapper *status) { m_transaction->commit(status); });
+    guarded(m_database, [this](Firebird::ThrowStatusWrapper *status) { m_transaction->commit(status); });
     m_transaction = nullptr;
 }
