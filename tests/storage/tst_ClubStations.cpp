@@ -5,6 +5,7 @@
 #include "storage/DatabaseError.h"
 #include "stats/TournamentDeletion.h"
 #include "storage/ConflictRetry.h"
+#include "storage/ProgramTableLayout.h"
 #include "storage/Query.h"
 #include "storage/ServerTables.h"
 #include "storage/Transaction.h"
@@ -14,6 +15,7 @@
 #include <QTest>
 
 #include <cmath>
+#include <functional>
 #include <memory>
 #include <thread>
 
@@ -128,6 +130,29 @@ private slots:
         openServerDatabase(database);
         for (const char *table : {"PLAYER", "TOURNAMENT", "RESULT"})
             Query(database, QStringLiteral("delete from ") + QLatin1String(table)).execute();
+    }
+
+    void twoStationsStartTogetherOnAnEmptyDatabase()
+    {
+        QVERIFY2(m_server->createDatabase(QStringLiteral("together")), qPrintable(m_server->errorString()));
+        const DatabaseLocation location = m_server->location(QStringLiteral("together"));
+        QString failures[2];
+        const auto start = [&](QString &failure) {
+            try {
+                Database database(location);
+                openServerDatabase(database);
+            } catch (const DatabaseError &error) {
+                failure = error.message();
+            }
+        };
+        std::thread first(start, std::ref(failures[0]));
+        std::thread second(start, std::ref(failures[1]));
+        first.join();
+        second.join();
+        QCOMPARE(failures[0], QString());
+        QCOMPARE(failures[1], QString());
+        Database database(location);
+        QCOMPARE(programTableProblems(database), QStringList());
     }
 
     void twoStationsWriteAtOnce()
