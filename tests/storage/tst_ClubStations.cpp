@@ -168,7 +168,8 @@ private slots:
         QCOMPARE(terrace.failure, QString());
 
         Database database(location);
-        Query duplicates(database, QStringLiteral("select count(*) - count(distinct player_nickname) as n from player"));
+        Query duplicates(database,
+                         QStringLiteral("select count(*) - count(distinct player_nickname) as n from player"));
         duplicates.open();
         QCOMPARE(duplicates.integer(QStringLiteral("n")), 0);
         Query players(database, QStringLiteral("select count(*) as n from player"));
@@ -237,7 +238,8 @@ private slots:
         QTest::addColumn<QString>("otherStation");
         QTest::addColumn<int>("endsAfterPauses");
         QTest::addColumn<QString>("firstName");
-        const QString update = QStringLiteral("update player set player_firstname = 'Other' where player_nickname = 'Anna'");
+        const QString update
+            = QStringLiteral("update player set player_firstname = 'Other' where player_nickname = 'Anna'");
         const QString add = QStringLiteral("update or insert into player (player_nickname, player_firstname) "
                                            "values ('Bert', 'Other') matching (player_nickname)");
         QTest::newRow("changing the player, done after one pause") << update << 1 << "Mine";
@@ -271,8 +273,9 @@ private slots:
             writeRetrying(
                 mine,
                 [&](Transaction &transaction) {
-                    Query(transaction, QStringLiteral("update or insert into player (player_nickname, "
-                                                      "player_firstname) values (?, 'Mine') matching (player_nickname)"))
+                    Query(transaction,
+                          QStringLiteral("update or insert into player (player_nickname, player_firstname) "
+                                         "values (?, 'Mine') matching (player_nickname)"))
                         .addText(nickname)
                         .execute();
                 },
@@ -286,8 +289,8 @@ private slots:
             QCOMPARE(failure, QString());
             QCOMPARE(pauses.size(), endsAfterPauses);
         } else {
-            QCOMPARE(failure,
-                     QStringLiteral("Another station is changing the same data; tried 3 times. Try again in a moment."));
+            QCOMPARE(failure, QStringLiteral("Another station is changing the same data; tried 3 times. "
+                                             "Try again in a moment."));
             QCOMPARE(pauses, (QList<std::chrono::milliseconds>{50ms, 100ms}));
             otherTransaction->commit();
         }

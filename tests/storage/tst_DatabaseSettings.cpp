@@ -106,8 +106,8 @@ private slots:
         QTest::addColumn<QString>("server");
         QTest::addColumn<QString>("database");
         QTest::addColumn<QString>("problem");
-        const QString notAHost
-            = QStringLiteral("The [Database] setting server=%1 is not a host name or address, optionally followed by /port");
+        const QString notAHost = QStringLiteral("The [Database] setting server=%1 is not a host name or address, "
+                                                "optionally followed by /port");
         QTest::newRow("port after a colon") << "bar:3050" << "club" << notAHost.arg("bar:3050");
         QTest::newRow("port out of range") << "bar/70000" << "club" << notAHost.arg("bar/70000");
         QTest::newRow("a second host") << "bar/3050/x" << "club" << notAHost.arg("bar/3050/x");
