@@ -9,7 +9,6 @@
 #include "storage/Query.h"
 #include "support/TestEnvironment.h"
 
-#include <QFileInfo>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTabWidget>
@@ -64,8 +63,7 @@ TestEnvironment *statsEnvironment()
 {
     static std::unique_ptr<TestEnvironment> environment = [] {
         auto made = std::make_unique<TestEnvironment>();
-        const QString script = QFileInfo(QStringLiteral(__FILE__)).absolutePath()
-                               + QStringLiteral("/fill_stats_database.sql");
+        const QString script = QStringLiteral(R5_BENCH_SOURCE_DIR "/fill_stats_database.sql");
         runIsql(*made, {QStringLiteral("-i"), script});
         Database database(made->databaseFile(), DatabaseSettings::user(),
                           DatabaseSettings::password(made->services.folder));

@@ -91,9 +91,7 @@ void TfrmMainr5VedevEdudu::FormCreate()
 
 void TfrmMainr5VedevEdudu::ConnectDatabase()
 {
-    const ProgramFolder &folder = m_services.folder;
-    dbConnect = std::make_unique<Database>(DatabaseSettings::filePath(folder), DatabaseSettings::user(),
-                                           DatabaseSettings::password(folder));
+    dbConnect = std::make_unique<Database>(DatabaseSettings::location(m_services.folder));
     m_workspace.databaseConnected = false;
     m_workspace.databaseConnected = ::ConnectDatabase(*dbConnect, m_services.prompter);
 }

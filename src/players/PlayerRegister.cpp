@@ -1,5 +1,6 @@
 #include "players/PlayerRegister.h"
 
+#include "storage/ConflictRetry.h"
 #include "storage/Query.h"
 
 #include <optional>
@@ -58,18 +59,15 @@ void PlayerRegister::ReadPlayersNamed(Database &database, const QStringList &nic
 
 void PlayerRegister::SavePlayer(Database &database, const RegisteredPlayer &entered)
 {
-    const std::optional<qint32> id = findPlayerId(database, entered.nickname);
-    if (id) {
-        Query query(database, QStringLiteral("update player set PLAYER_FIRSTNAME = ?, PLAYER_LASTNAME = ?,"
-                                             " PLAYER_NICKNAME = ?, PLAYER_EMAIL = ? where PLAYER_ID = ?"));
+    // One statement finds and changes, or adds, the player, so that two stations saving the same
+    // new nickname at one moment do not both add it.
+    writeRetrying(database, [&](Transaction &transaction) {
+        Query query(transaction, QStringLiteral("update or insert into player (PLAYER_FIRSTNAME, PLAYER_LASTNAME, "
+                                                "PLAYER_NICKNAME, PLAYER_EMAIL) values (?, ?, ?, ?) "
+                                                "matching (PLAYER_NICKNAME)"));
         query.addText(entered.firstName).addText(entered.lastName).addText(entered.nickname).addText(entered.email);
-        query.addInteger(*id).execute();
-        return;
-    }
-    Query query(database, QStringLiteral("insert into player (PLAYER_FIRSTNAME, PLAYER_LASTNAME, PLAYER_NICKNAME,"
-                                         " PLAYER_EMAIL) values (?, ?, ?, ?)"));
-    query.addText(entered.firstName).addText(entered.lastName).addText(entered.nickname).addText(entered.email);
-    query.execute();
+        query.execute();
+    });
 }
 
 bool PlayerRegister::DeletePlayer(Database &database, const QString &nickname)
@@ -77,6 +75,8 @@ bool PlayerRegister::DeletePlayer(Database &database, const QString &nickname)
     const std::optional<qint32> id = findPlayerId(database, nickname);
     if (!id)
         return false;
-    Query(database, QStringLiteral("delete from player where  player_id = ?")).addInteger(*id).execute();
+    writeRetrying(database, [&](Transaction &transaction) {
+        Query(transaction, QStringLiteral("delete from player where  player_id = ?")).addInteger(*id).execute();
+    });
     return true;
 }

@@ -29,7 +29,7 @@ void ReadAllPlayers(Database &database, const PlayerSink &take);
 void ReadPlayersNamed(Database &database, const QStringList &nicknames, const PlayerSink &take);
 
 // Changes the player with the entered nickname, or adds one when there is none; `entered.id` is
-// not looked at.
+// not looked at. A player another station saved a moment ago is changed, never added twice.
 void SavePlayer(Database &database, const RegisteredPlayer &entered);
 // Deletes the player with that nickname; false when there is none. Recorded results stay.
 bool DeletePlayer(Database &database, const QString &nickname);

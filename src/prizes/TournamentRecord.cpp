@@ -1,6 +1,7 @@
 #include "prizes/TournamentRecord.h"
 
 #include "prizes/PlaceResult.h"
+#include "storage/ConflictRetry.h"
 #include "storage/DatabaseError.h"
 #include "storage/Query.h"
 #include "storage/Transaction.h"
@@ -47,31 +48,34 @@ QStringList UnregisteredEntrants(const QList<TPlayer> &entrants)
 
 qint32 StoreTournament(Database &database, const TTournament &tournament, const QList<ResultRecord> &results)
 {
-    Transaction transaction(database);
-    Query insertTournament(transaction,
-                           QStringLiteral("INSERT INTO TOURNAMENT (TOURNAMENT_NAME, TOURNAMENT_PLAYERS, "
-                                          "TOURNAMENT_BUYIN, TOURNAMENT_PRICETOTAL, TOURNAMENT_START, "
-                                          "TOURNAMENT_END) VALUES (?, ?, ?, ?, ?, ?) RETURNING TOURNAMENT_ID"));
-    insertTournament.addText(tournament.tournamentName)
-        .addInteger(tournament.tournamentPlayers)
-        .addInteger(tournament.tournamentBuyIn)
-        .addInteger(tournament.tournamentPriceTotal)
-        .addDateTime(tournament.tournamentStart)
-        .addDateTime(tournament.tournamentEnd);
-    insertTournament.open();
-    const qint32 tournamentId = insertTournament.integer(QStringLiteral("TOURNAMENT_ID"));
+    qint32 tournamentId = 0;
+    writeRetrying(database, [&](Transaction &transaction) {
+        // The id comes back from the insert itself: with several stations writing, the largest id
+        // may be another station's tournament.
+        Query insertTournament(transaction,
+                               QStringLiteral("INSERT INTO TOURNAMENT (TOURNAMENT_NAME, TOURNAMENT_PLAYERS, "
+                                              "TOURNAMENT_BUYIN, TOURNAMENT_PRICETOTAL, TOURNAMENT_START, "
+                                              "TOURNAMENT_END) VALUES (?, ?, ?, ?, ?, ?) RETURNING TOURNAMENT_ID"));
+        insertTournament.addText(tournament.tournamentName)
+            .addInteger(tournament.tournamentPlayers)
+            .addInteger(tournament.tournamentBuyIn)
+            .addInteger(tournament.tournamentPriceTotal)
+            .addDateTime(tournament.tournamentStart)
+            .addDateTime(tournament.tournamentEnd);
+        insertTournament.open();
+        tournamentId = insertTournament.integer(QStringLiteral("TOURNAMENT_ID"));
 
-    for (const ResultRecord &result : results) {
-        Query insertResult(transaction,
-                           QStringLiteral("INSERT INTO RESULT (TOURNAMENT_ID, PLAYER_ID, RESULT_FINISH, RESULT_SPENT, "
-                                          "RESULT_WON) VALUES (?, ?, ?, ?, ?)"));
-        insertResult.addInteger(tournamentId)
-            .addInteger(result.playerId)
-            .addInteger(result.place)
-            .addInteger(result.spent)
-            .addDouble(result.won)
-            .execute();
-    }
-    transaction.commit();
+        for (const ResultRecord &result : results) {
+            Query insertResult(transaction,
+                               QStringLiteral("INSERT INTO RESULT (TOURNAMENT_ID, PLAYER_ID, RESULT_FINISH, "
+                                              "RESULT_SPENT, RESULT_WON) VALUES (?, ?, ?, ?, ?)"));
+            insertResult.addInteger(tournamentId)
+                .addInteger(result.playerId)
+                .addInteger(result.place)
+                .addInteger(result.spent)
+                .addDouble(result.won)
+                .execute();
+        }
+    });
     return tournamentId;
 }

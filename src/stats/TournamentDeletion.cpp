@@ -6,6 +6,7 @@
 #include "app/ufrmMainr5VedevEdudu.h"
 #include "stats/GridRefill.h"
 #include "stats/ufrmClearData.h"
+#include "storage/ConflictRetry.h"
 #include "storage/DatabaseErrorReports.h"
 #include "storage/Query.h"
 #include "storage/Transaction.h"
@@ -71,12 +72,16 @@ void TournamentDeletion::DeleteSelectedTournament()
         RefreshTournamentList();
 }
 
-void DeleteTournament(Database &database, qint32 tournamentId)
+bool DeleteTournament(Database &database, qint32 tournamentId)
 {
-    Transaction transaction(database);
-    Query(transaction, QStringLiteral("delete from tournament where tournament_id = ?"))
-        .addInteger(tournamentId)
-        .execute();
-    Query(transaction, QStringLiteral("delete from result where tournament_id = ?")).addInteger(tournamentId).execute();
-    transaction.commit();
+    quint64 deleted = 0;
+    writeRetrying(database, [&](Transaction &transaction) {
+        deleted = Query(transaction, QStringLiteral("delete from tournament where tournament_id = ?"))
+                      .addInteger(tournamentId)
+                      .execute();
+        Query(transaction, QStringLiteral("delete from result where tournament_id = ?"))
+            .addInteger(tournamentId)
+            .execute();
+    });
+    return deleted > 0;
 }

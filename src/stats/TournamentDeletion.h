@@ -28,5 +28,6 @@ private:
 };
 
 // Deletes the tournament and its results in one transaction; raises DatabaseError, and then
-// nothing is deleted.
-void DeleteTournament(Database &database, qint32 tournamentId);
+// nothing is deleted. False when there was no such tournament: another station deleted it
+// meanwhile, and the caller's list is out of date and is to be read again.
+bool DeleteTournament(Database &database, qint32 tournamentId);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "storage/DatabaseLocation.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -9,17 +11,21 @@ namespace Firebird {
 class IAttachment;
 }
 
-// The one connection to a database file, opened by the embedded engine in SQL dialect 1. Texts
-// travel as UTF-8 and the engine converts them to the database's character set.
+// The one connection to the program's database in SQL dialect 1: a file opened by the embedded
+// engine, or a database on a Firebird server. Texts travel as UTF-8 and the engine converts them
+// to the database's character set.
 class Database
 {
 public:
+    explicit Database(const DatabaseLocation &location);
+    // The embedded engine's file.
     Database(const QString &fileName, const QString &user, const QString &password);
     ~Database();
     Database(const Database &) = delete;
     Database &operator=(const Database &) = delete;
 
-    // Opens the connection unless it is open already; raises DatabaseError when that fails.
+    // Opens the connection unless it is open already; raises DatabaseError when that fails, for a
+    // server with a message naming it and the reason.
     void open();
     // Closes the connection; never raises.
     void close();
@@ -27,10 +33,6 @@ public:
     // comes raises DatabaseError instead of opening it again.
     void closeForGood();
     bool isConnected() const { return m_attachment != nullptr; }
-
-    // When the error says that the engine has ended the connection, forgets that connection, so that
-    // the next statement opens a new one, and returns true.
-    bool dropIfLost(const DatabaseError &error);
 
     // Why the connection is not open: the engine's message from the last failed open or create, or
     // from ending the connection. Empty once the connection has opened.
@@ -41,15 +43,22 @@ public:
     // creating over it raises DatabaseError. When a definition fails, the new file is removed.
     void create(const QStringList &definitions);
 
-    const QString &fileName() const { return m_fileName; }
+    const DatabaseLocation &location() const { return m_location; }
+    // The file, or the database's path or alias on the server.
+    const QString &fileName() const { return m_location.database; }
 
     // The open connection, for the queries and transactions of the database layer.
     Firebird::IAttachment *attachment() const { return m_attachment; }
 
+    // Raises an error of a statement on this connection again. When the connection was lost, it is
+    // dropped first, so that the next statement connects anew, and the message names the server.
+    [[noreturn]] void reportFailure(const DatabaseError &error);
+    // Forgets a connection the engine has ended (the error says so), so that the next statement
+    // opens a new one.
+    void dropLostConnection(const DatabaseError &error);
+
 private:
-    QString m_fileName;
-    QString m_user;
-    QString m_password;
+    DatabaseLocation m_location;
     Firebird::IAttachment *m_attachment = nullptr;
     QString m_lastFailure;
     bool m_closedForGood = false;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "storage/DatabaseLocation.h"
+
 #include <QString>
 
 class ProgramFolder;
@@ -16,5 +18,11 @@ QString filePath(const ProgramFolder &folder);
 // empty, else the key "password" of the section [Database] in r5VedevEdudu.ini in the settings folder
 // when the director has written one, else "pondwater". Never written, shown or logged.
 QString password(const ProgramFolder &folder);
+
+// The database the program uses. Without the key "server" of [Database] in r5VedevEdudu.ini, the
+// file above, opened by the embedded engine as the user above. With it, the database named by the
+// key "database" (a path or an alias on that server) on the server "host" or "host/port", as the
+// key "user" (the user above when it is missing); the password as above either way.
+DatabaseLocation location(const ProgramFolder &folder);
 
 } // namespace DatabaseSettings

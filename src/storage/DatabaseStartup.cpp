@@ -4,6 +4,7 @@
 #include "storage/Database.h"
 #include "storage/DatabaseError.h"
 #include "storage/ProgramSchema.h"
+#include "storage/ServerTables.h"
 
 #include <QFileInfo>
 
@@ -24,6 +25,15 @@ void RegisterDatabaseProvider(Database &database, Prompter &prompter)
 
 bool ConnectDatabase(Database &database, Prompter &prompter, const StartupPause &pause)
 {
+    if (database.location().isServer()) {
+        try {
+            openServerDatabase(database, pause);
+            return true;
+        } catch (const DatabaseError &) {
+            database.close();
+            return false;
+        }
+    }
     try {
         database.open();
         return true;

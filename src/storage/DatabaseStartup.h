@@ -17,5 +17,7 @@ void RegisterDatabaseProvider(Database &database, Prompter &prompter);
 
 // Opens the database at start-up; when that fails, runs the first-run step, pauses 200 ms and
 // tries once more. Returns whether the connection is open (the workspace's databaseConnected).
-// Failures of the first-run step and of the retry are not reported.
+// Failures of the first-run step and of the retry are not reported. A database on a server has no
+// first-run step: it is opened and its tables readied (openServerDatabase), and a failure leaves
+// the connection closed.
 bool ConnectDatabase(Database &database, Prompter &prompter, const StartupPause &pause = sleepFor);

@@ -2,10 +2,14 @@
 
 // Helpers of the database layer around the Firebird client library; not for use outside storage/.
 
+#include "storage/Database.h"
+#include "storage/DatabaseError.h"
+
 #include <firebird/Interface.h>
 
 #include <memory>
 #include <type_traits>
+#include <utility>
 
 namespace FirebirdApi {
 
@@ -44,7 +48,8 @@ private:
     Firebird::ThrowStatusWrapper m_wrapper;
 };
 
-// Raises the engine's error as a DatabaseError carrying the engine's message.
+// The engine's error as a DatabaseError carrying the engine's message.
+DatabaseError engineError(const Firebird::FbException &error);
 [[noreturn]] void raise(const Firebird::FbException &error);
 
 // Runs calls into the engine with a fresh status; an engine error leaves as a DatabaseError.
@@ -56,6 +61,19 @@ decltype(auto) guarded(Calls &&calls)
         return calls(status.get());
     } catch (const Firebird::FbException &error) {
         raise(error);
+    }
+}
+
+// The same for calls on the database's connection: when that was lost, it is dropped and the error
+// says so (Database::reportFailure).
+template <typename Calls>
+decltype(auto) guarded(Database &database, Calls &&calls)
+{
+    Status status;
+    try {
+        return calls(status.get());
+    } catch (const Firebird::FbException &error) {
+        database.reportFailure(engineError(error));
     }
 }
 

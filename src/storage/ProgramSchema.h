@@ -7,3 +7,7 @@
 // greater than every earlier one. No foreign keys: a tournament is deleted before its results, and
 // a player's results outlive the player.
 QStringList programSchema();
+
+// The same tables in a database that several stations share. There a nickname is unique, so that
+// two stations saving the same new player at one moment cannot both add one.
+QStringList sharedProgramSchema();

@@ -144,12 +144,7 @@ Query &Query::addDateTime(double days)
 
 void Query::open()
 {
-    try {
-        guarded([this](Firebird::ThrowStatusWrapper *status) { d->run(status); });
-    } catch (const DatabaseError &error) {
-        d->database.dropIfLost(error);
-        throw;
-    }
+    guarded(d->database, [this](Firebird::ThrowStatusWrapper *status) { d->run(status); });
 }
 
 quint64 Query::execute()
@@ -171,12 +166,7 @@ void Query::next()
         d->atEnd = true;
         return;
     }
-    try {
-        guarded([this](Firebird::ThrowStatusWrapper *status) { d->fetch(status); });
-    } catch (const DatabaseError &error) {
-        d->database.dropIfLost(error);
-        throw;
-    }
+    guarded(d->database, [this](Firebird::ThrowStatusWrapper *status) { d->fetch(status); });
 }
 
 bool Query::isNull(const QString &column) const

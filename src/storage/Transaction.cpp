@@ -13,29 +13,20 @@ const unsigned char readWrite[]
 const unsigned char readOnly[]
     = {isc_tpb_version3, isc_tpb_read, isc_tpb_read_committed, isc_tpb_rec_version, isc_tpb_nowait};
 
-Firebird::ITransaction *start(Database &database, Transaction::Access access)
-{
-    database.open();
-    return guarded([&database, access](Firebird::ThrowStatusWrapper *status) {
-        if (access == Transaction::Access::ReadOnly)
-            return database.attachment()->startTransaction(status, sizeof readOnly, readOnly);
-        return database.attachment()->startTransaction(status, sizeof readWrite, readWrite);
-    });
-}
-
 } // namespace
 
 Transaction::Transaction(Database &database, Access access)
     : m_database(database)
 {
+    const bool wasConnected = m_database.isConnected();
     try {
-        m_transaction = start(m_database, access);
+        start(access);
     } catch (const DatabaseError &error) {
-        // The engine ended the connection while it lay idle. Nothing has run on it in this
-        // transaction, so a new connection can take its place.
-        if (!m_database.dropIfLost(error))
+        // A connection that died since its last use (the server restarted, say) is made anew once:
+        // nothing has been done in this transaction yet.
+        if (!wasConnected || !error.isConnectionLost())
             throw;
-        m_transaction = start(m_database, access);
+        start(access);
     }
 }
 
@@ -48,19 +39,25 @@ Transaction::~Transaction()
     } catch (const DatabaseError &error) {
         // The connection is gone; the engine has dropped the transaction with it.
         m_transaction->release();
-        m_database.dropIfLost(error);
+        if (error.isConnectionLost())
+            m_database.dropLostConnection(error);
     }
+}
+
+void Transaction::start(Access access)
+{
+    m_database.open();
+    m_transaction = guarded(m_database, [this, access](Firebird::ThrowStatusWrapper *status) {
+        if (access == Access::ReadOnly)
+            return m_database.attachment()->startTransaction(status, sizeof readOnly, readOnly);
+        return m_database.attachment()->startTransaction(status, sizeof readWrite, readWrite);
+    });
 }
 
 void Transaction::commit()
 {
     if (!m_transaction)
         throw DatabaseError(DatabaseError::engineClass, QStringLiteral("The transaction has already ended"));
-    try {
-        guarded([this](Firebird::ThrowStatusWrapper *status) { m_transaction->commit(status); });
-    } catch (const DatabaseError &error) {
-        m_database.dropIfLost(error);
-        throw;
-    }
+    guarded(m_database, [this](Firebird::ThrowStatusWrapper *status) { m_transaction->commit(status); });
     m_transaction = nullptr;
 }

@@ -8,7 +8,8 @@ class ITransaction;
 
 // A transaction on the database; queries made with it take effect together on commit(). Rolled
 // back when it ends without a commit, so that a failure part-way stores nothing. A lock conflict
-// raises at once instead of waiting, as the one connection would wait for itself.
+// raises at once instead of waiting, as the one connection would wait for itself; writers that may
+// meet another station's transaction run through writeRetrying().
 class Transaction
 {
 public:
@@ -28,6 +29,8 @@ public:
     Firebird::ITransaction *handle() const { return m_transaction; }
 
 private:
+    void start(Access access);
+
     Database &m_database;
     Firebird::ITransaction *m_transaction = nullptr;
 };

@@ -5,7 +5,7 @@
 #include <QFile>
 #include <QTest>
 
-// Where the database file lies and where its password comes from.
+// Where the database lies, who connects to it and where the password comes from.
 class TestDatabaseSettings : public QObject
 {
     Q_OBJECT
@@ -52,6 +52,81 @@ private slots:
         if (!iniFile.isNull())
             writeFile(test.services.folder.path() + "r5VedevEdudu.ini", iniFile);
         QCOMPARE(DatabaseSettings::password(test.services.folder), password);
+    }
+
+    void location_data()
+    {
+        QTest::addColumn<QByteArray>("iniFile");
+        QTest::addColumn<QString>("server");
+        QTest::addColumn<QString>("database");
+        QTest::addColumn<QString>("user");
+        QTest::addColumn<QByteArray>("connectionString");
+        QTest::newRow("no ini file: the embedded file")
+            << QByteArray() << "" << "<data>R5BTDB.FDB" << "SYSDBA" << QByteArray("<data>R5BTDB.FDB");
+        QTest::newRow("database and user without server change nothing")
+            << QByteArray("[Database]\nDatabase=club\nuser=clubuser\n") << "" << "<data>R5BTDB.FDB" << "SYSDBA"
+            << QByteArray("<data>R5BTDB.FDB");
+        QTest::newRow("server with port, path and user")
+            << QByteArray("[Database]\r\nserver = bar.local/3051\r\ndatabase=\"/srv/firebird/club.fdb\"\r\n"
+                          "user=clubuser\r\npassword=secret\r\n")
+            << "bar.local/3051" << "/srv/firebird/club.fdb" << "clubuser"
+            << QByteArray("bar.local/3051:/srv/firebird/club.fdb");
+        QTest::newRow("server and alias, user left out")
+            << QByteArray("[DATABASE]\nSERVER=192.168.1.20\nDATABASE=club\n") << "192.168.1.20" << "club"
+            << "SYSDBA" << QByteArray("192.168.1.20:club");
+    }
+
+    void location()
+    {
+        QFETCH(QByteArray, iniFile);
+        QFETCH(QString, server);
+        QFETCH(QString, database);
+        QFETCH(QString, user);
+        QFETCH(QByteArray, connectionString);
+        TestEnvironment test(TestEnvironment::NoDatabase);
+        if (!iniFile.isNull())
+            writeFile(test.services.folder.path() + "r5VedevEdudu.ini", iniFile);
+        qputenv("R5_DATABASE_PASSWORD", "fromenv");
+        const QString dataFolder = test.services.folder.dataFolder();
+        database.replace("<data>", dataFolder);
+        connectionString.replace("<data>", QFile::encodeName(dataFolder));
+
+        const DatabaseLocation location = DatabaseSettings::location(test.services.folder);
+        QCOMPARE(location.server, server);
+        QCOMPARE(location.isServer(), !server.isEmpty());
+        QCOMPARE(location.database, database);
+        QCOMPARE(location.user, user);
+        QCOMPARE(location.password, QStringLiteral("fromenv"));
+        QCOMPARE(location.problem(), QString());
+        QCOMPARE(location.connectionString(), connectionString);
+    }
+
+    void serverSettingThatCouldChangeTheConnectionIsRefused_data()
+    {
+        QTest::addColumn<QString>("server");
+        QTest::addColumn<QString>("database");
+        QTest::addColumn<QString>("problem");
+        const QString notAHost = QStringLiteral("The [Database] setting server=%1 is not a host name or address, "
+                                                "optionally followed by /port");
+        QTest::newRow("port after a colon") << "bar:3050" << "club" << notAHost.arg("bar:3050");
+        QTest::newRow("port out of range") << "bar/70000" << "club" << notAHost.arg("bar/70000");
+        QTest::newRow("a second host") << "bar/3050/x" << "club" << notAHost.arg("bar/3050/x");
+        QTest::newRow("blank inside") << "bar local" << "club" << notAHost.arg("bar local");
+        QTest::newRow("protocol prefix") << "inet://bar" << "club" << notAHost.arg("inet://bar");
+        QTest::newRow("no database") << "bar" << "  "
+                                     << "The [Database] settings name the server bar but no database on it (database=)";
+        QTest::newRow("control character in the database")
+            << "bar" << "club\nx" << "The [Database] setting database= holds control characters";
+    }
+
+    void serverSettingThatCouldChangeTheConnectionIsRefused()
+    {
+        QFETCH(QString, server);
+        QFETCH(QString, database);
+        QFETCH(QString, problem);
+        const DatabaseLocation location{server, database, QStringLiteral("clubuser"), QStringLiteral("secret")};
+        QCOMPARE(location.problem(), problem);
+        QVERIFY(!problem.contains(QStringLiteral("secret")));
     }
 
     void databaseFileIsInTheDataFolder()

@@ -1,0 +1,172 @@
+#include "app/ProgramWindows.h"
+#include "app/ResultsTab.h"
+#include "app/SetupTab.h"
+#include "app/StringGrid.h"
+#include "app/ufrmMainr5VedevEdudu.h"
+#include "prizes/TournamentRecord.h"
+#include "storage/Database.h"
+#include "storage/DatabaseSettings.h"
+#include "storage/Query.h"
+#include "storage/ServerTables.h"
+#include "support/FirebirdTestServer.h"
+#include "support/TestEnvironment.h"
+
+#include <QFile>
+#include <QProcess>
+#include <QTabWidget>
+
+#include <benchmark/benchmark.h>
+
+#include <memory>
+
+// A club's database on a Firebird server over loopback beside the embedded file: recording a
+// tournament of 500 entrants, and the Results tab on the statistics database of
+// bench/fill_stats_database.sql (2,000 players, 5,000 tournaments, 100,000 results). The server is
+// the tests' private one, with forced writes on as a server's databases have them.
+// Run with --benchmark_filter=Club.
+
+namespace {
+
+constexpr int entrants = 500;
+
+enum Where { Embedded, Server };
+
+FirebirdTestServer *server()
+{
+    static std::unique_ptr<FirebirdTestServer> instance = [] {
+        auto started = std::make_unique<FirebirdTestServer>();
+        if (!started->start())
+            started.reset();
+        return started;
+    }();
+    return instance.get();
+}
+
+const QString fillScript = QStringLiteral(R5_BENCH_SOURCE_DIR "/fill_stats_database.sql");
+
+// A program folder whose settings point at an empty database on the server, its tables made.
+std::unique_ptr<TestEnvironment> serverEnvironment(const QString &name)
+{
+    FirebirdTestServer *club = server();
+    if (!club || !club->createDatabase(name))
+        return nullptr;
+    auto environment = std::make_unique<TestEnvironment>(TestEnvironment::NoDatabase);
+    const DatabaseLocation location = club->location(name);
+    QFile settings(environment->services.folder.path() + QStringLiteral("r5VedevEdudu.ini"));
+    if (!settings.open(QIODevice::WriteOnly))
+        return nullptr;
+    settings.write(QStringLiteral("[Database]\r\nserver=%1\r\ndatabase=%2\r\nuser=%3\r\npassword=%4\r\n")
+                       .arg(location.server, location.database, location.user, location.password)
+                       .toUtf8());
+    settings.close();
+    Database database(location);
+    openServerDatabase(database);
+    return environment;
+}
+
+bool fillEmbedded(const TestEnvironment &environment)
+{
+    QProcess isql;
+    isql.setProcessChannelMode(QProcess::MergedChannels);
+    isql.start(QStringLiteral("isql-fb"), {QStringLiteral("-q"), QStringLiteral("-user"), DatabaseSettings::user(),
+                                           QStringLiteral("-password"), QStringLiteral("pondwater"),
+                                           QStringLiteral("-i"), fillScript, environment.databaseFile()});
+    return isql.waitForFinished(600'000) && isql.exitCode() == 0;
+}
+
+// The database of the given kind, made once per process.
+TestEnvironment *environment(Where where, bool withStatistics)
+{
+    static std::unique_ptr<TestEnvironment> made[2][2];
+    std::unique_ptr<TestEnvironment> &slot = made[where][withStatistics];
+    if (slot)
+        return slot.get();
+    if (where == Embedded) {
+        slot = std::make_unique<TestEnvironment>();
+        if (withStatistics && !fillEmbedded(*slot))
+            slot.reset();
+    } else {
+        const QString name = withStatistics ? QStringLiteral("statistics") : QStringLiteral("recording");
+        slot = serverEnvironment(name);
+        if (slot && withStatistics) {
+            QFile script(fillScript);
+            if (!script.open(QIODevice::ReadOnly) || !server()->runSql(name, script.readAll()))
+                slot.reset();
+        }
+    }
+    return slot.get();
+}
+
+// The end of a tournament of 500 entrants: the TOURNAMENT row and 500 RESULT rows in one transaction.
+void ClubRecord500Entrants(benchmark::State &state)
+{
+    TestEnvironment *program = environment(Where(state.range(0)), false);
+    if (!program) {
+        state.SkipWithError("the database could not be made");
+        return;
+    }
+    Database database(DatabaseSettings::location(program->services.folder));
+    TTournament tournament;
+    tournament.tournamentName = QStringLiteral("Club championship");
+    tournament.tournamentPlayers = entrants;
+    tournament.tournamentBuyIn = 20;
+    tournament.tournamentPriceTotal = entrants * 20;
+    tournament.tournamentStart = 46082.8;
+    tournament.tournamentEnd = 46083.1;
+    QList<ResultRecord> results;
+    for (int place = 1; place <= entrants; ++place)
+        results << ResultRecord{place, place, 20, place <= 50 ? 10000.0 / place : 0.0};
+    database.open();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(StoreTournament(database, tournament, results));
+    state.SetItemsProcessed(state.iterations() * (entrants + 1));
+}
+BENCHMARK(ClubRecord500Entrants)->ArgName("server")->Arg(Embedded)->Arg(Server)->Unit(benchmark::kMillisecond);
+
+void showResultsTab(TfrmMainr5VedevEdudu &window)
+{
+    window.pControl->setCurrentWidget(window.tabSetup);
+    window.pControl->setCurrentWidget(window.tabResult);
+}
+
+// Showing the Results tab again while the program runs: the statistics statement, all rows into the grid.
+void ClubShowResultsTab(benchmark::State &state)
+{
+    TestEnvironment *program = environment(Where(state.range(0)), true);
+    if (!program) {
+        state.SkipWithError("the statistics database could not be made");
+        return;
+    }
+    ProgramWindows windows(program->services);
+    TfrmMainr5VedevEdudu &window = *windows.frmMainr5VedevEdudu;
+    showResultsTab(window);
+    for (auto _ : state)
+        showResultsTab(window);
+    state.counters["rows"] = window.tabResult->sgResultP->gridRowCount() - 1;
+}
+BENCHMARK(ClubShowResultsTab)->ArgName("server")->Arg(Embedded)->Arg(Server)->Unit(benchmark::kMillisecond);
+
+// Selecting a player (about 50 tournaments), then one of the player's tournaments (20 results).
+void ClubSelectPlayerAndTournament(benchmark::State &state)
+{
+    TestEnvironment *program = environment(Where(state.range(0)), true);
+    if (!program) {
+        state.SkipWithError("the statistics database could not be made");
+        return;
+    }
+    ProgramWindows windows(program->services);
+    ResultsTab &tab = *windows.frmMainr5VedevEdudu->tabResult;
+    showResultsTab(*windows.frmMainr5VedevEdudu);
+    int step = 0;
+    for (auto _ : state) {
+        // A row counts as selected only when it differs from the current one.
+        tab.sgResultP->selectRow(1000 + step % 2);
+        tab.sgResultT->selectRow(1 + step % 2);
+        ++step;
+    }
+    state.counters["tournaments"] = tab.sgResultT->gridRowCount() - 1;
+    state.counters["details"] = tab.sgResultTD->gridRowCount() - 1;
+}
+BENCHMARK(ClubSelectPlayerAndTournament)->ArgName("server")->Arg(Embedded)->Arg(Server)->Unit(benchmark::kMillisecond);
+
+} // namespace
