@@ -1,10 +1,11 @@
-#include "app/IntegerEdit.h"
+#include "gui/widgets/IntegerEdit.h"
 #include "app/ProgramWindows.h"
-#include "app/SetupTab.h"
-#include "app/StringGrid.h"
-#include "app/TimerTab.h"
-#include "app/ufrmMainr5VedevEdudu.h"
-#include "clock/TournamentClock.h"
+#include "gui/SetupTab.h"
+#include "gui/widgets/StringGrid.h"
+#include "gui/TimerTab.h"
+#include "gui/ufrmMainr5VedevEdudu.h"
+#include "gui/clock/TournamentClock.h"
+#include "storage/DatabaseSettings.h"
 #include "support/TestEnvironment.h"
 
 #include <QElapsedTimer>
@@ -86,7 +87,9 @@ static void BM_RunningClockCpuShare(benchmark::State &state)
     SystemTimeSource time;
     RecordingSoundPlayer sound;
     QTemporaryDir folder;
-    Services services{prompter, time, sound, ProgramFolder(folder.path())};
+    const ProgramFolder programFolder(folder.path());
+    Services services{prompter, time, sound, programFolder.dataFolder(),
+                      DatabaseSettings::location(programFolder.dataFolder(), programFolder.settingsFolder())};
     ProgramWindows windows(services);
     TfrmMainr5VedevEdudu &window = *windows.frmMainr5VedevEdudu;
     fillLevels(*window.tabSetup, 60);

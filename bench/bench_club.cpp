@@ -1,9 +1,9 @@
 #include "app/ProgramWindows.h"
-#include "app/ResultsTab.h"
-#include "app/SetupTab.h"
-#include "app/StringGrid.h"
-#include "app/ufrmMainr5VedevEdudu.h"
-#include "prizes/TournamentRecord.h"
+#include "gui/ResultsTab.h"
+#include "gui/SetupTab.h"
+#include "gui/widgets/StringGrid.h"
+#include "gui/ufrmMainr5VedevEdudu.h"
+#include "gui/prizes/TournamentRecord.h"
 #include "storage/Database.h"
 #include "storage/DatabaseSettings.h"
 #include "storage/Query.h"
@@ -52,7 +52,7 @@ std::unique_ptr<TestEnvironment> serverEnvironment(const QString &name)
         return nullptr;
     auto environment = std::make_unique<TestEnvironment>(TestEnvironment::NoDatabase);
     const DatabaseLocation location = club->location(name);
-    QFile settings(environment->services.folder.path() + QStringLiteral("r5VedevEdudu.ini"));
+    QFile settings(environment->programFolder.path() + QStringLiteral("r5VedevEdudu.ini"));
     if (!settings.open(QIODevice::WriteOnly))
         return nullptr;
     settings.write(QStringLiteral("[Database]\r\nserver=%1\r\ndatabase=%2\r\nuser=%3\r\npassword=%4\r\n")
@@ -105,7 +105,7 @@ void ClubRecord500Entrants(benchmark::State &state)
         state.SkipWithError("the database could not be made");
         return;
     }
-    Database database(DatabaseSettings::location(program->services.folder));
+    Database database(DatabaseSettings::location(program->programFolder.dataFolder(), program->programFolder.settingsFolder()));
     TTournament tournament;
     tournament.tournamentName = QStringLiteral("Club championship");
     tournament.tournamentPlayers = entrants;

@@ -1,9 +1,9 @@
 #include "app/ProgramWindows.h"
-#include "app/ResultsTab.h"
-#include "app/SetupTab.h"
-#include "app/StringGrid.h"
-#include "app/ufrmMainr5VedevEdudu.h"
-#include "stats/StatisticsView.h"
+#include "gui/ResultsTab.h"
+#include "gui/SetupTab.h"
+#include "gui/widgets/StringGrid.h"
+#include "gui/ufrmMainr5VedevEdudu.h"
+#include "gui/stats/StatisticsView.h"
 #include "storage/Database.h"
 #include "storage/DatabaseSettings.h"
 #include "storage/Query.h"
@@ -41,7 +41,7 @@ QString legacyInTheMoney(const QString &playerId)
 QStringList isqlArguments(const TestEnvironment &environment, const QStringList &more)
 {
     return QStringList{QStringLiteral("-q"), QStringLiteral("-user"), DatabaseSettings::user(),
-                       QStringLiteral("-password"), DatabaseSettings::password(environment.services.folder)}
+                       QStringLiteral("-password"), DatabaseSettings::password(environment.programFolder.settingsFolder())}
            + more + QStringList{environment.databaseFile()};
 }
 
@@ -66,7 +66,7 @@ TestEnvironment *statsEnvironment()
         const QString script = QStringLiteral(R5_BENCH_SOURCE_DIR "/fill_stats_database.sql");
         runIsql(*made, {QStringLiteral("-i"), script});
         Database database(made->databaseFile(), DatabaseSettings::user(),
-                          DatabaseSettings::password(made->services.folder));
+                          DatabaseSettings::password(made->programFolder.settingsFolder()));
         Query results(database, QStringLiteral("select count(*) as n from result"));
         results.open();
         if (results.integer(QStringLiteral("n")) != 100'000)
@@ -155,7 +155,7 @@ void StatsStatementPerPlayerWithoutGrid(benchmark::State &state)
         return;
     }
     Database database(environment->databaseFile(), DatabaseSettings::user(),
-                      DatabaseSettings::password(environment->services.folder));
+                      DatabaseSettings::password(environment->programFolder.settingsFolder()));
     for (auto _ : state) {
         Query statistics(database, legacyStatistics);
         for (statistics.open(); !statistics.eof(); statistics.next()) {

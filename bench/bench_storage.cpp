@@ -16,7 +16,7 @@ namespace {
 
 std::unique_ptr<Database> programDatabase(const TestEnvironment &environment)
 {
-    return std::make_unique<Database>(DatabaseSettings::filePath(environment.services.folder), DatabaseSettings::user(),
+    return std::make_unique<Database>(DatabaseSettings::filePath(environment.programFolder.dataFolder()), DatabaseSettings::user(),
                                       QStringLiteral("pondwater"));
 }
 

@@ -1,10 +1,10 @@
-#include "app/IntegerEdit.h"
+#include "gui/widgets/IntegerEdit.h"
 #include "app/ProgramWindows.h"
-#include "app/SetupTab.h"
-#include "app/StringGrid.h"
-#include "app/ufrmMainr5VedevEdudu.h"
-#include "prizes/PrizeCalculation.h"
-#include "structure/BlindStructure.h"
+#include "gui/SetupTab.h"
+#include "gui/widgets/StringGrid.h"
+#include "gui/ufrmMainr5VedevEdudu.h"
+#include "gui/prizes/PrizeCalculation.h"
+#include "gui/structure/BlindStructure.h"
 #include "support/TestEnvironment.h"
 
 #include <QFile>

@@ -14,7 +14,7 @@ endif()
 # The icons are drawn from the logo at build time, on the offscreen platform.
 add_executable(r5icons tools/icons.cpp)
 target_compile_definitions(r5icons PRIVATE QT_NO_CAST_FROM_ASCII)
-target_link_libraries(r5icons PRIVATE r5core)
+target_link_libraries(r5icons PRIVATE r5gui)
 set(r5_icon_files ${CMAKE_BINARY_DIR}/icons/hicolor/scalable/apps/${R5_APP_ID}.svg)
 foreach(side 16 22 24 32 48 64 128 256)
     list(APPEND r5_icon_files ${CMAKE_BINARY_DIR}/icons/hicolor/${side}x${side}/apps/${R5_APP_ID}.png)

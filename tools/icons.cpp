@@ -1,6 +1,6 @@
 // Writes the program's icon for the hicolor theme: PNG pictures of the usual sizes and a scalable SVG,
 // all from the logo's own drawing. Usage: r5icons <output folder>; run on any Qt platform (offscreen too).
-#include "app/Logo.h"
+#include "gui/widgets/Logo.h"
 
 #include <QDir>
 #include <QGuiApplication>

@@ -1,26 +1,27 @@
 // Saves a picture of each tab of the main window, as it shows on a real X server, with a
 // demonstration tournament on it: a blind structure, nine players bought in, the clock running in
 // level 3, and a few recorded tournaments in the statistics.
-#include "app/IntegerEdit.h"
+#include "gui/widgets/IntegerEdit.h"
+#include "app/ProgramFolder.h"
 #include "app/ProgramWindows.h"
-#include "app/QtPrompter.h"
-#include "app/QtSoundPlayer.h"
-#include "app/ResultsTab.h"
-#include "app/SetupTab.h"
-#include "app/StringGrid.h"
-#include "app/TimerTab.h"
-#include "app/TimeSource.h"
-#include "app/ufrmMainr5VedevEdudu.h"
-#include "clock/TournamentClock.h"
-#include "players/EntrantGrid.h"
-#include "players/PlayerRegister.h"
-#include "prizes/PrizeCalculation.h"
-#include "prizes/TournamentRecord.h"
+#include "gui/QtPrompter.h"
+#include "gui/QtSoundPlayer.h"
+#include "gui/ResultsTab.h"
+#include "gui/SetupTab.h"
+#include "gui/widgets/StringGrid.h"
+#include "gui/TimerTab.h"
+#include "core/TimeSource.h"
+#include "gui/ufrmMainr5VedevEdudu.h"
+#include "gui/clock/TournamentClock.h"
+#include "gui/players/EntrantGrid.h"
+#include "storage/PlayerRegister.h"
+#include "gui/prizes/PrizeCalculation.h"
+#include "gui/prizes/TournamentRecord.h"
 #include "storage/Database.h"
 #include "storage/DatabaseSettings.h"
 #include "storage/ProgramSchema.h"
-#include "structure/BlindStructure.h"
-#include "structure/TournamentName.h"
+#include "gui/structure/BlindStructure.h"
+#include "gui/structure/TournamentName.h"
 
 #include <QApplication>
 #include <QDir>
@@ -117,10 +118,11 @@ int main(int argc, char *argv[])
     QtSoundPlayer sound;
     // The first-run message would wait for a click: the demonstration starts from an existing database.
     QDir(programFolder.path()).mkpath(QStringLiteral("Data"));
-    Services services{prompter, time, sound, ProgramFolder(programFolder.path())};
+    const ProgramFolder folder(programFolder.path());
+    Services services{prompter, time, sound, folder.dataFolder(),
+                      DatabaseSettings::location(folder.dataFolder(), folder.settingsFolder())};
     {
-        Database database(DatabaseSettings::filePath(services.folder), DatabaseSettings::user(),
-                          DatabaseSettings::password(services.folder));
+        Database database(services.database);
         database.create(programSchema());
     }
     ProgramWindows windows(services);

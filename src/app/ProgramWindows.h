@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/Services.h"
+#include "gui/Services.h"
 
 #include <memory>
 

@@ -1,6 +1,6 @@
 #include "storage/DatabaseErrorReports.h"
 
-#include "app/Prompter.h"
+#include "core/Prompter.h"
 #include "storage/DatabaseError.h"
 
 QString databaseProblemMessage()

@@ -1,6 +1,6 @@
 #include "storage/DatabaseStartup.h"
 
-#include "app/Prompter.h"
+#include "core/Prompter.h"
 #include "storage/Database.h"
 #include "storage/DatabaseError.h"
 #include "storage/ProgramSchema.h"

@@ -1,7 +1,7 @@
 #include "storage/ResultRow.h"
 
-#include "app/DateTime.h"
-#include "app/TrimmedText.h"
+#include "core/text/DateTime.h"
+#include "core/text/TrimmedText.h"
 #include "storage/DatabaseError.h"
 #include "storage/EngineDateTime.h"
 

@@ -1,5 +1,5 @@
-#include "app/FormAnimation.h"
-#include "app/ufrmInfo.h"
+#include "gui/widgets/FormAnimation.h"
+#include "gui/ufrmInfo.h"
 
 #include <QApplication>
 #include <QAccessible>

@@ -1,4 +1,4 @@
-#include "app/DateTime.h"
+#include "core/text/DateTime.h"
 
 #include <QTest>
 

@@ -1,8 +1,8 @@
-#include "app/ClickableLabel.h"
+#include "gui/widgets/ClickableLabel.h"
 #include "app/ProgramWindows.h"
-#include "app/SetupTab.h"
-#include "app/TimerTab.h"
-#include "app/ufrmMainr5VedevEdudu.h"
+#include "gui/SetupTab.h"
+#include "gui/TimerTab.h"
+#include "gui/ufrmMainr5VedevEdudu.h"
 #include "support/ProgramTestCase.h"
 
 #include <QFontMetrics>

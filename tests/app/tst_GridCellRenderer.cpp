@@ -1,4 +1,4 @@
-#include "app/GridCellRenderer.h"
+#include "gui/widgets/GridCellRenderer.h"
 
 #include <QImage>
 #include <QPainter>

@@ -1,7 +1,7 @@
-#include "app/IntegerEdit.h"
+#include "gui/widgets/IntegerEdit.h"
 #include "app/ProgramWindows.h"
-#include "app/SetupTab.h"
-#include "app/ufrmMainr5VedevEdudu.h"
+#include "gui/SetupTab.h"
+#include "gui/ufrmMainr5VedevEdudu.h"
 #include "support/TestEnvironment.h"
 
 #include <QClipboard>

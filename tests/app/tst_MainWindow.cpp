@@ -1,20 +1,20 @@
-#include "app/ClickableLabel.h"
-#include "app/IntegerEdit.h"
+#include "gui/widgets/ClickableLabel.h"
+#include "gui/widgets/IntegerEdit.h"
 #include "app/ProgramWindows.h"
-#include "app/ResultsTab.h"
-#include "app/SetupTab.h"
-#include "app/StringGrid.h"
-#include "app/TimerTab.h"
-#include "app/ufrmInfo.h"
-#include "app/ufrmMainr5VedevEdudu.h"
-#include "chips/ufrmChipValue.h"
-#include "players/ufrmAddPlayer.h"
-#include "players/ufrmBuyInPlayer.h"
-#include "prizes/ufrmResults.h"
-#include "stats/ufrmClearData.h"
-#include "structure/ufrmAddLevel.h"
+#include "gui/ResultsTab.h"
+#include "gui/SetupTab.h"
+#include "gui/widgets/StringGrid.h"
+#include "gui/TimerTab.h"
+#include "gui/ufrmInfo.h"
+#include "gui/ufrmMainr5VedevEdudu.h"
+#include "gui/chips/ufrmChipValue.h"
+#include "gui/players/ufrmAddPlayer.h"
+#include "gui/players/ufrmBuyInPlayer.h"
+#include "gui/prizes/ufrmResults.h"
+#include "gui/stats/ufrmClearData.h"
+#include "gui/structure/ufrmAddLevel.h"
 #include "storage/Database.h"
-#include "structure/ufrmEditLevel.h"
+#include "gui/structure/ufrmEditLevel.h"
 #include "support/ProgramTestCase.h"
 
 #include <QAbstractButton>
@@ -92,8 +92,9 @@ private slots:
     void existingDataFolderIsUsedWhateverItsCase()
     {
         m_windows.reset();
-        m_env = std::make_unique<TestEnvironment>(TestEnvironment::NoDatabase);
+        m_env = std::make_unique<TestEnvironment>(TestEnvironment::NoDataFolder);
         QVERIFY(QDir(m_env->folder.path()).mkdir(QStringLiteral("data")));
+        m_env->findFoldersAgain();
         m_windows = std::make_unique<ProgramWindows>(m_env->services);
         QCOMPARE(m_windows->frmMainr5VedevEdudu->workspace().dataDirectory, m_env->folder.path() + QStringLiteral("/data/"));
         QVERIFY(!QDir(m_env->folder.path() + QStringLiteral("/Data")).exists());

@@ -1,4 +1,4 @@
-#include "app/StoredText.h"
+#include "core/text/StoredText.h"
 
 #include <QTest>
 

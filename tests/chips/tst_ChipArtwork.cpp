@@ -1,5 +1,5 @@
-#include "chips/ChipArtwork.h"
-#include "chips/ChipRules.h"
+#include "gui/chips/ChipArtwork.h"
+#include "gui/chips/ChipRules.h"
 
 #include <QTest>
 

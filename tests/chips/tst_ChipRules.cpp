@@ -1,4 +1,4 @@
-#include "chips/ChipRules.h"
+#include "gui/chips/ChipRules.h"
 #include "support/ScriptedPrompter.h"
 
 #include <QTest>

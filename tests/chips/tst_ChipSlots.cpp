@@ -1,10 +1,10 @@
-#include "app/ClickableLabel.h"
+#include "gui/widgets/ClickableLabel.h"
 #include "app/ProgramWindows.h"
-#include "app/TimerTab.h"
-#include "app/ufrmMainr5VedevEdudu.h"
-#include "chips/ChipArtwork.h"
-#include "chips/ChipSlots.h"
-#include "chips/ufrmChipValue.h"
+#include "gui/TimerTab.h"
+#include "gui/ufrmMainr5VedevEdudu.h"
+#include "gui/chips/ChipArtwork.h"
+#include "gui/chips/ChipSlots.h"
+#include "gui/chips/ufrmChipValue.h"
 #include "support/ProgramTestCase.h"
 
 #include <QPushButton>

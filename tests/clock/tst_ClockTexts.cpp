@@ -1,4 +1,4 @@
-#include "clock/ClockTexts.h"
+#include "gui/clock/ClockTexts.h"
 
 #include <QTest>
 

@@ -1,10 +1,10 @@
-#include "app/IntegerEdit.h"
+#include "gui/widgets/IntegerEdit.h"
 #include "app/ProgramWindows.h"
-#include "app/SetupTab.h"
-#include "app/StringGrid.h"
-#include "app/TimerTab.h"
-#include "app/ufrmMainr5VedevEdudu.h"
-#include "clock/TournamentClock.h"
+#include "gui/SetupTab.h"
+#include "gui/widgets/StringGrid.h"
+#include "gui/TimerTab.h"
+#include "gui/ufrmMainr5VedevEdudu.h"
+#include "gui/clock/TournamentClock.h"
 #include "support/TestEnvironment.h"
 
 #include <QCheckBox>
@@ -50,7 +50,7 @@ struct ClockFixture
 
     void installSound()
     {
-        QDir().mkpath(env.services.folder.dataFolder() + "sx");
+        QDir().mkpath(env.programFolder.dataFolder() + "sx");
         QFile wav(clock.levelSoundFile());
         QVERIFY(wav.open(QIODevice::WriteOnly));
         wav.write("RIFF");
@@ -240,7 +240,7 @@ private slots:
         QCOMPARE(f->level().levelStart, levelLoadedAt);
         QCOMPARE(f->level().levelEnd, levelLoadedAt + 20min);
         QCOMPARE(f->env.sound.played, QStringList{f->clock.levelSoundFile()});
-        QCOMPARE(f->clock.levelSoundFile(), f->env.services.folder.dataFolder() + "sx/nl.wav");
+        QCOMPARE(f->clock.levelSoundFile(), f->env.programFolder.dataFolder() + "sx/nl.wav");
         // The blinds show at once, the time and information lines at the first tick.
         QCOMPARE(f->timer.lAnte->text(), QString("0"));
         QCOMPARE(f->timer.lSmallBlind->text(), QString("25"));

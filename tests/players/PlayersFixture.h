@@ -1,14 +1,14 @@
 #pragma once
 
-#include "app/IntegerEdit.h"
+#include "gui/widgets/IntegerEdit.h"
 #include "app/ProgramWindows.h"
-#include "app/SetupTab.h"
-#include "app/StringGrid.h"
-#include "app/TimerTab.h"
-#include "app/ufrmMainr5VedevEdudu.h"
-#include "players/PlayerRegister.h"
-#include "players/ufrmAddPlayer.h"
-#include "players/ufrmBuyInPlayer.h"
+#include "gui/SetupTab.h"
+#include "gui/widgets/StringGrid.h"
+#include "gui/TimerTab.h"
+#include "gui/ufrmMainr5VedevEdudu.h"
+#include "storage/PlayerRegister.h"
+#include "gui/players/ufrmAddPlayer.h"
+#include "gui/players/ufrmBuyInPlayer.h"
 #include "storage/Database.h"
 #include "support/TestEnvironment.h"
 

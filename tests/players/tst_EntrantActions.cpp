@@ -1,5 +1,5 @@
-#include "app/WholeNumber.h"
-#include "players/EntrantGrid.h"
+#include "core/text/WholeNumber.h"
+#include "gui/players/EntrantGrid.h"
 #include "players/PlayersFixture.h"
 #include "support/GridChoice.h"
 

@@ -1,4 +1,4 @@
-#include "prizes/AmountFormat.h"
+#include "gui/prizes/AmountFormat.h"
 
 #include <QTest>
 

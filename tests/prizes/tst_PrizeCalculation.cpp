@@ -1,8 +1,8 @@
-#include "app/IntegerEdit.h"
+#include "gui/widgets/IntegerEdit.h"
 #include "app/ProgramWindows.h"
-#include "app/SetupTab.h"
-#include "app/ufrmMainr5VedevEdudu.h"
-#include "prizes/PrizeCalculation.h"
+#include "gui/SetupTab.h"
+#include "gui/ufrmMainr5VedevEdudu.h"
+#include "gui/prizes/PrizeCalculation.h"
 #include "support/ProgramTestCase.h"
 #include "support/TestEnvironment.h"
 

@@ -1,6 +1,6 @@
 #include "app/ProgramWindows.h"
-#include "app/ResultsTab.h"
-#include "app/ufrmMainr5VedevEdudu.h"
+#include "gui/ResultsTab.h"
+#include "gui/ufrmMainr5VedevEdudu.h"
 #include "storage/Database.h"
 #include "support/TestEnvironment.h"
 

@@ -27,6 +27,6 @@ struct TestDatabase
     }
 
     TestEnvironment environment;
-    Database database{DatabaseSettings::filePath(environment.services.folder), DatabaseSettings::user(),
+    Database database{DatabaseSettings::filePath(environment.programFolder.dataFolder()), DatabaseSettings::user(),
                       QStringLiteral("pondwater")};
 };

@@ -50,8 +50,8 @@ private slots:
         if (!environment.isNull())
             qputenv("R5_DATABASE_PASSWORD", environment);
         if (!iniFile.isNull())
-            writeFile(test.services.folder.path() + "r5VedevEdudu.ini", iniFile);
-        QCOMPARE(DatabaseSettings::password(test.services.folder), password);
+            writeFile(test.programFolder.path() + "r5VedevEdudu.ini", iniFile);
+        QCOMPARE(DatabaseSettings::password(test.programFolder.settingsFolder()), password);
     }
 
     void location_data()
@@ -85,13 +85,13 @@ private slots:
         QFETCH(QByteArray, connectionString);
         TestEnvironment test(TestEnvironment::NoDatabase);
         if (!iniFile.isNull())
-            writeFile(test.services.folder.path() + "r5VedevEdudu.ini", iniFile);
+            writeFile(test.programFolder.path() + "r5VedevEdudu.ini", iniFile);
         qputenv("R5_DATABASE_PASSWORD", "fromenv");
-        const QString dataFolder = test.services.folder.dataFolder();
+        const QString dataFolder = test.programFolder.dataFolder();
         database.replace("<data>", dataFolder);
         connectionString.replace("<data>", QFile::encodeName(dataFolder));
 
-        const DatabaseLocation location = DatabaseSettings::location(test.services.folder);
+        const DatabaseLocation location = DatabaseSettings::location(test.programFolder.dataFolder(), test.programFolder.settingsFolder());
         QCOMPARE(location.server, server);
         QCOMPARE(location.isServer(), !server.isEmpty());
         QCOMPARE(location.database, database);
@@ -132,15 +132,15 @@ private slots:
     void databaseFileIsInTheDataFolder()
     {
         TestEnvironment test(TestEnvironment::NoDatabase);
-        QCOMPARE(DatabaseSettings::filePath(test.services.folder), test.services.folder.path() + "Data/R5BTDB.FDB");
+        QCOMPARE(DatabaseSettings::filePath(test.programFolder.dataFolder()), test.programFolder.path() + "Data/R5BTDB.FDB");
     }
 
     void existingFileIsFoundWithoutRegardToCase()
     {
-        TestEnvironment test(TestEnvironment::NoDatabase);
+        TestEnvironment test(TestEnvironment::NoDataFolder);
         QVERIFY(QDir(test.folder.path()).mkdir("data"));
-        writeFile(test.services.folder.path() + "data/r5btdb.fdb", "x");
-        QCOMPARE(DatabaseSettings::filePath(test.services.folder), test.services.folder.path() + "data/r5btdb.fdb");
+        writeFile(test.programFolder.path() + "data/r5btdb.fdb", "x");
+        QCOMPARE(DatabaseSettings::filePath(test.programFolder.dataFolder()), test.programFolder.path() + "data/r5btdb.fdb");
     }
 };
 

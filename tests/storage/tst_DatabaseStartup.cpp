@@ -21,7 +21,7 @@ private:
     std::unique_ptr<TestEnvironment> m_environment;
     QList<std::chrono::milliseconds> m_pauses;
 
-    QString databaseFile() const { return DatabaseSettings::filePath(m_environment->services.folder); }
+    QString databaseFile() const { return DatabaseSettings::filePath(m_environment->programFolder.dataFolder()); }
     std::unique_ptr<Database> programDatabase() const
     {
         return std::make_unique<Database>(databaseFile(), DatabaseSettings::user(), QStringLiteral("pondwater"));

@@ -1,7 +1,7 @@
 #include "storage/DatabaseError.h"
 #include "storage/TestDatabase.h"
 
-#include "app/DateTime.h"
+#include "core/text/DateTime.h"
 
 #include <QLocale>
 #include <QTest>

@@ -1,4 +1,4 @@
-#include "players/PlayerRegister.h"
+#include "storage/PlayerRegister.h"
 #include "storage/Database.h"
 #include "storage/DatabaseError.h"
 #include "storage/DatabaseStartup.h"

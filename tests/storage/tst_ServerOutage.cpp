@@ -1,5 +1,5 @@
-#include "players/PlayerRegister.h"
-#include "prizes/TournamentRecord.h"
+#include "storage/PlayerRegister.h"
+#include "gui/prizes/TournamentRecord.h"
 #include "storage/Database.h"
 #include "storage/DatabaseError.h"
 #include "storage/Query.h"

@@ -1,8 +1,8 @@
-#include "app/IniFile.h"
-#include "app/StoredText.h"
-#include "structure/SeparatedField.h"
-#include "structure/SettingsFile.h"
-#include "app/Windows1252.h"
+#include "core/settings/IniFile.h"
+#include "core/text/StoredText.h"
+#include "gui/structure/SeparatedField.h"
+#include "gui/structure/SettingsFile.h"
+#include "core/text/Windows1252.h"
 
 #include <QFile>
 #include <QTest>

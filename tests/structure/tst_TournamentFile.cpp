@@ -1,12 +1,12 @@
-#include "app/IntegerEdit.h"
+#include "gui/widgets/IntegerEdit.h"
 #include "app/ProgramWindows.h"
-#include "app/SetupTab.h"
-#include "app/StringGrid.h"
-#include "app/ufrmMainr5VedevEdudu.h"
-#include "structure/BlindStructure.h"
-#include "structure/SettingsFile.h"
-#include "structure/TournamentFile.h"
-#include "structure/TournamentSettings.h"
+#include "gui/SetupTab.h"
+#include "gui/widgets/StringGrid.h"
+#include "gui/ufrmMainr5VedevEdudu.h"
+#include "gui/structure/BlindStructure.h"
+#include "gui/structure/SettingsFile.h"
+#include "gui/structure/TournamentFile.h"
+#include "gui/structure/TournamentSettings.h"
 #include "support/ProgramTestCase.h"
 #include "support/TestEnvironment.h"
 
@@ -569,7 +569,7 @@ private:
     SetupTab &setup() { return *m_windows->frmMainr5VedevEdudu->tabSetup; }
     Workspace &workspace() { return m_windows->frmMainr5VedevEdudu->workspace(); }
     QString tournamentName() { return workspace().tournament.tournamentName; }
-    QString dataFolder() const { return m_env->services.folder.dataFolder(); }
+    QString dataFolder() const { return m_env->programFolder.dataFolder(); }
     QString dataFile(const QString &name) const { return dataFolder() + name; }
     // Settings files and what saving them may leave behind, in the data folder.
     QStringList settingsFiles() const

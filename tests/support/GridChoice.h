@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/StringGrid.h"
+#include "gui/widgets/StringGrid.h"
 
 #include <QTest>
 

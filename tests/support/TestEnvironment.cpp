@@ -26,13 +26,22 @@ QString emptyProgramDatabase()
 } // namespace
 
 TestEnvironment::TestEnvironment(Start start)
-    : services{prompter, time, sound, ProgramFolder(folder.path())}
+    : programFolder(folder.path())
+    , services{prompter, time, sound, programFolder.dataFolder(),
+               DatabaseSettings::location(programFolder.dataFolder(), programFolder.settingsFolder())}
 {
-    if (start == WithDatabase) {
+    if (start != NoDataFolder)
         QDir(folder.path()).mkpath(QStringLiteral("Data"));
+    if (start == WithDatabase) {
         QFile::copy(emptyProgramDatabase(), databaseFile());
         QFile::setPermissions(databaseFile(), QFile::ReadOwner | QFile::WriteOwner);
     }
+}
+
+void TestEnvironment::findFoldersAgain()
+{
+    services.dataFolder = programFolder.dataFolder();
+    services.database = DatabaseSettings::location(programFolder.dataFolder(), programFolder.settingsFolder());
 }
 
 QString TestEnvironment::databaseFile() const

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "storage/DatabaseLocation.h"
+
+#include <QString>
+
+class Prompter;
+class SoundPlayer;
+class TimeSource;
+
+// The outside world as the program sees it; the program passes the real ones, tests their own.
+struct Services
+{
+    Prompter &prompter;
+    TimeSource &time;
+    SoundPlayer &sound;
+    // The data folder, with a trailing separator.
+    QString dataFolder;
+    DatabaseLocation database;
+};
