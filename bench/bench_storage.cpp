@@ -43,7 +43,7 @@ void StorageStartupFirstOpenInProcess(benchmark::State &state)
         return;
     }
     for (auto _ : state)
-        benchmark::DoNotOptimize(ConnectDatabase(*database, environment.prompter, noPause));
+        benchmark::DoNotOptimize(connectDatabase(*database, environment.prompter, noPause));
 }
 BENCHMARK(StorageStartupFirstOpenInProcess)->Iterations(1)->Unit(benchmark::kMillisecond);
 
@@ -56,7 +56,7 @@ void StorageStartupCreatingDatabase(benchmark::State &state)
         auto environment = std::make_unique<TestEnvironment>(TestEnvironment::NoDatabase);
         auto database = programDatabase(*environment);
         state.ResumeTiming();
-        benchmark::DoNotOptimize(ConnectDatabase(*database, environment->prompter, noPause));
+        benchmark::DoNotOptimize(connectDatabase(*database, environment->prompter, noPause));
         state.PauseTiming();
         database.reset();
         environment.reset();
@@ -71,7 +71,7 @@ void StorageStartupExistingDatabase(benchmark::State &state)
     TestEnvironment environment;
     for (auto _ : state) {
         auto database = programDatabase(environment);
-        benchmark::DoNotOptimize(ConnectDatabase(*database, environment.prompter, noPause));
+        benchmark::DoNotOptimize(connectDatabase(*database, environment.prompter, noPause));
         database->close();
     }
 }

@@ -1,12 +1,12 @@
+#include "app/Application.h"
+#include "app/ProcessFinder.h"
 #include "app/ProgramEnding.h"
 #include "app/ProgramFolder.h"
-#include "app/ProgramWindows.h"
-#include "gui/QtPrompter.h"
-#include "storage/DatabaseSettings.h"
-#include "gui/QtSoundPlayer.h"
-#include "app/TProcessExists.h"
 #include "core/TimeSource.h"
-#include "gui/ufrmMainr5VedevEdudu.h"
+#include "gui/MainWindow.h"
+#include "gui/QtPrompter.h"
+#include "gui/QtSoundPlayer.h"
+#include "storage/DatabaseSettings.h"
 
 #include <QApplication>
 
@@ -19,10 +19,10 @@
 namespace {
 
 // An error that no handler caught ends that handler and is reported; the program goes on.
-class Application : public QApplication
+class ReportingApplication : public QApplication
 {
 public:
-    Application(int &argc, char **argv, Prompter &prompter)
+    ReportingApplication(int &argc, char **argv, Prompter &prompter)
         : QApplication(argc, argv)
         , m_prompter(prompter)
     {
@@ -63,7 +63,7 @@ int main(int argc, char *argv[])
         return 0;
 
     QtPrompter prompter;
-    Application application(argc, argv, prompter);
+    ReportingApplication qtApplication(argc, argv, prompter);
     QApplication::setApplicationName(QStringLiteral("r5VedevEdudu"));
     // Lets the desktop match the window to the menu entry and its icon.
     QApplication::setDesktopFileName(QStringLiteral("org.example.r5vedevedudu"));
@@ -74,9 +74,9 @@ int main(int argc, char *argv[])
     const ProgramFolder folder = ProgramFolder::ofRunningProgram();
     Services services{prompter, time, sound, folder.dataFolder(),
                       DatabaseSettings::location(folder.dataFolder(), folder.settingsFolder())};
-    ProgramWindows windows(services);
-    prompter.setParent(windows.frmMainr5VedevEdudu.get());
-    ending.setMainWindow(windows.frmMainr5VedevEdudu.get());
-    windows.frmMainr5VedevEdudu->show();
-    return application.exec();
+    Application application(services);
+    prompter.setParent(&application.mainWindow());
+    ending.setMainWindow(&application.mainWindow());
+    application.mainWindow().show();
+    return qtApplication.exec();
 }

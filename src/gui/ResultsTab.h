@@ -2,25 +2,45 @@
 
 #include "gui/widgets/GradientPanel.h"
 
+class Database;
+class GridView;
+class Prompter;
 class QLabel;
-class QSplitter;
-class StringGrid;
+class RowsModel;
+class Statistics;
 
-// The Results tab: players, their tournaments and a tournament's details, one above the other;
-// above them, while the database is not open, a line saying why.
+// The Results tab: every player's statistics, read again each time the tab is shown; the chosen
+// player's tournaments; the chosen tournament's results. While the database is not open, a line above
+// them says why.
 class ResultsTab : public GradientPanel
 {
     Q_OBJECT
 
 public:
-    explicit ResultsTab(QWidget *parent = nullptr);
+    ResultsTab(Statistics &statistics, const Database &database, Prompter &prompter, QWidget *parent = nullptr);
 
-    // Shows the line about the database, or hides it when the text is empty.
-    void setDatabaseState(const QString &text);
+    void loadPlayerStatistics();
 
-    QLabel *lDatabaseState;
-    StringGrid *sgResultP;
-    StringGrid *sgResultT;
-    StringGrid *sgResultTD;
-    QSplitter *splitter;
+protected:
+    void showEvent(QShowEvent *event) override;
+
+private:
+    void playerChosen(int row);
+    void tournamentChosen(int row);
+    // Fills the model from one of the statistics' readers; a failure is reported and leaves the rows
+    // read so far with a spare row after them.
+    template <typename Reader>
+    void refill(RowsModel &model, GridView &view, const Reader &read);
+    void showDatabaseState();
+
+    Statistics &m_statistics;
+    const Database &m_database;
+    Prompter &m_prompter;
+    QLabel *m_databaseState;
+    GridView *m_players;
+    GridView *m_tournaments;
+    GridView *m_details;
+    RowsModel *m_playerRows;
+    RowsModel *m_tournamentRows;
+    RowsModel *m_detailRows;
 };

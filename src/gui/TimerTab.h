@@ -4,53 +4,45 @@
 
 #include <QList>
 
+class ChipSet;
 class ClickableLabel;
 class QCheckBox;
 class QLabel;
 class QPushButton;
+class TournamentClock;
 
 // The Timer tab: the blinds, the level time and information lines, the chips around the logo and
-// the button bar.
+// the button bar. It shows the clock and the chips as they are and says what the director asks for.
 class TimerTab : public GradientPanel
 {
     Q_OBJECT
 
 public:
-    static constexpr int chipSlots = 6;
+    TimerTab(TournamentClock &clock, ChipSet &chips, QWidget *parent = nullptr);
 
-    explicit TimerTab(QWidget *parent = nullptr);
-
-    // Picture and value label of chip slot 0…5.
-    ClickableLabel *chipPicture(int slot) const { return m_chipPictures[slot]; }
-    ClickableLabel *chipValue(int slot) const { return m_chipValues[slot]; }
-
-    GradientPanel *pAnte;
-    GradientPanel *pSmallBlind;
-    GradientPanel *pBigBlind;
-    QLabel *lAnte;
-    QLabel *lSmallBlind;
-    QLabel *lBigBlind;
-    GradientPanel *pTIme;
-    QLabel *lTime;
-    QLabel *lPauseAfter;
-    GradientPanel *pInfo;
-    QLabel *lInfo;
-    GradientPanel *pLogo;
-    ClickableLabel *imLogo;
-    QLabel *Label20;
-    GradientPanel *pchipsLinks;
-    GradientPanel *pChipRechts;
-    ClickableLabel *ichip0, *ichip1, *ichip2, *ichip3, *ichip4, *ichip5;
-    ClickableLabel *lwhite, *lred, *lblue, *lGreen, *lBlack, *lPurp;
-    GradientPanel *pBtnDown;
-    QPushButton *btnStart;
-    QPushButton *btnPause;
-    QPushButton *btnEnd;
-    QCheckBox *cbSound;
-    QPushButton *btnSaveChip;
-    ClickableLabel *Image1;
+signals:
+    void endRequested();
+    void chipValueRequested(int slot);
+    void chipValueSetsRequested();
+    void aboutRequested();
 
 private:
+    void showDisplay();
+    void showControls();
+    void showChip(int slot);
+
+    TournamentClock &m_clock;
+    ChipSet &m_chips;
+    QLabel *m_ante;
+    QLabel *m_smallBlind;
+    QLabel *m_bigBlind;
+    QLabel *m_time;
+    QLabel *m_pauseAfter;
+    QLabel *m_info;
+    QPushButton *m_start;
+    QPushButton *m_pause;
+    QPushButton *m_end;
+    QCheckBox *m_sound;
     QList<ClickableLabel *> m_chipPictures;
     QList<ClickableLabel *> m_chipValues;
 };

@@ -13,7 +13,7 @@ QString classAndMessageText(const DatabaseError &error)
     return error.className() + QLatin1String(" - ") + error.message();
 }
 
-void ReportDatabaseError(Prompter &prompter, DatabaseErrorReport report, const DatabaseError &error)
+void reportDatabaseError(Prompter &prompter, DatabaseErrorReport report, const DatabaseError &error)
 {
     switch (report) {
     case DatabaseErrorReport::DatabaseProblem:
@@ -27,13 +27,13 @@ void ReportDatabaseError(Prompter &prompter, DatabaseErrorReport report, const D
     }
 }
 
-bool RunDatabaseOperation(Prompter &prompter, DatabaseErrorReport report, const std::function<void()> &operation)
+bool runDatabaseOperation(Prompter &prompter, DatabaseErrorReport report, const std::function<void()> &operation)
 {
     try {
         operation();
         return true;
     } catch (const DatabaseError &error) {
-        ReportDatabaseError(prompter, report, error);
+        reportDatabaseError(prompter, report, error);
         return false;
     }
 }

@@ -6,6 +6,7 @@
 #include "storage/ProgramSchema.h"
 #include "storage/ServerTables.h"
 
+#include <QDir>
 #include <QFileInfo>
 
 #include <thread>
@@ -15,7 +16,7 @@ void sleepFor(std::chrono::milliseconds duration)
     std::this_thread::sleep_for(duration);
 }
 
-void RegisterDatabaseProvider(Database &database, Prompter &prompter)
+void registerDatabaseProvider(Database &database, Prompter &prompter)
 {
     prompter.showInformation(
         QStringLiteral("r5VedevEdudu is started for the first time and will now register the Database DLL"));
@@ -23,7 +24,7 @@ void RegisterDatabaseProvider(Database &database, Prompter &prompter)
         database.create(programSchema());
 }
 
-bool ConnectDatabase(Database &database, Prompter &prompter, const StartupPause &pause)
+bool connectDatabase(Database &database, Prompter &prompter, const StartupPause &pause)
 {
     if (database.location().isServer()) {
         try {
@@ -40,11 +41,25 @@ bool ConnectDatabase(Database &database, Prompter &prompter, const StartupPause 
     } catch (const DatabaseError &) {
     }
     try {
-        RegisterDatabaseProvider(database, prompter);
+        registerDatabaseProvider(database, prompter);
         pause(std::chrono::milliseconds(200));
         database.open();
         return true;
     } catch (const DatabaseError &) {
         return false;
     }
+}
+
+QString databaseStateText(const Database &database)
+{
+    if (database.isConnected() || database.lastFailure().isEmpty())
+        return QString();
+    // The engine's message comes as lines, each after the first starting with "-".
+    QStringList reason;
+    for (const QString &line : database.lastFailure().split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
+        const QString part = line.trimmed();
+        reason << (part.startsWith(QLatin1Char('-')) ? part.mid(1).trimmed() : part);
+    }
+    return QStringLiteral("The database \"%1\" cannot be opened: %2")
+        .arg(QDir::toNativeSeparators(database.fileName()), reason.join(QStringLiteral(": ")));
 }

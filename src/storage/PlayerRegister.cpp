@@ -18,7 +18,7 @@ RegisteredPlayer currentPlayer(const Query &query)
                             query.text(QStringLiteral("PLAYER_LASTNAME")), query.text(QStringLiteral("PLAYER_EMAIL"))};
 }
 
-void readAll(Query &query, const PlayerRegister::PlayerSink &take)
+void readRows(Query &query, const PlayerRegister::PlayerSink &take)
 {
     for (query.open(); !query.eof(); query.next())
         take(currentPlayer(query));
@@ -35,13 +35,18 @@ std::optional<qint32> findPlayerId(Database &database, const QString &nickname)
 
 } // namespace
 
-void PlayerRegister::ReadAllPlayers(Database &database, const PlayerSink &take)
+PlayerRegister::PlayerRegister(Database &database)
+    : m_database(database)
 {
-    Query query(database, QStringLiteral("select * from player order by Player_Nickname"));
-    readAll(query, take);
 }
 
-void PlayerRegister::ReadPlayersNamed(Database &database, const QStringList &nicknames, const PlayerSink &take)
+void PlayerRegister::readAll(const PlayerSink &take)
+{
+    Query query(m_database, QStringLiteral("select * from player order by Player_Nickname"));
+    readRows(query, take);
+}
+
+void PlayerRegister::readNamed(const QStringList &nicknames, const PlayerSink &take)
 {
     QStringList distinct = nicknames;
     distinct.removeDuplicates();
@@ -49,19 +54,19 @@ void PlayerRegister::ReadPlayersNamed(Database &database, const QStringList &nic
         const QStringList batch = distinct.mid(first, nicknamesPerStatement);
         QStringList markers;
         markers.fill(QStringLiteral("?"), batch.size());
-        Query query(database, QStringLiteral("select * from player where PLAYER_NICKNAME in (%1)")
+        Query query(m_database, QStringLiteral("select * from player where PLAYER_NICKNAME in (%1)")
                                   .arg(markers.join(QLatin1Char(','))));
         for (const QString &nickname : batch)
             query.addText(nickname);
-        readAll(query, take);
+        readRows(query, take);
     }
 }
 
-void PlayerRegister::SavePlayer(Database &database, const RegisteredPlayer &entered)
+void PlayerRegister::save(const RegisteredPlayer &entered)
 {
     // One statement finds and changes, or adds, the player, so that two stations saving the same
     // new nickname at one moment do not both add it.
-    writeRetrying(database, [&](Transaction &transaction) {
+    writeRetrying(m_database, [&](Transaction &transaction) {
         Query query(transaction, QStringLiteral("update or insert into player (PLAYER_FIRSTNAME, PLAYER_LASTNAME, "
                                                 "PLAYER_NICKNAME, PLAYER_EMAIL) values (?, ?, ?, ?) "
                                                 "matching (PLAYER_NICKNAME)"));
@@ -70,12 +75,12 @@ void PlayerRegister::SavePlayer(Database &database, const RegisteredPlayer &ente
     });
 }
 
-bool PlayerRegister::DeletePlayer(Database &database, const QString &nickname)
+bool PlayerRegister::remove(const QString &nickname)
 {
-    const std::optional<qint32> id = findPlayerId(database, nickname);
+    const std::optional<qint32> id = findPlayerId(m_database, nickname);
     if (!id)
         return false;
-    writeRetrying(database, [&](Transaction &transaction) {
+    writeRetrying(m_database, [&](Transaction &transaction) {
         Query(transaction, QStringLiteral("delete from player where  player_id = ?")).addInteger(*id).execute();
     });
     return true;

@@ -176,7 +176,7 @@ QString ResultRow::text(int column) const
     struct Reader
     {
         QString operator()(Null) const { return {}; }
-        QString operator()(const QString &value) const { return TrimmedText(value); }
+        QString operator()(const QString &value) const { return trimmedText(value); }
         QString operator()(const Scaled &value) const { return scaledText(value); }
         QString operator()(double value) const { return QString::number(value, 'g', 15); }
         QString operator()(Moment value) const { return dateTimeText(value.days); }
@@ -193,9 +193,9 @@ qint32 ResultRow::integer(int column) const
         qint32 operator()(const QString &value) const
         {
             bool valid = false;
-            const qint32 result = TrimmedText(value).toInt(&valid);
+            const qint32 result = trimmedText(value).toInt(&valid);
             if (!valid)
-                notConvertible(TrimmedText(value), "integer value");
+                notConvertible(trimmedText(value), "integer value");
             return result;
         }
         qint32 operator()(const Scaled &value) const { return checkedInteger(scaledReal(value), scaledText(value)); }
@@ -214,9 +214,9 @@ double ResultRow::real(int column) const
         double operator()(const QString &value) const
         {
             bool valid = false;
-            const double result = QLocale::c().toDouble(TrimmedText(value), &valid);
+            const double result = QLocale::c().toDouble(trimmedText(value), &valid);
             if (!valid)
-                notConvertible(TrimmedText(value), "floating point value");
+                notConvertible(trimmedText(value), "floating point value");
             return result;
         }
         double operator()(const Scaled &value) const { return scaledReal(value); }
@@ -234,9 +234,9 @@ double ResultRow::dateTime(int column) const
         double operator()(Null) const { return 0.0; }
         double operator()(const QString &value) const
         {
-            const QDateTime parsed = QDateTime::fromString(TrimmedText(value), Qt::ISODate);
+            const QDateTime parsed = QDateTime::fromString(trimmedText(value), Qt::ISODate);
             if (!parsed.isValid())
-                notConvertible(TrimmedText(value), "date and time");
+                notConvertible(trimmedText(value), "date and time");
             return DateTime::fromQDateTime(parsed);
         }
         double operator()(const Scaled &value) const { return scaledReal(value); }

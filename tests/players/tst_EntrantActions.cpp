@@ -348,7 +348,7 @@ private slots:
     {
         QFETCH(QString, text);
         QFETCH(std::optional<qint32>, amount);
-        QCOMPARE(ParseWholeNumber(text), amount);
+        QCOMPARE(parseWholeNumber(text), amount);
     }
 };
 

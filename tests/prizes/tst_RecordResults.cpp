@@ -57,7 +57,7 @@ private slots:
     {
         QFETCH(QString, answer);
         QFETCH(int, place);
-        const std::optional<qint32> parsed = ParseWholeNumber(answer);
+        const std::optional<qint32> parsed = parseWholeNumber(answer);
         QCOMPARE(parsed.value_or(-999), place);
     }
 

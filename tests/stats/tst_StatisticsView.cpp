@@ -289,10 +289,10 @@ private:
                                         + playerId + u") * 100 / count(Distinct(tournament_id)) as itm"_s
                                         + u" from result where player_id = "_s + playerId);
             share.open();
-            const QString percent = FormatAmount(share.real(u"itm"_s));
+            const QString percent = formatAmount(share.real(u"itm"_s));
             rows << QStringList({playerId, players.text(u"player_nickname"_s), players.text(u"Played"_s),
-                                 FormatAmount(players.real(u"spent"_s)), FormatAmount(players.real(u"won"_s)),
-                                 FormatAmount(players.real(u"netto"_s)),
+                                 formatAmount(players.real(u"spent"_s)), formatAmount(players.real(u"won"_s)),
+                                 formatAmount(players.real(u"netto"_s)),
                                  percent.isEmpty() ? u"0%"_s : percent + u"%"_s})
                         .join(u'|');
         }

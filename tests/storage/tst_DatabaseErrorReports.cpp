@@ -41,7 +41,7 @@ private slots:
         QFETCH(QStringList, texts);
         ScriptedPrompter &prompter = m_test->environment.prompter;
         bool stoppedAtTheError = true;
-        const bool done = RunDatabaseOperation(prompter, report, [&] {
+        const bool done = runDatabaseOperation(prompter, report, [&] {
             Query(m_test->database, "select * from nosuchtable").open();
             stoppedAtTheError = false;
         });
@@ -55,7 +55,7 @@ private slots:
     void successfulOperationShowsNothing()
     {
         ScriptedPrompter &prompter = m_test->environment.prompter;
-        QVERIFY(RunDatabaseOperation(prompter, DatabaseErrorReport::ClassAndMessage,
+        QVERIFY(runDatabaseOperation(prompter, DatabaseErrorReport::ClassAndMessage,
                                      [this] { Query(m_test->database, "select * from player").open(); }));
         QVERIFY(prompter.shown.isEmpty());
     }

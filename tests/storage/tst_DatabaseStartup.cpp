@@ -28,7 +28,7 @@ private:
     }
     bool connect(Database &database)
     {
-        return ConnectDatabase(database, m_environment->prompter,
+        return connectDatabase(database, m_environment->prompter,
                                [this](std::chrono::milliseconds pause) { m_pauses << pause; });
     }
 

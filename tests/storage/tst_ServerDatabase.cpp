@@ -105,7 +105,7 @@ private slots:
     {
         ScriptedPrompter prompter;
         Database database(m_server->location(newDatabase()));
-        QVERIFY(ConnectDatabase(database, prompter, [](std::chrono::milliseconds) {}));
+        QVERIFY(connectDatabase(database, prompter, [](std::chrono::milliseconds) {}));
         QVERIFY(database.isConnected());
         QCOMPARE(programTableProblems(database), QStringList());
         QVERIFY(prompter.shown.isEmpty());
@@ -260,7 +260,7 @@ private slots:
         QVERIFY(!connection.isConnected());
 
         ScriptedPrompter prompter;
-        QVERIFY(!ConnectDatabase(connection, prompter, [](std::chrono::milliseconds) {}));
+        QVERIFY(!connectDatabase(connection, prompter, [](std::chrono::milliseconds) {}));
         QVERIFY(prompter.shown.isEmpty());
     }
 };

@@ -45,7 +45,7 @@ private slots:
         QFETCH(QString, text);
         QFETCH(int, index);
         QFETCH(QString, field);
-        QCOMPARE(SeparatedField(text, SettingsFile::levelFieldSeparator, index), field);
+        QCOMPARE(separatedField(text, SettingsFile::levelFieldSeparator, index), field);
     }
 
     void levelRecordHasSixFieldsEachEndingInTheSeparator_data()
@@ -112,8 +112,8 @@ private slots:
         // Earlier versions read every record by the plain field rule.
         const QString record = SettingsFile::levelRecord(written.levels[1]);
         const QChar s = SettingsFile::levelFieldSeparator;
-        QCOMPARE(QStringList({SeparatedField(record, s, 1), SeparatedField(record, s, 2), SeparatedField(record, s, 3),
-                              SeparatedField(record, s, 6)}),
+        QCOMPARE(QStringList({separatedField(record, s, 1), separatedField(record, s, 2), separatedField(record, s, 3),
+                              separatedField(record, s, 6)}),
                  QStringList({ante, smallBlind, bigBlind, pauseAfter}));
     }
 

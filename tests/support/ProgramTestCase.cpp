@@ -1,11 +1,13 @@
 #include "support/ProgramTestCase.h"
 
+#include "gui/MainWindow.h"
+
 #include <QTest>
 
 void ProgramTestCase::startProgram()
 {
     m_env = std::make_unique<TestEnvironment>();
-    m_windows = std::make_unique<ProgramWindows>(m_env->services);
+    m_app = std::make_unique<Application>(m_env->services);
 }
 
 void ProgramTestCase::finishProgram()
@@ -15,7 +17,17 @@ void ProgramTestCase::finishProgram()
     const QString problems = QStringLiteral("unanswered: %1; unused answers left: %2")
                                  .arg(prompter.unexpected.join(QStringLiteral("; ")))
                                  .arg(prompter.allAnswersUsed() ? QStringLiteral("no") : QStringLiteral("yes"));
-    m_windows.reset();
+    m_app.reset();
     m_env.reset();
     QVERIFY2(answered, qPrintable(problems));
+}
+
+QWidget &ProgramTestCase::mainWindow()
+{
+    return m_app->mainWindow();
+}
+
+Tournament &ProgramTestCase::tournament()
+{
+    return m_app->tournament();
 }

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/ProgramFolder.h"
-#include "gui/Services.h"
+#include "app/Services.h"
 #include "support/ManualTimeSource.h"
 #include "support/RecordingSoundPlayer.h"
 #include "support/ScriptedPrompter.h"

@@ -35,7 +35,7 @@ QString singleLine(const QString &text)
 // such a value keep it whole.
 QString writtenValue(const QString &value)
 {
-    if (TrimmedText(value) != value || withoutEnclosingQuotes(value) != value)
+    if (trimmedText(value) != value || withoutEnclosingQuotes(value) != value)
         return QLatin1Char('"') + value + QLatin1Char('"');
     return value;
 }
@@ -55,13 +55,13 @@ IniFile IniFile::fromBytes(const QByteArray &bytes, qsizetype maximumEntries)
         while (lineEnd < bytes.size() && !isLineBreak(bytes[lineEnd]))
             ++lineEnd;
         const QString line =
-            TrimmedText(Windows1252::decode(QByteArrayView(bytes).sliced(lineStart, lineEnd - lineStart)));
+            trimmedText(Windows1252::decode(QByteArrayView(bytes).sliced(lineStart, lineEnd - lineStart)));
         lineStart = lineEnd + 1;
 
         if (line.startsWith(QLatin1Char('['))) {
             const qsizetype close = line.indexOf(QLatin1Char(']'));
             const QString name =
-                TrimmedText(QStringView(line).sliced(1, (close < 0 ? line.size() : close) - 1));
+                trimmedText(QStringView(line).sliced(1, (close < 0 ? line.size() : close) - 1));
             // A repeated section is never searched: its entries are skipped.
             current = nullptr;
             if (!file.findSection(name)) {
@@ -75,8 +75,8 @@ IniFile IniFile::fromBytes(const QByteArray &bytes, qsizetype maximumEntries)
         // Entries outside a readable section and lines without "=" carry nothing that can be read.
         if (!current || equals < 0)
             continue;
-        const QString key = TrimmedText(QStringView(line).first(equals));
-        const QString value = withoutEnclosingQuotes(TrimmedText(QStringView(line).sliced(equals + 1)));
+        const QString key = trimmedText(QStringView(line).first(equals));
+        const QString value = withoutEnclosingQuotes(trimmedText(QStringView(line).sliced(equals + 1)));
         if (++entryCount > maximumEntries) {
             file.m_firstUnreadEntry = UnreadEntry{current->name, key, value};
             break;

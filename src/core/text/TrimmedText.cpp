@@ -9,7 +9,7 @@ bool isBlankOrControl(QChar character)
 
 } // namespace
 
-QString TrimmedText(QStringView text)
+QString trimmedText(QStringView text)
 {
     qsizetype first = 0;
     qsizetype end = text.size();

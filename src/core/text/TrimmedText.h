@@ -4,4 +4,4 @@
 
 // The text without the blanks and control characters (U+0000 to U+0020) at either end: how the
 // program trims what the director types and what it reads from files and the database.
-QString TrimmedText(QStringView text);
+QString trimmedText(QStringView text);

@@ -2,7 +2,7 @@
 
 #include <limits>
 
-std::optional<qint32> ParseWholeNumber(QStringView text)
+std::optional<qint32> parseWholeNumber(QStringView text)
 {
     const bool negative = text.startsWith(u'-');
     if (negative || text.startsWith(u'+'))

@@ -10,10 +10,6 @@ class ClickableLabel : public FitLabel
 public:
     explicit ClickableLabel(const QString &name, QWidget *parent = nullptr);
 
-    // A number the program keeps with the control (a chip picture's colour index).
-    int tag() const { return m_tag; }
-    void setTag(int tag) { m_tag = tag; }
-
 signals:
     void clicked();
     void doubleClicked();
@@ -21,7 +17,4 @@ signals:
 protected:
     void mouseReleaseEvent(QMouseEvent *event) override;
     void mouseDoubleClickEvent(QMouseEvent *event) override;
-
-private:
-    int m_tag = 0;
 };

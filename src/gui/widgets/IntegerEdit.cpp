@@ -55,7 +55,7 @@ public:
     void fixup(QString &input) const override
     {
         if (check(input) == Intermediate)
-            input = QString::number(qBound(m_edit->minimum(), ParseWholeNumber(input).value_or(0), m_edit->maximum()));
+            input = QString::number(qBound(m_edit->minimum(), parseWholeNumber(input).value_or(0), m_edit->maximum()));
     }
 
 private:
@@ -69,7 +69,7 @@ private:
         }
         if (digits.isEmpty())
             return Intermediate;
-        const std::optional<qint32> number = ParseWholeNumber(text);
+        const std::optional<qint32> number = parseWholeNumber(text);
         if (!number)
             return Invalid;
         // More digits move a number away from zero: past the far end of the range there is no way back.
@@ -113,7 +113,7 @@ void IntegerEdit::setRange(qint32 minimum, qint32 maximum)
 
 qint32 IntegerEdit::value() const
 {
-    return ParseWholeNumber(text()).value_or(qBound(m_minimum, 0, m_maximum));
+    return parseWholeNumber(text()).value_or(qBound(m_minimum, 0, m_maximum));
 }
 
 void IntegerEdit::setValue(qint32 value)

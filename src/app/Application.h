@@ -1,0 +1,69 @@
+#pragma once
+
+#include "app/Services.h"
+
+#include <memory>
+
+class AboutDialog;
+class BuyIn;
+class ChipValueSets;
+class ChipValueSetsDialog;
+class ClearResultsDialog;
+class Database;
+class MainWindow;
+class PlayerRegister;
+class PlayerRegisterDialog;
+class ResultRecorder;
+class ResultRecording;
+class ResultsTab;
+class SetupTab;
+class Statistics;
+class StructureEditor;
+class TimerTab;
+class Tournament;
+class TournamentDeletion;
+class TournamentFile;
+
+// The composition root: opens the database, then builds the tournament, the database's statements
+// and the windows, and wires what the windows ask for to whoever does it. Dialogs are made when first
+// opened.
+class Application
+{
+public:
+    explicit Application(Services &services);
+    ~Application();
+
+    MainWindow &mainWindow() { return *m_mainWindow; }
+    Tournament &tournament() { return *m_tournament; }
+    Database &database() { return *m_database; }
+    // Whether the database opened at start.
+    bool databaseConnected() const { return m_databaseConnected; }
+
+private:
+    void wireSetupTab();
+    void wireTimerTab();
+    template <typename Dialog, typename... Arguments>
+    Dialog &dialog(std::unique_ptr<Dialog> &made, Arguments &...arguments);
+
+    Services &m_services;
+    std::unique_ptr<Database> m_database;
+    bool m_databaseConnected = false;
+    std::unique_ptr<Tournament> m_tournament;
+    std::unique_ptr<PlayerRegister> m_playerRegister;
+    std::unique_ptr<ResultRecorder> m_resultRecorder;
+    std::unique_ptr<Statistics> m_statistics;
+    std::unique_ptr<TournamentDeletion> m_tournamentDeletion;
+    std::unique_ptr<ChipValueSets> m_chipValueSets;
+    std::unique_ptr<TournamentFile> m_tournamentFile;
+    SetupTab *m_setupTab;
+    TimerTab *m_timerTab;
+    ResultsTab *m_resultsTab;
+    std::unique_ptr<MainWindow> m_mainWindow;
+    std::unique_ptr<StructureEditor> m_structureEditor;
+    std::unique_ptr<BuyIn> m_buyIn;
+    std::unique_ptr<ResultRecording> m_resultRecording;
+    std::unique_ptr<AboutDialog> m_aboutDialog;
+    std::unique_ptr<PlayerRegisterDialog> m_playerRegisterDialog;
+    std::unique_ptr<ClearResultsDialog> m_clearResultsDialog;
+    std::unique_ptr<ChipValueSetsDialog> m_chipValueSetsDialog;
+};

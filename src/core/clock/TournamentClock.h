@@ -1,0 +1,130 @@
+#pragma once
+
+#include "core/TimeSource.h"
+#include "core/clock/TournamentRecord.h"
+#include "core/structure/Level.h"
+
+#include <QObject>
+#include <QString>
+
+class BlindStructure;
+class EntrantList;
+class QTimer;
+class SoundPlayer;
+class TournamentSettings;
+
+// What the clock shows: the current blinds, the time line, the information line and whether
+// "Pause after this Level" is up.
+struct ClockDisplay
+{
+    QString ante;
+    QString smallBlind;
+    QString bigBlind;
+    QString timeLine;
+    QString infoLine;
+    bool pauseAfterShown = false;
+
+    friend bool operator==(const ClockDisplay &, const ClockDisplay &) = default;
+};
+
+// What the director can press: Start, Pause (and whether it is held down) and End.
+struct ClockControls
+{
+    bool startEnabled = true;
+    bool pauseEnabled = false;
+    bool pausePressed = false;
+    bool endEnabled = false;
+
+    friend bool operator==(const ClockControls &, const ClockControls &) = default;
+};
+
+// The tournament clock: plays the blind structure level by level, with the scheduled pause after
+// every level that asks for one and the director's manual pause. Its level timer (300 ms) and
+// pause timer (1 s) only call levelTick() and pauseTick(), which read the monotonic face of the
+// time source, so moving the wall clock never changes how long a level lasts.
+class TournamentClock : public QObject
+{
+    Q_OBJECT
+
+public:
+    TournamentClock(const BlindStructure &structure, const TournamentSettings &settings, EntrantList &entrants,
+                    TimeSource &time, SoundPlayer &sound, const QString &levelSoundFile, QObject *parent = nullptr);
+
+    // Between Start and End.
+    bool isRunning() const { return m_running; }
+    const ClockDisplay &display() const { return m_display; }
+    const ClockControls &controls() const { return m_controls; }
+    // 0 before the first level.
+    qint32 currentLevel() const { return m_current.number; }
+    const TournamentRecord &record() const { return m_record; }
+    void setRecord(const TournamentRecord &record);
+
+    bool soundEnabled() const { return m_soundEnabled; }
+    void setSoundEnabled(bool enabled);
+    QString levelSoundFile() const { return m_levelSoundFile; }
+
+    QTimer *levelTimer() const { return m_levelTimer; }
+    QTimer *pauseTimer() const { return m_pauseTimer; }
+
+public slots:
+    // The Start button: takes the players as the next place to give, starts at level 1.
+    void start();
+    // The Pause button: holds the level's time, or lets it run on.
+    void togglePause();
+    // The clock's part of the End button: everything stops and the display is emptied.
+    void stop();
+    void levelTick();
+    void pauseTick();
+
+signals:
+    void displayChanged();
+    void controlsChanged();
+    void runningChanged(bool running);
+    void recordChanged();
+
+private:
+    // One level as the clock holds it.
+    struct CurrentLevel
+    {
+        qint32 number = 0;
+        qint32 minutes = 0;
+        TimeSource::Instant start;
+        TimeSource::Instant end;
+        Level level;
+    };
+
+    void startClock();
+    void advanceLevel();
+    void loadLevel(qint32 number);
+    void playLevelSound();
+    void enterScheduledPause();
+    void leaveScheduledPause();
+
+    int levelCount() const;
+    Level levelAt(qint32 number) const;
+    void setRunning(bool running);
+    void setControls(const ClockControls &controls);
+    void setDisplay(const ClockDisplay &display);
+    void switchOn(QTimer *timer);
+
+    const BlindStructure &m_structure;
+    const TournamentSettings &m_settings;
+    EntrantList &m_entrants;
+    TimeSource &m_time;
+    SoundPlayer &m_sound;
+    const QString m_levelSoundFile;
+    QTimer *m_levelTimer;
+    QTimer *m_pauseTimer;
+
+    bool m_running = false;
+    bool m_soundEnabled = true;
+    ClockDisplay m_display;
+    ClockControls m_controls;
+    CurrentLevel m_current;
+    // Only the blinds: those of the level after the current one, or the current ones on the last.
+    Level m_next;
+    TimeSource::Instant m_manualPauseStart;
+    TimeSource::Instant m_scheduledPauseStart;
+    TimeSource::Instant m_scheduledPauseEnd;
+    TournamentRecord m_record;
+};

@@ -1,0 +1,69 @@
+#include "core/structure/TournamentSettings.h"
+
+TournamentSettings::TournamentSettings(QObject *parent)
+    : QObject(parent)
+{
+    m_placeAmounts.fill(QStringLiteral("="));
+}
+
+void TournamentSettings::setName(const QString &name)
+{
+    if (name == m_name)
+        return;
+    m_name = name;
+    emit nameChanged(name);
+}
+
+void TournamentSettings::setValue(qint32 &field, qint32 value)
+{
+    if (field == value)
+        return;
+    field = value;
+    emit valuesChanged();
+}
+
+void TournamentSettings::setLevelMinutes(qint32 minutes)
+{
+    setValue(m_levelMinutes, minutes);
+}
+
+void TournamentSettings::setPauseMinutes(qint32 minutes)
+{
+    setValue(m_pauseMinutes, minutes);
+}
+
+void TournamentSettings::setBuyIn(qint32 buyIn)
+{
+    setValue(m_buyIn, buyIn);
+}
+
+void TournamentSettings::setPriceMoney(qint32 priceMoney)
+{
+    setValue(m_priceMoney, priceMoney);
+}
+
+void TournamentSettings::setPlayers(qint32 players)
+{
+    setValue(m_players, players);
+}
+
+void TournamentSettings::setPriceTotal(qint32 priceTotal)
+{
+    setValue(m_priceTotal, priceTotal);
+}
+
+void TournamentSettings::setPercentage(int place, qint32 percentage)
+{
+    if (m_percentages[place - 1] == percentage)
+        return;
+    m_percentages[place - 1] = percentage;
+    emit percentageChanged(place);
+}
+
+void TournamentSettings::setPlaceAmount(int place, const QString &amount)
+{
+    if (m_placeAmounts[place - 1] == amount)
+        return;
+    m_placeAmounts[place - 1] = amount;
+    emit placeAmountChanged(place);
+}
