@@ -56,6 +56,10 @@ public:
     const ClockControls &controls() const { return m_controls; }
     // 0 before the first level.
     qint32 currentLevel() const { return m_current.number; }
+    // On the monotonic face: when the current level ends (a manual pause moves it on), and when the
+    // scheduled pause under way, or the last one, ends.
+    TimeSource::Instant levelEnd() const { return m_current.end; }
+    TimeSource::Instant scheduledPauseEnd() const { return m_scheduledPauseEnd; }
     const TournamentRecord &record() const { return m_record; }
     void setRecord(const TournamentRecord &record);
 
