@@ -1,7 +1,7 @@
-#include "core/settings/IniFile.h"
+#include "core/structure/SeparatedField.h"
+#include "core/structure/SettingRanges.h"
+#include "core/structure/SettingsFile.h"
 #include "core/text/StoredText.h"
-#include "gui/structure/SeparatedField.h"
-#include "gui/structure/SettingsFile.h"
 #include "core/text/Windows1252.h"
 
 #include <QFile>
@@ -9,9 +9,9 @@
 
 using namespace Qt::StringLiterals;
 
-// The pieces of the settings file format, without windows: the field rule of level records, the
-// code page, the INI reading rules and what malformed files read as.
-class TestSettingsFormat : public QObject
+// The settings file format: the field rule of level records, what files read as, what is refused and
+// the file name a tournament gets.
+class TestSettingsFile : public QObject
 {
     Q_OBJECT
 
@@ -45,26 +45,28 @@ private slots:
         QFETCH(QString, text);
         QFETCH(int, index);
         QFETCH(QString, field);
-        QCOMPARE(separatedField(text, SettingsFile::levelFieldSeparator, index), field);
+        QCOMPARE(::separatedField(text, SettingsFile::levelFieldSeparator, index), field);
     }
 
     void levelRecordHasSixFieldsEachEndingInTheSeparator_data()
     {
         QTest::addColumn<QString>("ante");
         QTest::addColumn<QByteArray>("bytes");
-        QTest::newRow("ante") << u"0"_s << QByteArray("0\xA5"
-                                                     "25\xA5"
-                                                     "50\xA5\xA5\xA5No\xA5");
-        QTest::newRow("empty ante: one separator more") << QString() << QByteArray("\xA5"
-                                                                                   "25\xA5"
-                                                                                   "50\xA5\xA5\xA5No\xA5\xA5");
+        QTest::newRow("ante") << u"0"_s
+                              << QByteArray("0\xA5"
+                                            "25\xA5"
+                                            "50\xA5\xA5\xA5No\xA5");
+        QTest::newRow("empty ante: one separator more") << QString()
+                                                        << QByteArray("\xA5"
+                                                                      "25\xA5"
+                                                                      "50\xA5\xA5\xA5No\xA5\xA5");
     }
 
     void levelRecordHasSixFieldsEachEndingInTheSeparator()
     {
         QFETCH(QString, ante);
         QFETCH(QByteArray, bytes);
-        QCOMPARE(Windows1252::encode(SettingsFile::levelRecord(LevelTexts{1, ante, u"25"_s, u"50"_s, u"No"_s})), bytes);
+        QCOMPARE(Windows1252::encode(SettingsFile::levelRecord(Level{ante, u"25"_s, u"50"_s, u"No"_s})), bytes);
     }
 
     void levelsWithEmptyFieldsSurviveTheirOwnFile_data()
@@ -91,19 +93,18 @@ private slots:
         QFETCH(QString, smallBlind);
         QFETCH(QString, bigBlind);
         QFETCH(QString, pauseAfter);
-        TournamentSettings written;
+        SettingsFileContents written;
         written.name = u"Friday"_s;
-        written.levels = {LevelTexts{1, u"0"_s, u"10"_s, u"20"_s, u"No"_s},
-                          LevelTexts{2, ante, smallBlind, bigBlind, pauseAfter},
-                          LevelTexts{3, u"0"_s, u"20"_s, u"40"_s, u"Yes"_s}};
+        written.levels = {Level{u"0"_s, u"10"_s, u"20"_s, u"No"_s}, Level{ante, smallBlind, bigBlind, pauseAfter},
+                          Level{u"0"_s, u"20"_s, u"40"_s, u"Yes"_s}};
         QString error;
-        const std::optional<TournamentSettings> read = SettingsFile::fromBytes(SettingsFile::toBytes(written), error);
+        const std::optional<SettingsFileContents> read = SettingsFile::fromBytes(SettingsFile::toBytes(written), error);
         QVERIFY2(read, qPrintable(error));
         QCOMPARE(read->levels.size(), 3);
+        // A level's number is its place in the structure.
         for (int index = 0; index < 3; ++index) {
-            const LevelTexts &level = read->levels[index];
-            const LevelTexts &expected = written.levels[index];
-            QCOMPARE(level.row, expected.row);
+            const Level &level = read->levels[index];
+            const Level &expected = written.levels[index];
             QCOMPARE(level.ante, expected.ante);
             QCOMPARE(level.smallBlind, expected.smallBlind);
             QCOMPARE(level.bigBlind, expected.bigBlind);
@@ -112,8 +113,8 @@ private slots:
         // Earlier versions read every record by the plain field rule.
         const QString record = SettingsFile::levelRecord(written.levels[1]);
         const QChar s = SettingsFile::levelFieldSeparator;
-        QCOMPARE(QStringList({separatedField(record, s, 1), separatedField(record, s, 2), separatedField(record, s, 3),
-                              separatedField(record, s, 6)}),
+        QCOMPARE(QStringList({::separatedField(record, s, 1), ::separatedField(record, s, 2),
+                              ::separatedField(record, s, 3), ::separatedField(record, s, 6)}),
                  QStringList({ante, smallBlind, bigBlind, pauseAfter}));
     }
 
@@ -127,8 +128,8 @@ private slots:
         QTest::newRow("empty ante: the pause flag is found")
             << s + u"25"_s + s + u"50"_s + s + s + s + u"Yes"_s + s << u"|25|50|Yes"_s;
         QTest::newRow("empty ante and no pause flag") << s + u"25"_s + s + u"50"_s + s + s + s + s << u"|25|50|"_s;
-        QTest::newRow("leading separator, three fields: the last out of reach") << s + u"25"_s + s + u"50"_s + s
-                                                                                << u"|25||"_s;
+        QTest::newRow("leading separator, three fields: the last out of reach")
+            << s + u"25"_s + s + u"50"_s + s << u"|25||"_s;
         QTest::newRow("two fields") << u"5"_s + s + u"10"_s << u"5|10||"_s;
         QTest::newRow("no separator") << u"5"_s << u"5|||"_s;
         QTest::newRow("seven fields") << u"5"_s + s + u"25"_s + s + u"50"_s + s + s + s + u"Yes"_s + s + u"x"_s + s
@@ -139,135 +140,8 @@ private slots:
     {
         QFETCH(QString, record);
         QFETCH(QString, level);
-        const LevelTexts read = SettingsFile::levelFromRecord(4, record);
-        QCOMPARE(read.row, 4);
+        const Level read = SettingsFile::levelFromRecord(record);
         QCOMPARE(QStringList({read.ante, read.smallBlind, read.bigBlind, read.pauseAfter}).join(u'|'), level);
-    }
-
-    void windows1252_data()
-    {
-        QTest::addColumn<QByteArray>("bytes");
-        QTest::addColumn<QString>("text");
-        QTest::newRow("ASCII") << QByteArray("Friday 10") << u"Friday 10"_s;
-        QTest::newRow("accents") << QByteArray("Caf\xE9 Zo\xEB") << u"Café Zoë"_s;
-        QTest::newRow("yen separator") << QByteArray("\xA5") << u"¥"_s;
-        QTest::newRow("euro and quotes") << QByteArray("\x80\x93\x94") << u"€“”"_s;
-        QTest::newRow("undefined bytes survive") << QByteArray("\x81\x8D\x8F\x90\x9D")
-                                                 << u"\u0081\u008D\u008F\u0090\u009D"_s;
-    }
-
-    void windows1252()
-    {
-        QFETCH(QByteArray, bytes);
-        QFETCH(QString, text);
-        QCOMPARE(Windows1252::decode(bytes), text);
-        QCOMPARE(Windows1252::encode(text), bytes);
-    }
-
-    void windows1252ReplacesWhatItCannotHold()
-    {
-        QCOMPARE(Windows1252::encode(u"a東b😀c"_s), QByteArray("a?b?c"));
-    }
-
-    void iniReading_data()
-    {
-        QTest::addColumn<QByteArray>("file");
-        QTest::addColumn<QString>("section");
-        QTest::addColumn<QString>("key");
-        QTest::addColumn<QString>("value");
-        QTest::newRow("plain") << QByteArray("[Tournament]\r\nname=Friday\r\n") << u"Tournament"_s << u"name"_s
-                               << u"Friday"_s;
-        QTest::newRow("names in other case") << QByteArray("[TOURNAMENT]\r\nNaMe=Friday\r\n") << u"tournament"_s
-                                             << u"name"_s << u"Friday"_s;
-        QTest::newRow("blanks around key and value") << QByteArray("  [ Tournament ]\r\n\t name \t=  Friday  \r\n")
-                                                     << u"Tournament"_s << u"name"_s << u"Friday"_s;
-        QTest::newRow("enclosing double quotes") << QByteArray("[T]\r\nname=\" Friday \"\r\n") << u"T"_s
-                                                 << u"name"_s << u" Friday "_s;
-        QTest::newRow("enclosing single quotes") << QByteArray("[T]\r\nname='Friday'\r\n") << u"T"_s << u"name"_s
-                                                 << u"Friday"_s;
-        QTest::newRow("only one pair of quotes") << QByteArray("[T]\r\nname=\"\"x\"\"\r\n") << u"T"_s << u"name"_s
-                                                 << u"\"x\""_s;
-        QTest::newRow("quotes not enclosing") << QByteArray("[T]\r\nname=\"Fri\"day\r\n") << u"T"_s << u"name"_s
-                                              << u"\"Fri\"day"_s;
-        QTest::newRow("first of two keys") << QByteArray("[T]\r\nname=first\r\nNAME=second\r\n") << u"T"_s
-                                           << u"name"_s << u"first"_s;
-        QTest::newRow("repeated section is not searched")
-            << QByteArray("[T]\r\na=1\r\n[U]\r\n[t]\r\nb=2\r\n") << u"T"_s << u"b"_s << QString();
-        QTest::newRow("LF only") << QByteArray("[T]\nname=Friday\n") << u"T"_s << u"name"_s << u"Friday"_s;
-        QTest::newRow("no line end at the end") << QByteArray("[T]\r\nname=Friday") << u"T"_s << u"name"_s
-                                                << u"Friday"_s;
-        QTest::newRow("entry before any section") << QByteArray("name=Friday\r\n[T]\r\n") << u"T"_s << u"name"_s
-                                                  << QString();
-        QTest::newRow("line without equals") << QByteArray("[T]\r\nname\r\n") << u"T"_s << u"name"_s << QString();
-        QTest::newRow("equals in the value") << QByteArray("[T]\r\nname=a=b\r\n") << u"T"_s << u"name"_s
-                                             << u"a=b"_s;
-    }
-
-    void iniReading()
-    {
-        QFETCH(QByteArray, file);
-        QFETCH(QString, section);
-        QFETCH(QString, key);
-        QFETCH(QString, value);
-        QCOMPARE(IniFile::fromBytes(file).readString(section, key), value);
-    }
-
-    void iniIntegers_data()
-    {
-        QTest::addColumn<QByteArray>("value");
-        QTest::addColumn<int>("number");
-        QTest::newRow("decimal") << QByteArray("25") << 25;
-        QTest::newRow("negative") << QByteArray("-5") << -5;
-        QTest::newRow("quoted") << QByteArray("\"7\"") << 7;
-        QTest::newRow("not a number") << QByteArray("ten") << 0;
-        QTest::newRow("number and text") << QByteArray("10abc") << 0;
-        QTest::newRow("beyond 32 bits") << QByteArray("2147483648") << 0;
-        QTest::newRow("empty") << QByteArray() << 0;
-    }
-
-    void iniIntegers()
-    {
-        QFETCH(QByteArray, value);
-        QFETCH(int, number);
-        QCOMPARE(IniFile::fromBytes("[T]\r\nbuyin=" + value + "\r\n").readInteger(u"T"_s, u"buyin"_s, 0), number);
-    }
-
-    void iniReadingStopsAfterTheLargestNumberOfEntries_data()
-    {
-        QTest::addColumn<int>("maximum");
-        QTest::addColumn<QStringList>("read");
-        QTest::addColumn<QString>("unread");
-        QTest::newRow("room for all") << 5 << QStringList({u"1"_s, u"2"_s, u"3"_s, u"4"_s}) << QString();
-        QTest::newRow("stops in the second section")
-            << 4 << QStringList({u"1"_s, u"2"_s, u"3"_s, QString()}) << u"B|d|4"_s;
-        QTest::newRow("a repeated key counts") << 1 << QStringList({u"1"_s, QString(), QString(), QString()})
-                                               << u"A|A|repeated"_s;
-    }
-
-    void iniReadingStopsAfterTheLargestNumberOfEntries()
-    {
-        QFETCH(int, maximum);
-        QFETCH(QStringList, read);
-        QFETCH(QString, unread);
-        const IniFile ini =
-            IniFile::fromBytes("[A]\r\na=1\r\nA=repeated\r\n; no entry\r\nb=2\r\n[B]\r\nc=3\r\nd=4\r\n", maximum);
-        QCOMPARE(QStringList({ini.readString(u"A"_s, u"a"_s), ini.readString(u"A"_s, u"b"_s),
-                              ini.readString(u"B"_s, u"c"_s), ini.readString(u"B"_s, u"d"_s)}),
-                 read);
-        const std::optional<IniFile::UnreadEntry> &entry = ini.firstUnreadEntry();
-        QCOMPARE(entry ? QStringList({entry->section, entry->key, entry->value}).join(u'|') : QString(), unread);
-    }
-
-    void iniWritingKeepsSectionsTogether()
-    {
-        IniFile ini;
-        ini.writeString(u"A"_s, u"one"_s, u"1"_s);
-        ini.writeString(u"B"_s, u"two"_s, u"2"_s);
-        ini.writeString(u"a"_s, u"three"_s, u"3"_s);
-        ini.writeString(u"A"_s, u"ONE"_s, u"changed"_s);
-        ini.writeString(u"A"_s, u"broken"_s, u"x\r\n[B]\r\ntwo=injected"_s);
-        QCOMPARE(ini.toBytes(), QByteArray("[A]\r\none=changed\r\nthree=3\r\nbroken=x  [B]  two=injected\r\n"
-                                           "[B]\r\ntwo=2\r\n"));
     }
 
     void malformedFilesReadAsDefaults_data()
@@ -296,8 +170,7 @@ private slots:
             << QByteArray("[Tournament]\r\n[Level]\r\nLevel1=1\xA5\r\nLevel3=3\xA5\r\n") << QString() << 0 << 1
             << u"1"_s;
         QTest::newRow("empty first level means no levels")
-            << QByteArray("[Tournament]\r\n[Level]\r\nLevel1=\r\nLevel2=3\xA5\r\n") << QString() << 0 << 0
-            << QString();
+            << QByteArray("[Tournament]\r\n[Level]\r\nLevel1=\r\nLevel2=3\xA5\r\n") << QString() << 0 << 0 << QString();
         QTest::newRow("entries of other programs")
             << QByteArray("[Tournament]\r\nname=Friday\r\ncolour=red\r\n[Level]\r\nLevel1=\xA5\r\nnote=x\r\n")
             << u"Friday"_s << 0 << 1 << QString();
@@ -311,7 +184,7 @@ private slots:
         QFETCH(int, levels);
         QFETCH(QString, firstAnte);
         QString error;
-        const std::optional<TournamentSettings> settings = SettingsFile::fromBytes(file, error);
+        const std::optional<SettingsFileContents> settings = SettingsFile::fromBytes(file, error);
         QVERIFY2(settings, qPrintable(error));
         QCOMPARE(settings->name, name);
         QCOMPARE(settings->buyIn, buyIn);
@@ -343,10 +216,10 @@ private slots:
                                          << u"the key \"player\" holds \"10abc\", "_s + notMinutes;
         QTest::newRow("negative buy-in") << QByteArray("[Tournament]\r\nBUYIN=-1\r\n")
                                          << u"the key \"buyin\" holds \"-1\", "_s + notMinutes;
-        QTest::newRow("negative level minutes") << QByteArray("[Tournament]\r\nlevelmin=-5\r\n")
-                                                << u"the key \"levelmin\" holds \"-5\", "_s + notMinutes;
-        QTest::newRow("negative pause minutes") << QByteArray("[Tournament]\r\npausemin=-1\r\n")
-                                                << u"the key \"pausemin\" holds \"-1\", "_s + notMinutes;
+        QTest::newRow("negative level minutes")
+            << QByteArray("[Tournament]\r\nlevelmin=-5\r\n") << u"the key \"levelmin\" holds \"-5\", "_s + notMinutes;
+        QTest::newRow("negative pause minutes")
+            << QByteArray("[Tournament]\r\npausemin=-1\r\n") << u"the key \"pausemin\" holds \"-1\", "_s + notMinutes;
         QTest::newRow("price money beyond 32 bits")
             << QByteArray("[Tournament]\r\nprice=2147483648\r\n")
             << u"the key \"price\" holds \"2147483648\", which is not a whole number from -2147483648 to 2147483647"_s;
@@ -369,20 +242,35 @@ private slots:
                                                  "one has 1048576. Please shorten it"_s;
 
         QTest::newRow("ante that is no number")
-            << complete + "Level1=5\xA5" "10\xA5" "20\xA5\xA5\xA5No\xA5\r\n"
-                          "Level2=abc\xA5" "20\xA5" "40\xA5\xA5\xA5No\xA5\r\n"
+            << complete
+                   + "Level1=5\xA5"
+                     "10\xA5"
+                     "20\xA5\xA5\xA5No\xA5\r\n"
+                     "Level2=abc\xA5"
+                     "20\xA5"
+                     "40\xA5\xA5\xA5No\xA5\r\n"
             << u"the key \"Level2\" holds \"abc¥20¥40¥¥¥No¥\", whose ante \"abc\" "_s + notBlind;
         QTest::newRow("negative small blind")
-            << complete + "Level1=0\xA5-5\xA5" "10\xA5\r\n"
+            << complete
+                   + "Level1=0\xA5-5\xA5"
+                     "10\xA5\r\n"
             << u"the key \"Level1\" holds \"0¥-5¥10¥\", whose small blind \"-5\" "_s + notBlind;
         QTest::newRow("big blind beyond 32 bits")
-            << complete + "Level1=0\xA5" "1\xA5" "99999999999\xA5\r\n"
+            << complete
+                   + "Level1=0\xA5"
+                     "1\xA5"
+                     "99999999999\xA5\r\n"
             << u"the key \"Level1\" holds \"0¥1¥99999999999¥\", whose big blind \"99999999999\" "_s + notBlind;
-        QTest::newRow("blind with blanks") << complete + "Level1=0\xA5 1\xA5" "2\xA5\r\n"
-                                           << u"the key \"Level1\" holds \"0¥ 1¥2¥\", whose small blind \" 1\" "_s
-                                                  + notBlind;
+        QTest::newRow("blind with blanks")
+            << complete
+                   + "Level1=0\xA5 1\xA5"
+                     "2\xA5\r\n"
+            << u"the key \"Level1\" holds \"0¥ 1¥2¥\", whose small blind \" 1\" "_s + notBlind;
         QTest::newRow("pause flag in other case")
-            << complete + "Level1=0\xA5" "1\xA5" "2\xA5\xA5\xA5yes\xA5\r\n"
+            << complete
+                   + "Level1=0\xA5"
+                     "1\xA5"
+                     "2\xA5\xA5\xA5yes\xA5\r\n"
             << u"the key \"Level1\" holds \"0¥1¥2¥¥¥yes¥\", whose pause field \"yes\" is neither \"Yes\" nor \"No\""_s;
         QByteArray controlBytes;
         for (int byte = 0; byte < 0x20; ++byte) {
@@ -397,10 +285,12 @@ private slots:
 
         QByteArray levels = complete;
         for (int level = 1; level <= SettingRanges::maximumLevels + 5; ++level)
-            levels += "Level" + QByteArray::number(level) + "=0\xA5" "1\xA5" "2\xA5\xA5\xA5No\xA5\r\n";
+            levels += "Level" + QByteArray::number(level)
+                      + "=0\xA5"
+                        "1\xA5"
+                        "2\xA5\xA5\xA5No\xA5\r\n";
         QTest::newRow("more levels than a tournament has")
-            << levels
-            << u"the key \"Level1001\" holds \"0¥1¥2¥¥¥No¥\", but a tournament has at most 1000 levels"_s;
+            << levels << u"the key \"Level1001\" holds \"0¥1¥2¥¥¥No¥\", but a tournament has at most 1000 levels"_s;
         QByteArray entries = "[Tournament]\r\n";
         for (int entry = 1; entry <= 3000; ++entry)
             entries += "note" + QByteArray::number(entry) + "=x\r\n";
@@ -424,9 +314,11 @@ private slots:
                           + "\r\nbuyin=2147483647\r\nprice=-2147483648\r\nplayer=+7\r\nlevelmin=0\r\npausemin=0\r\n"
                             "Player1=100\r\nPlayer2=0\r\n[Level]\r\n";
         for (int level = 1; level <= SettingRanges::maximumLevels; ++level)
-            file += "Level" + QByteArray::number(level) + "=\xA5\xA5" "2147483647\xA5\xA5\xA5Yes\xA5\r\n";
+            file += "Level" + QByteArray::number(level)
+                    + "=\xA5\xA5"
+                      "2147483647\xA5\xA5\xA5Yes\xA5\r\n";
         QString error;
-        const std::optional<TournamentSettings> settings = SettingsFile::fromBytes(file, error);
+        const std::optional<SettingsFileContents> settings = SettingsFile::fromBytes(file, error);
         QVERIFY2(settings, qPrintable(error));
         QCOMPARE(settings->name.size(), StoredText::tournamentNameLength);
         QCOMPARE(settings->buyIn, 2147483647);
@@ -436,8 +328,9 @@ private slots:
         QCOMPARE(settings->pauseMin, 0);
         QCOMPARE(settings->percentages[0], 100);
         QCOMPARE(settings->levels.size(), SettingRanges::maximumLevels);
-        const LevelTexts &last = settings->levels.last();
-        QCOMPARE(QStringList({QString::number(last.row), last.ante, last.smallBlind, last.bigBlind, last.pauseAfter}),
+        const Level &last = settings->levels.last();
+        QCOMPARE(QStringList({QString::number(settings->levels.size()), last.ante, last.smallBlind, last.bigBlind,
+                              last.pauseAfter}),
                  QStringList({u"1000"_s, QString(), QString(), u"2147483647"_s, u"Yes"_s}));
     }
 
@@ -471,29 +364,7 @@ private slots:
         // Room for the seven characters a save's temporary file adds, within the 255 bytes of a name.
         QVERIFY(QFile::encodeName(fileName).size() + 7 <= 255);
     }
-
-    void iniValuesReadBackAsWritten_data()
-    {
-        QTest::addColumn<QString>("value");
-        QTest::addColumn<QByteArray>("line");
-        QTest::newRow("plain") << u"Friday"_s << QByteArray("name=Friday");
-        QTest::newRow("blanks around") << u" Friday "_s << QByteArray("name=\" Friday \"");
-        QTest::newRow("tab in front") << u"\tFriday"_s << QByteArray("name=\"\tFriday\"");
-        QTest::newRow("quoted") << u"\"Big\""_s << QByteArray("name=\"\"Big\"\"");
-        QTest::newRow("single quotes") << u"'Big'"_s << QByteArray("name=\"'Big'\"");
-        QTest::newRow("quote inside") << u"The \"Big\" one"_s << QByteArray("name=The \"Big\" one");
-    }
-
-    void iniValuesReadBackAsWritten()
-    {
-        QFETCH(QString, value);
-        QFETCH(QByteArray, line);
-        IniFile ini;
-        ini.writeString(u"Tournament"_s, u"name"_s, value);
-        QCOMPARE(ini.toBytes(), "[Tournament]\r\n" + line + "\r\n");
-        QCOMPARE(IniFile::fromBytes(ini.toBytes()).readString(u"Tournament"_s, u"name"_s), value);
-    }
 };
 
-QTEST_GUILESS_MAIN(TestSettingsFormat)
-#include "tst_SettingsFormat.moc"
+QTEST_GUILESS_MAIN(TestSettingsFile)
+#include "tst_SettingsFile.moc"
