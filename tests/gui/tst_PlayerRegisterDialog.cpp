@@ -1,9 +1,6 @@
-#include "players/PlayersFixture.h"
-#include "support/GridChoice.h"
+#include "gui/PlayersTestCase.h"
 
 #include <QLineEdit>
-
-#include <memory>
 
 namespace {
 
@@ -13,61 +10,57 @@ const QString databaseProblem = "There is a Database Problem. You have to regist
 } // namespace
 
 // The register of players in "[Add/Edit Player]".
-class TestPlayerRegistry : public QObject
+class TestPlayerRegisterDialog : public PlayersTestCase
 {
     Q_OBJECT
 
 private:
-    std::unique_ptr<PlayersFixture> f;
-
-    TfrmAddPlayer &dialog() { return f->addPlayer; }
+    // Exists once opened.
+    QDialog &dialog() { return *widget<QDialog>("frmAddPlayer"); }
+    QLineEdit &edit(const QString &name) { return *dialog().findChild<QLineEdit *>(name); }
+    GridView &grid() { return *dialog().findChild<GridView *>("sgPlayer"); }
+    void press(const QString &button) { dialog().findChild<QPushButton *>(button)->click(); }
 
     void openDialog()
     {
-        f->setup.btnAddPlayer->click();
+        setupControl<QPushButton>("btnAddPlayer")->click();
         QVERIFY(dialog().isVisible());
     }
 
     void enter(const QString &nickname, const QString &firstName = QString(), const QString &lastName = QString(),
                const QString &email = QString())
     {
-        dialog().eNick->setText(nickname);
-        dialog().eFirst->setText(firstName);
-        dialog().eLast->setText(lastName);
-        dialog().eMail->setText(email);
+        edit("eNick").setText(nickname);
+        edit("eFirst").setText(firstName);
+        edit("eLast").setText(lastName);
+        edit("eMail").setText(email);
     }
 
     QStringList edits()
     {
-        return {dialog().eNick->text(), dialog().eFirst->text(), dialog().eLast->text(), dialog().eMail->text()};
+        return {edit("eNick").text(), edit("eFirst").text(), edit("eLast").text(), edit("eMail").text()};
     }
 
-    QStringList listed() { return PlayersFixture::gridRows(*dialog().sgPlayer); }
+    QStringList listed() { return gridRows(grid()); }
 
 private slots:
-    void init()
-    {
-        f = std::make_unique<PlayersFixture>();
-    }
-
-    void cleanup()
-    {
-        QVERIFY2(f->prompter().unexpected.isEmpty(), qPrintable(f->prompter().unexpected.join('\n')));
-        f.reset();
-    }
+    void init() { startPlayersProgram(); }
 
     void openingListsTheRegisterByNicknameAndEmptiesTheEdits()
     {
-        f->registerPlayer("Zoë", "Zoë", "Ångström", "zoe@example.org");
-        f->registerPlayer("Anna", "Anna", "Berg", "anna@example.org");
-        f->registerPlayer("Max");
+        registerPlayer("Zoë", "Zoë", "Ångström", "zoe@example.org");
+        registerPlayer("Anna", "Anna", "Berg", "anna@example.org");
+        registerPlayer("Max");
+        // The dialog is made when first opened: texts left in it from an earlier opening.
+        openDialog();
         enter("left over", "from", "last", "time");
+        dialog().close();
         openDialog();
         QCOMPARE(dialog().windowTitle(), "[Add/Edit Player]");
-        QCOMPARE(listed(), QStringList({"2|Anna|Anna|Berg|anna@example.org", "3|Max|||",
-                                        "1|Zoë|Zoë|Ångström|zoe@example.org"}));
+        QCOMPARE(listed(),
+                 QStringList({"2|Anna|Anna|Berg|anna@example.org", "3|Max|||", "1|Zoë|Zoë|Ångström|zoe@example.org"}));
         QCOMPARE(edits(), QStringList({"", "", "", ""}));
-        QVERIFY(f->prompter().shown.isEmpty());
+        QVERIFY(prompter().shown.isEmpty());
     }
 
     void emptyRegisterShowsOneEmptyRowThatCopiesEmptyTexts()
@@ -75,103 +68,106 @@ private slots:
         openDialog();
         QCOMPARE(listed(), QStringList{"||||"});
         enter("typed", "a", "b", "c");
-        dialog().sgPlayer->selectRow(1);
+        grid().selectRow(0);
         QCOMPARE(edits(), QStringList({"", "", "", ""}));
     }
 
     void selectingARowCopiesItsTexts()
     {
-        f->registerPlayer("Anna", "Anna", "Berg", "anna@example.org");
-        f->registerPlayer("Bob", "Robert", "Brown", "bob@example.org");
+        registerPlayer("Anna", "Anna", "Berg", "anna@example.org");
+        registerPlayer("Bob", "Robert", "Brown", "bob@example.org");
         openDialog();
-        dialog().sgPlayer->selectRow(2);
+        grid().selectRow(1);
         QCOMPARE(edits(), QStringList({"Bob", "Robert", "Brown", "bob@example.org"}));
         // Clicking the row already selected copies it again.
         enter("changed");
-        const QRect cell = dialog().sgPlayer->visualItemRect(dialog().sgPlayer->item(1, 1));
-        QTest::mouseClick(dialog().sgPlayer->viewport(), Qt::LeftButton, {}, cell.center());
+        const QRect cell = grid().visualRect(grid().model()->index(1, 1));
+        QTest::mouseClick(grid().viewport(), Qt::LeftButton, {}, cell.center());
         QCOMPARE(edits(), QStringList({"Bob", "Robert", "Brown", "bob@example.org"}));
     }
 
     void onlyAChosenRowIsCopied()
     {
-        f->registerPlayer("Anna", "Anna", "Berg", "anna@example.org");
-        f->registerPlayer("Bob", "Robert", "Brown", "bob@example.org");
+        registerPlayer("Anna", "Anna", "Berg", "anna@example.org");
+        registerPlayer("Bob", "Robert", "Brown", "bob@example.org");
         openDialog();
         enter("typed");
-        GridChoice::focusWithoutChoosing(*dialog().sgPlayer);
+        GridChoice::focusWithoutChoosing(grid());
         // The focus made the first row current, which does not choose it.
-        QCOMPARE(dialog().sgPlayer->currentRow(), 0);
+        QCOMPARE(grid().currentIndex().row(), 0);
         QCOMPARE(edits(), QStringList({"typed", "", "", ""}));
 
-        GridChoice::clickRow(*dialog().sgPlayer, 2);
+        GridChoice::clickRow(grid(), 1);
         QCOMPARE(edits(), QStringList({"Bob", "Robert", "Brown", "bob@example.org"}));
-        QVERIFY(f->prompter().shown.isEmpty());
+        QVERIFY(prompter().shown.isEmpty());
 
         // A Ctrl+click on the chosen row takes the choice back.
         enter("typed again");
-        const QRect cell = dialog().sgPlayer->visualRect(dialog().sgPlayer->model()->index(1, 0));
-        QTest::mouseClick(dialog().sgPlayer->viewport(), Qt::LeftButton, Qt::ControlModifier, cell.center());
-        QCOMPARE(dialog().sgPlayer->selectedRow(), 0);
+        const QRect cell = grid().visualRect(grid().model()->index(1, 0));
+        QTest::mouseClick(grid().viewport(), Qt::LeftButton, Qt::ControlModifier, cell.center());
+        QCOMPARE(grid().selectedRow(), -1);
         QCOMPARE(edits(), QStringList({"typed again", "", "", ""}));
-        QCOMPARE(f->prompter().texts(), QStringList{"Select a Player first."});
-        QCOMPARE(f->prompter().shown.first().kind, ScriptedPrompter::Kind::Information);
+        QCOMPARE(prompter().texts(), QStringList{"Select a Player first."});
+        QCOMPARE(prompter().shown.first().kind, ScriptedPrompter::Kind::Information);
     }
 
     void savingANewNicknameAddsAPlayerWithTrimmedTexts()
     {
         openDialog();
         enter("  Anna \t", " Anna", "Berg  ", "\tanna@example.org\n");
-        dialog().btnSavePlayer->click();
-        QCOMPARE(f->storedPlayers(), QStringList{"1|Anna|Anna|Berg|anna@example.org"});
+        press("btnSavePlayer");
+        QCOMPARE(storedPlayers(), QStringList{"1|Anna|Anna|Berg|anna@example.org"});
         QCOMPARE(listed(), QStringList{"1|Anna|Anna|Berg|anna@example.org"});
         QCOMPARE(edits(), QStringList({"", "", "", ""}));
-        QVERIFY(f->prompter().shown.isEmpty());
+        QVERIFY(prompter().shown.isEmpty());
     }
 
     void savingAKnownNicknameChangesThatPlayer()
     {
-        f->registerPlayer("Anna", "Anna", "Berg", "anna@example.org");
-        f->registerPlayer("Bob", "Robert", "Brown", "bob@example.org");
+        registerPlayer("Anna", "Anna", "Berg", "anna@example.org");
+        registerPlayer("Bob", "Robert", "Brown", "bob@example.org");
         openDialog();
         enter(" Anna ", "Annie", "Lund", "");
-        dialog().btnSavePlayer->click();
-        QCOMPARE(f->storedPlayers(),
-                 QStringList({"1|Anna|Annie|Lund|", "2|Bob|Robert|Brown|bob@example.org"}));
+        press("btnSavePlayer");
+        QCOMPARE(storedPlayers(), QStringList({"1|Anna|Annie|Lund|", "2|Bob|Robert|Brown|bob@example.org"}));
     }
 
     void changingTheNicknameOfASelectedPlayerAddsAPlayer()
     {
-        f->registerPlayer("Anna", "Anna", "Berg", "anna@example.org");
+        registerPlayer("Anna", "Anna", "Berg", "anna@example.org");
         openDialog();
-        dialog().sgPlayer->selectRow(1);
-        dialog().eNick->setText("Annie");
-        dialog().btnSavePlayer->click();
-        QCOMPARE(f->storedPlayers(), QStringList({"1|Anna|Anna|Berg|anna@example.org",
-                                                  "2|Annie|Anna|Berg|anna@example.org"}));
+        grid().selectRow(0);
+        edit("eNick").setText("Annie");
+        press("btnSavePlayer");
+        QCOMPARE(storedPlayers(),
+                 QStringList({"1|Anna|Anna|Berg|anna@example.org", "2|Annie|Anna|Berg|anna@example.org"}));
     }
 
     void nicknameOfBlanksCountsAsEmpty_data()
     {
         QTest::addColumn<QString>("button");
         QTest::addColumn<QString>("nickname");
-        QTest::newRow("save, empty") << "btnSavePlayer" << "";
-        QTest::newRow("save, blanks") << "btnSavePlayer" << " \t ";
-        QTest::newRow("delete, empty") << "btnDeletePlayer" << "";
-        QTest::newRow("delete, blanks") << "btnDeletePlayer" << "   ";
+        QTest::newRow("save, empty") << "btnSavePlayer"
+                                     << "";
+        QTest::newRow("save, blanks") << "btnSavePlayer"
+                                      << " \t ";
+        QTest::newRow("delete, empty") << "btnDeletePlayer"
+                                       << "";
+        QTest::newRow("delete, blanks") << "btnDeletePlayer"
+                                        << "   ";
     }
 
     void nicknameOfBlanksCountsAsEmpty()
     {
         QFETCH(QString, button);
         QFETCH(QString, nickname);
-        f->registerPlayer("Anna");
+        registerPlayer("Anna");
         openDialog();
         enter(nickname, "first", "last", "mail");
-        dialog().findChild<QPushButton *>(button)->click();
-        QCOMPARE(f->prompter().texts(), QStringList{nicknameMissing});
-        QCOMPARE(f->prompter().shown.first().kind, ScriptedPrompter::Kind::Information);
-        QCOMPARE(f->storedPlayers(), QStringList{"1|Anna|||"});
+        press(button);
+        QCOMPARE(prompter().texts(), QStringList{nicknameMissing});
+        QCOMPARE(prompter().shown.first().kind, ScriptedPrompter::Kind::Information);
+        QCOMPARE(storedPlayers(), QStringList{"1|Anna|||"});
         QCOMPARE(edits(), QStringList({nickname, "first", "last", "mail"}));
     }
 
@@ -202,9 +198,9 @@ private slots:
         QTest::newRow("the first of several problems")
             << QStringList({"Anna", letters101, "Łukasz", ""}) << "eFirst"
             << "The Firstname can hold at most 100 characters; this one has 101. Please shorten it.";
-        QTest::newRow("longest texts, blanks around") << QStringList({" " + letters100 + " ", letters100, letters100,
-                                                                     QString(243, 'a') + "@example.org"})
-                                                      << "" << "";
+        QTest::newRow("longest texts, blanks around")
+            << QStringList({" " + letters100 + " ", letters100, letters100, QString(243, 'a') + "@example.org"}) << ""
+            << "";
     }
 
     // Refused before any statement, with the texts kept for correction.
@@ -213,20 +209,20 @@ private slots:
         QFETCH(QStringList, texts);
         QFETCH(QString, field);
         QFETCH(QString, message);
-        f->registerPlayer("Anna", "Anna", "Berg", "anna@example.org");
+        registerPlayer("Anna", "Anna", "Berg", "anna@example.org");
         openDialog();
         enter(texts[0], texts[1], texts[2], texts[3]);
-        dialog().btnSavePlayer->click();
+        press("btnSavePlayer");
         if (message.isEmpty()) {
-            QVERIFY(f->prompter().shown.isEmpty());
-            QCOMPARE(f->storedPlayers().size(), 2);
-            QCOMPARE(f->storedPlayers().last(), "2|" + QStringList({texts[0].trimmed(), texts[1], texts[2], texts[3]})
-                                                            .join('|'));
+            QVERIFY(prompter().shown.isEmpty());
+            QCOMPARE(storedPlayers().size(), 2);
+            QCOMPARE(storedPlayers().last(),
+                     "2|" + QStringList({texts[0].trimmed(), texts[1], texts[2], texts[3]}).join('|'));
             return;
         }
-        QCOMPARE(f->prompter().texts(), QStringList{message});
-        QCOMPARE(f->prompter().shown.first().kind, ScriptedPrompter::Kind::Information);
-        QCOMPARE(f->storedPlayers(), QStringList{"1|Anna|Anna|Berg|anna@example.org"});
+        QCOMPARE(prompter().texts(), QStringList{message});
+        QCOMPARE(prompter().shown.first().kind, ScriptedPrompter::Kind::Information);
+        QCOMPARE(storedPlayers(), QStringList{"1|Anna|Anna|Berg|anna@example.org"});
         QCOMPARE(listed(), QStringList{"1|Anna|Anna|Berg|anna@example.org"});
         QCOMPARE(edits(), texts);
         QVERIFY(dialog().isVisible());
@@ -243,12 +239,12 @@ private slots:
     void deletingANicknameTheDatabaseCannotHoldFindsNobody()
     {
         QFETCH(QString, nickname);
-        f->registerPlayer("Anna");
+        registerPlayer("Anna");
         openDialog();
         enter(nickname);
-        dialog().btnDeletePlayer->click();
-        QCOMPARE(f->prompter().texts(), QStringList{"Cant find that Player!"});
-        QCOMPARE(f->storedPlayers(), QStringList{"1|Anna|||"});
+        press("btnDeletePlayer");
+        QCOMPARE(prompter().texts(), QStringList{"Cant find that Player!"});
+        QCOMPARE(storedPlayers(), QStringList{"1|Anna|||"});
         QCOMPARE(listed(), QStringList{"1|Anna|||"});
     }
 
@@ -256,39 +252,39 @@ private slots:
     {
         openDialog();
         enter("O'Brien", "Pat");
-        dialog().btnSavePlayer->click();
+        press("btnSavePlayer");
         enter("O'Brien", "Patrick", "O'Brien");
-        dialog().btnSavePlayer->click();
-        QCOMPARE(f->storedPlayers(), QStringList{"1|O'Brien|Patrick|O'Brien|"});
+        press("btnSavePlayer");
+        QCOMPARE(storedPlayers(), QStringList{"1|O'Brien|Patrick|O'Brien|"});
         enter("O'Brien");
-        dialog().btnDeletePlayer->click();
-        QVERIFY(f->storedPlayers().isEmpty());
+        press("btnDeletePlayer");
+        QVERIFY(storedPlayers().isEmpty());
         QCOMPARE(listed(), QStringList{"||||"});
-        QVERIFY(f->prompter().shown.isEmpty());
+        QVERIFY(prompter().shown.isEmpty());
     }
 
     void deletingRemovesOnlyThatPlayer()
     {
-        f->registerPlayer("Anna");
-        f->registerPlayer("Bob");
+        registerPlayer("Anna");
+        registerPlayer("Bob");
         openDialog();
         enter(" Bob ", "texts other than", "the nickname", "do not matter");
-        dialog().btnDeletePlayer->click();
-        QCOMPARE(f->storedPlayers(), QStringList{"1|Anna|||"});
+        press("btnDeletePlayer");
+        QCOMPARE(storedPlayers(), QStringList{"1|Anna|||"});
         QCOMPARE(listed(), QStringList{"1|Anna|||"});
         QCOMPARE(edits(), QStringList({"", "", "", ""}));
     }
 
     void deletingAnUnknownNicknameIsRefusedAndReloads()
     {
-        f->registerPlayer("Anna");
+        registerPlayer("Anna");
         openDialog();
         // Registered behind the open dialog's back: the reload shows it.
-        f->registerPlayer("Bob");
+        registerPlayer("Bob");
         enter("Nobody", "x");
-        dialog().btnDeletePlayer->click();
-        QCOMPARE(f->prompter().texts(), QStringList{"Cant find that Player!"});
-        QCOMPARE(f->storedPlayers(), QStringList({"1|Anna|||", "2|Bob|||"}));
+        press("btnDeletePlayer");
+        QCOMPARE(prompter().texts(), QStringList{"Cant find that Player!"});
+        QCOMPARE(storedPlayers(), QStringList({"1|Anna|||", "2|Bob|||"}));
         QCOMPARE(listed(), QStringList({"1|Anna|||", "2|Bob|||"}));
         QCOMPARE(edits(), QStringList({"", "", "", ""}));
     }
@@ -303,12 +299,12 @@ private slots:
     void failedStatementKeepsListAndTexts()
     {
         QFETCH(QString, button);
-        f->registerPlayer("Anna");
+        registerPlayer("Anna");
         openDialog();
-        f->loseDatabase();
+        loseDatabase();
         enter("Anna", "new", "texts", "here");
-        dialog().findChild<QPushButton *>(button)->click();
-        QCOMPARE(f->prompter().texts(), QStringList{databaseProblem});
+        press(button);
+        QCOMPARE(prompter().texts(), QStringList{databaseProblem});
         QCOMPARE(listed(), QStringList{"1|Anna|||"});
         QCOMPARE(edits(), QStringList({"Anna", "new", "texts", "here"}));
         QVERIFY(dialog().isVisible());
@@ -316,29 +312,29 @@ private slots:
 
     void failedLoadShowsTheProblemAndOneEmptyRow()
     {
-        f->registerPlayer("Anna");
-        f->loseDatabase();
+        registerPlayer("Anna");
+        loseDatabase();
         openDialog();
-        QCOMPARE(f->prompter().texts(), QStringList{databaseProblem});
+        QCOMPARE(prompter().texts(), QStringList{databaseProblem});
         QCOMPARE(listed(), QStringList{"||||"});
         QVERIFY(dialog().isVisible());
     }
 
     void deletingAnEntrantLeavesTheEntrants()
     {
-        f->addLevel();
-        f->setup.eBuyIn->setValue(10);
-        f->registerPlayer("Anna");
-        f->buyIn({"Anna"});
+        addLevel();
+        setupBox("eBuyIn").setValue(10);
+        registerPlayer("Anna");
+        buyIn({"Anna"});
         openDialog();
         enter("Anna");
-        dialog().btnDeletePlayer->click();
-        QVERIFY(f->storedPlayers().isEmpty());
-        QCOMPARE(f->workspace().entrants.size(), 1);
-        QCOMPARE(f->workspace().entrants.first().playerId, "1");
-        QCOMPARE(PlayersFixture::gridRows(*f->setup.sgPlayerIn), QStringList{"1|Anna|10|???"});
+        press("btnDeletePlayer");
+        QVERIFY(storedPlayers().isEmpty());
+        QCOMPARE(tournament().entrants().count(), 1);
+        QCOMPARE(tournament().entrants().at(0).playerId, "1");
+        QCOMPARE(gridRows(entrantGrid()), QStringList{"1|Anna|10|???"});
     }
 };
 
-QTEST_MAIN(TestPlayerRegistry)
-#include "tst_PlayerRegistry.moc"
+QTEST_MAIN(TestPlayerRegisterDialog)
+#include "tst_PlayerRegisterDialog.moc"
