@@ -71,8 +71,13 @@ private:
         QTest::mouseClick(widget<QWidget>(u"Image2"_s), Qt::LeftButton);
         for (const char *button : {"btnAddPlayer", "btnBuyInPlayer", "btnSaveChip", "btnClearData"})
             widget<QAbstractButton>(QLatin1String(button))->click();
-        auto *results = new ResultsDialog(m_env->prompter, &window());
-        results->showResults(tournament().entrants().entrants());
+        Entrant anna;
+        anna.nickname = u"Anna"_s;
+        anna.place = 1;
+        tournament().entrants().setEntrants({anna});
+        tournament().clock().start();
+        m_env->prompter.answerYes();
+        widget<QAbstractButton>(u"btnEnd"_s)->click();
         QList<QWidget *> windows{&window()};
         for (QDialog *opened : window().findChildren<QDialog *>())
             windows << opened;

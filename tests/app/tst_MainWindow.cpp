@@ -305,11 +305,14 @@ private slots:
             {QStringLiteral("btnBuyInPlayer"), QStringLiteral("[Add Player to the Tournament]")},
             {QStringLiteral("btnSaveChip"), QStringLiteral("[Manage Chip Values]")},
             {QStringLiteral("btnClearData"), QStringLiteral("[Clear Database]")},
+            {QStringLiteral("btnEnd"), QStringLiteral("[Tournament Results]")},
         };
         for (const auto &[opener, caption] : expected) {
             const QList<QDialog *> before = window->findChildren<QDialog *>();
             if (opener == QStringLiteral("btnEditLevel"))
                 GridChoice::clickRow(*widget<GridView>(QStringLiteral("sgBlind")), 0);
+            if (opener == QStringLiteral("btnEnd"))
+                endWithOneEntrant();
             if (auto *button = qobject_cast<QAbstractButton *>(widget<QWidget>(opener)))
                 button->click();
             else
@@ -360,6 +363,18 @@ private slots:
     }
 
 private:
+    // Starts the clock with one entrant who finished first and ends it, saying Yes to recording.
+    void endWithOneEntrant()
+    {
+        Entrant anna;
+        anna.nickname = QStringLiteral("Anna");
+        anna.place = 1;
+        anna.spent = 10;
+        tournament().entrants().setEntrants({anna});
+        tournament().clock().start();
+        m_env->prompter.answerYes();
+    }
+
     MainWindow *window = nullptr;
 };
 
