@@ -52,12 +52,10 @@ private slots:
         QTest::newRow("left") << int(AlignLeft) << false << QStringLiteral("ab") << QStringLiteral("left");
         QTest::newRow("right") << int(AlignRight) << false << QStringLiteral("ab") << QStringLiteral("right");
         QTest::newRow("centre") << int(AlignCentre) << false << QStringLiteral("ab") << QStringLiteral("centre");
-        QTest::newRow("long text cut, one line") << int(AlignCentre) << false
-                                                 << QStringLiteral("wide wide wide wide wide wide")
-                                                 << QStringLiteral("cut");
-        QTest::newRow("long text wrapped") << int(AlignLeft) << true
-                                           << QStringLiteral("wide wide wide wide wide wide")
-                                           << QStringLiteral("wrapped");
+        QTest::newRow("long text cut, one line")
+            << int(AlignCentre) << false << QStringLiteral("wide wide wide wide wide wide") << QStringLiteral("cut");
+        QTest::newRow("long text wrapped")
+            << int(AlignLeft) << true << QStringLiteral("wide wide wide wide wide wide") << QStringLiteral("wrapped");
         QTest::newRow("unknown alignment") << 3 << false << QStringLiteral("ab") << QStringLiteral("empty");
         QTest::newRow("negative alignment") << -1 << true << QStringLiteral("ab") << QStringLiteral("empty");
     }

@@ -1,8 +1,8 @@
+#include "gui/dialogs/AboutDialog.h"
 #include "gui/widgets/FormAnimation.h"
-#include "gui/ufrmInfo.h"
 
-#include <QApplication>
 #include <QAccessible>
+#include <QApplication>
 #include <QLabel>
 #include <QTest>
 #include <QTimer>
@@ -29,7 +29,7 @@ class TestAboutDialog : public QObject
 private slots:
     void windowAndTexts()
     {
-        TfrmInfo dialog;
+        AboutDialog dialog;
         QCOMPARE(dialog.windowTitle(), QStringLiteral("[r5RodevOdezi]"));
         QCOMPARE(dialog.size(), QSize(388, 162));
         QVERIFY(dialog.windowFlags() & Qt::WindowStaysOnTopHint);
@@ -66,7 +66,7 @@ private slots:
 
     void doubleClickOnLinkOpensWebsite()
     {
-        TfrmInfo dialog;
+        AboutDialog dialog;
         QList<QUrl> opened;
         dialog.setUrlOpener([&opened](const QUrl &url) {
             opened << url;
@@ -162,15 +162,15 @@ private slots:
 
     void showAnimatedGrowsThenRestoresNormalShape()
     {
-        TfrmInfo dialog;
+        AboutDialog dialog;
         dialog.showAnimated();
         QVERIFY(dialog.isVisible());
         QCOMPARE(dialog.mask(), FormAnimation::roundRect(QRect(192, 79, 4, 4)));
 
-        dialog.formAni().step();
+        dialog.animation().step();
         QCOMPARE(dialog.mask(), FormAnimation::roundRect(QRect(190, 77, 8, 8)));
 
-        QCOMPARE(playToEnd(dialog.formAni()), 95);
+        QCOMPARE(playToEnd(dialog.animation()), 95);
         QVERIFY(dialog.mask().isEmpty());
         QVERIFY(dialog.isVisible());
     }
@@ -180,7 +180,7 @@ private slots:
         QWidget owner;
         owner.setGeometry(40, 30, 1024, 768);
         owner.show();
-        TfrmInfo dialog(&owner);
+        AboutDialog dialog(&owner);
         dialog.showAnimated();
         QVERIFY(dialog.isVisible());
         QVERIFY(!QApplication::activeModalWidget());
@@ -189,15 +189,15 @@ private slots:
 
     void showAnimatedAgainStartsOver()
     {
-        TfrmInfo dialog;
+        AboutDialog dialog;
         dialog.showAnimated();
-        playToEnd(dialog.formAni());
+        playToEnd(dialog.animation());
 
         dialog.showAnimated();
-        QVERIFY(dialog.formAni().isAppearing());
+        QVERIFY(dialog.animation().isAppearing());
         QCOMPARE(dialog.mask(), FormAnimation::roundRect(QRect(192, 79, 4, 4)));
         for (int i = 0; i < 10; ++i)
-            dialog.formAni().step();
+            dialog.animation().step();
 
         dialog.showAnimated();
         QCOMPARE(dialog.mask(), FormAnimation::roundRect(QRect(192, 79, 4, 4)));
@@ -206,59 +206,59 @@ private slots:
 
     void closeShrinksThenHides()
     {
-        TfrmInfo dialog;
+        AboutDialog dialog;
         dialog.showAnimated();
-        playToEnd(dialog.formAni());
+        playToEnd(dialog.animation());
 
         QVERIFY(!dialog.close());
         QVERIFY(dialog.isVisible());
-        QVERIFY(dialog.formAni().isDisappearing());
+        QVERIFY(dialog.animation().isDisappearing());
         QCOMPARE(dialog.mask(), QRegion(0, 2, 388, 158));
 
         // A second close request does not start the effect over.
-        dialog.formAni().step();
+        dialog.animation().step();
         dialog.close();
         QCOMPARE(dialog.mask(), QRegion(0, 4, 388, 154));
 
-        QCOMPARE(playToEnd(dialog.formAni()), 62);
+        QCOMPARE(playToEnd(dialog.animation()), 62);
         QVERIFY(!dialog.isVisible());
         QVERIFY(dialog.mask().isEmpty());
 
         // Opened again, it shows as the first time.
         dialog.showAnimated();
         QVERIFY(dialog.isVisible());
-        QVERIFY(dialog.formAni().isAppearing());
+        QVERIFY(dialog.animation().isAppearing());
     }
 
     void escapeClosesLikeTheCloseButton()
     {
-        TfrmInfo dialog;
+        AboutDialog dialog;
         dialog.showAnimated();
-        playToEnd(dialog.formAni());
+        playToEnd(dialog.animation());
 
         QTest::keyClick(&dialog, Qt::Key_Escape);
         QVERIFY(dialog.isVisible());
-        QVERIFY(dialog.formAni().isDisappearing());
-        playToEnd(dialog.formAni());
+        QVERIFY(dialog.animation().isDisappearing());
+        playToEnd(dialog.animation());
         QVERIFY(!dialog.isVisible());
     }
 
     void stepsRunOnATenMillisecondTimer()
     {
-        TfrmInfo dialog;
-        const auto *timer = dialog.formAni().findChild<QTimer *>();
+        AboutDialog dialog;
+        const auto *timer = dialog.animation().findChild<QTimer *>();
         QVERIFY(timer);
         QVERIFY(!timer->isActive());
 
         dialog.showAnimated();
         QVERIFY(timer->isActive());
         QCOMPARE(timer->interval(), 10);
-        playToEnd(dialog.formAni());
+        playToEnd(dialog.animation());
         QVERIFY(!timer->isActive());
 
         dialog.close();
         QVERIFY(timer->isActive());
-        playToEnd(dialog.formAni());
+        playToEnd(dialog.animation());
         QVERIFY(!timer->isActive());
     }
 };

@@ -1,8 +1,9 @@
+#include "app/Application.h"
+#include "gui/MainWindow.h"
 #include "gui/widgets/IntegerEdit.h"
-#include "app/ProgramWindows.h"
-#include "gui/SetupTab.h"
-#include "gui/ufrmMainr5VedevEdudu.h"
 #include "support/TestEnvironment.h"
+
+#include <QPushButton>
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -148,15 +149,16 @@ private slots:
         QTest::addColumn<QString>("box");
         QTest::addColumn<QString>("keys");
         QTest::addColumn<QString>("shown");
-        QTest::newRow("level minutes") << u"eLevelMin"_s << u"-20"_s << u"20"_s;
-        QTest::newRow("pause minutes") << u"ePauseMin"_s << u"-10"_s << u"10"_s;
-        QTest::newRow("buy-in") << u"eBuyIn"_s << u"-10"_s << u"10"_s;
-        QTest::newRow("price money may be negative") << u"ePrice"_s << u"-10"_s << u"-10"_s;
-        QTest::newRow("first place") << u"ep1"_s << u"101"_s << u"10"_s;
-        QTest::newRow("twentieth place") << u"ep20"_s << u"-100"_s << u"100"_s;
-        QTest::newRow("ante") << u"eAnte"_s << u"-25"_s << u"25"_s;
-        QTest::newRow("small blind") << u"eSB"_s << u"2147483648"_s << u"214748364"_s;
-        QTest::newRow("big blind") << u"eBB"_s << u"-50"_s << u"50"_s;
+        QTest::addColumn<bool>("inLevelDialog");
+        QTest::newRow("level minutes") << u"eLevelMin"_s << u"-20"_s << u"20"_s << false;
+        QTest::newRow("pause minutes") << u"ePauseMin"_s << u"-10"_s << u"10"_s << false;
+        QTest::newRow("buy-in") << u"eBuyIn"_s << u"-10"_s << u"10"_s << false;
+        QTest::newRow("price money may be negative") << u"ePrice"_s << u"-10"_s << u"-10"_s << false;
+        QTest::newRow("first place") << u"ep1"_s << u"101"_s << u"10"_s << false;
+        QTest::newRow("twentieth place") << u"ep20"_s << u"-100"_s << u"100"_s << false;
+        QTest::newRow("ante") << u"eAnte"_s << u"-25"_s << u"25"_s << true;
+        QTest::newRow("small blind") << u"eSB"_s << u"2147483648"_s << u"214748364"_s << true;
+        QTest::newRow("big blind") << u"eBB"_s << u"-50"_s << u"50"_s << true;
     }
 
     void settingsBoxesTakeTheirRanges()
@@ -164,10 +166,13 @@ private slots:
         QFETCH(QString, box);
         QFETCH(QString, keys);
         QFETCH(QString, shown);
+        QFETCH(bool, inLevelDialog);
         TestEnvironment env;
-        ProgramWindows windows(env.services);
-        // The dialogs belong to the main window.
-        auto *edit = windows.frmMainr5VedevEdudu->findChild<IntegerEdit *>(box);
+        Application app(env.services);
+        // The level boxes are in the level window, which belongs to the main window once opened.
+        if (inLevelDialog)
+            app.mainWindow().findChild<QPushButton *>(u"btnAddLevel"_s)->click();
+        auto *edit = app.mainWindow().findChild<IntegerEdit *>(box);
         QVERIFY(edit);
         edit->clear();
         QTest::keyClicks(edit, keys);

@@ -1,8 +1,4 @@
 #include "gui/widgets/ClickableLabel.h"
-#include "app/ProgramWindows.h"
-#include "gui/SetupTab.h"
-#include "gui/TimerTab.h"
-#include "gui/ufrmMainr5VedevEdudu.h"
 #include "support/ProgramTestCase.h"
 
 #include <QFontMetrics>
@@ -31,10 +27,7 @@ class TestFitLabel : public ProgramTestCase
     Q_OBJECT
 
 private:
-    FitLabel *label(const QString &name)
-    {
-        return m_windows->frmMainr5VedevEdudu->findChild<FitLabel *>(name);
-    }
+    FitLabel *label(const QString &name) { return mainWindow().findChild<FitLabel *>(name); }
 
 private slots:
     void widestFiguresAreShownWhole_data()
@@ -83,12 +76,14 @@ private slots:
 
     void figuresThatFitKeepTheLabelsFont()
     {
-        TimerTab &timer = *m_windows->frmMainr5VedevEdudu->tabTimer;
-        timer.lwhite->setText(u"25"_s);
-        QCOMPARE(timer.lwhite->shownFont(), timer.lwhite->font());
-        QCOMPARE(label(u"lAnte"_s)->shownFont(), timer.lAnte->font());
-        label(u"lAnte"_s)->setText(u"1000000"_s);
-        QCOMPARE(label(u"lAnte"_s)->shownFont(), timer.lAnte->font());
+        FitLabel *white = label(u"lwhite"_s);
+        FitLabel *ante = label(u"lAnte"_s);
+        QVERIFY(white && ante);
+        white->setText(u"25"_s);
+        QCOMPARE(white->shownFont(), white->font());
+        QCOMPARE(ante->shownFont(), ante->font());
+        ante->setText(u"1000000"_s);
+        QCOMPARE(ante->shownFont(), ante->font());
     }
 };
 
