@@ -1,5 +1,5 @@
 # Day-to-day shortcuts; ./run.sh and ./test.sh also install what a new machine is missing.
-.PHONY: build test run bench screenshots asan package
+.PHONY: build test run bench screenshots asan package format
 
 build:
 	cmake -S . -B build
@@ -24,3 +24,7 @@ asan:
 
 package: build
 	cd build && cpack -G DEB
+
+# The house style (.clang-format) applied to every C++ file of the project.
+format:
+	git ls-files -z '*.cpp' '*.h' | xargs -0 clang-format-14 -i
