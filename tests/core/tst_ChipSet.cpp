@@ -111,13 +111,20 @@ private slots:
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("caption");
         QTest::addColumn<bool>("refused");
-        QTest::newRow("blanks and zeros dropped") << false << " 0025 " << "25" << false;
-        QTest::newRow("negative accepted") << false << "-5" << "-5" << false;
-        QTest::newRow("decimal refused") << false << "2.5" << "100" << true;
-        QTest::newRow("letters refused") << false << "abc" << "100" << true;
-        QTest::newRow("out of range refused") << false << "4294967296" << "100" << true;
-        QTest::newRow("empty refused") << false << "" << "100" << true;
-        QTest::newRow("cancel refused") << true << "" << "100" << true;
+        QTest::newRow("blanks and zeros dropped") << false << " 0025 "
+                                                  << "25" << false;
+        QTest::newRow("negative accepted") << false << "-5"
+                                           << "-5" << false;
+        QTest::newRow("decimal refused") << false << "2.5"
+                                         << "100" << true;
+        QTest::newRow("letters refused") << false << "abc"
+                                         << "100" << true;
+        QTest::newRow("out of range refused") << false << "4294967296"
+                                              << "100" << true;
+        QTest::newRow("empty refused") << false << ""
+                                       << "100" << true;
+        QTest::newRow("cancel refused") << true << ""
+                                        << "100" << true;
     }
 
     void askChipValue()

@@ -41,10 +41,9 @@ private slots:
         QCOMPARE(askPlace(prompter, u"Anna"_s), place == -999 ? 7 : place);
         QVERIFY(prompter.unexpected.isEmpty());
         QVERIFY(prompter.allAnswersUsed());
-        const QStringList asked = place == -999
-                                      ? QStringList({u"Anna finished: "_s, u"Just Numbers please."_s,
-                                                     u"Anna finished: "_s})
-                                      : QStringList({u"Anna finished: "_s});
+        const QStringList asked =
+            place == -999 ? QStringList({u"Anna finished: "_s, u"Just Numbers please."_s, u"Anna finished: "_s})
+                          : QStringList({u"Anna finished: "_s});
         QCOMPARE(prompter.texts(), asked);
         QCOMPARE(prompter.shown[0].kind, ScriptedPrompter::Kind::Input);
         QCOMPARE(prompter.shown[0].caption, u"Result for: Anna(0 = no Place)"_s);

@@ -44,8 +44,8 @@ private slots:
         QTest::addColumn<int>("price");
         QTest::addColumn<QList<int>>("percentages");
         QTest::addColumn<QString>("message");
-        QTest::newRow("no players, whatever else") << 0 << 0 << 0 << QList<int>{150}
-                                                   << u"The Tournament has no Players."_s;
+        QTest::newRow("no players, whatever else")
+            << 0 << 0 << 0 << QList<int>{150} << u"The Tournament has no Players."_s;
         QTest::newRow("negative players") << 10 << -1 << 0 << QList<int>{100} << u"The Tournament has no Players."_s;
         QTest::newRow("no buy-in and no prize money")
             << 0 << 5 << 0 << QList<int>{150} << u"There is no Buyin or Price Money to Calculate."_s;
