@@ -6,7 +6,11 @@
 #include "storage/DatabaseStartup.h"
 #include "storage/Statistics.h"
 
+#include <QHBoxLayout>
+#include <QKeySequence>
 #include <QLabel>
+#include <QPushButton>
+#include <QShortcut>
 #include <QShowEvent>
 #include <QSplitter>
 #include <QVBoxLayout>
@@ -51,8 +55,18 @@ ResultsTab::ResultsTab(Statistics &statistics, const Database &database, Prompte
     splitter->setStretchFactor(1, 1);
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(4, 4, 4, 4);
-    layout->addWidget(m_databaseState);
+    auto *refreshButton = new QPushButton(QStringLiteral("Refresh (F5)"), this);
+    refreshButton->setObjectName(QStringLiteral("btnRefresh"));
+    refreshButton->setToolTip(QStringLiteral("Read the results again, with those other stations wrote"));
+    auto *top = new QHBoxLayout;
+    top->addWidget(m_databaseState, 1);
+    top->addWidget(refreshButton, 0, Qt::AlignRight | Qt::AlignTop);
+    layout->addLayout(top);
     layout->addWidget(splitter);
+    // Active only while the tab is shown.
+    auto *refreshKey = new QShortcut(QKeySequence(Qt::Key_F5), this);
+    connect(refreshKey, &QShortcut::activated, this, &ResultsTab::refresh);
+    connect(refreshButton, &QPushButton::clicked, this, &ResultsTab::refresh);
 
     connect(m_players, &GridView::rowChosen, this, &ResultsTab::playerChosen);
     connect(m_tournaments, &GridView::rowChosen, this, &ResultsTab::tournamentChosen);
@@ -70,6 +84,36 @@ void ResultsTab::showEvent(QShowEvent *event)
 void ResultsTab::loadPlayerStatistics()
 {
     refill(*m_playerRows, *m_players, [this](QList<QStringList> &rows) { m_statistics.readPlayerStatistics(rows); });
+}
+
+void ResultsTab::refresh()
+{
+    const int playerRow = m_players->selectedRow();
+    const int tournamentRow = m_tournaments->selectedRow();
+    const QString playerId = playerRow < 0 ? QString() : m_playerRows->text(playerRow, 0);
+    const QString tournamentId = tournamentRow < 0 ? QString() : m_tournamentRows->text(tournamentRow, 0);
+    loadPlayerStatistics();
+    if (!chooseAgain(*m_players, *m_playerRows, playerId)) {
+        m_tournamentRows->setRows({});
+        m_detailRows->setRows({});
+        return;
+    }
+    if (!chooseAgain(*m_tournaments, *m_tournamentRows, tournamentId))
+        m_detailRows->setRows({});
+}
+
+bool ResultsTab::chooseAgain(GridView &view, const RowsModel &model, const QString &id)
+{
+    if (id.isEmpty())
+        return false;
+    for (int row = 0; row < model.rowCount(); ++row) {
+        if (model.text(row, 0) == id) {
+            // Selecting is choosing: the view tells the row chosen.
+            view.selectRow(row);
+            return true;
+        }
+    }
+    return false;
 }
 
 void ResultsTab::playerChosen(int row)
@@ -95,8 +139,7 @@ template <typename Reader>
 void ResultsTab::refill(RowsModel &model, GridView &view, const Reader &read)
 {
     QList<QStringList> rows;
-    const bool complete =
-        runDatabaseOperation(m_prompter, DatabaseErrorReport::ClassAndMessage, [&] { read(rows); });
+    const bool complete = runDatabaseOperation(m_prompter, DatabaseErrorReport::ClassAndMessage, [&] { read(rows); });
     model.setRows(rows, !complete);
     // Filling is no choice: afterwards no row is chosen, so the next click on any row counts.
     view.clearSelectedRow();

@@ -20,6 +20,9 @@ public:
     ResultsTab(Statistics &statistics, const Database &database, Prompter &prompter, QWidget *parent = nullptr);
 
     void loadPlayerStatistics();
+    // Reads everything again, for what other stations wrote meanwhile; the chosen player and
+    // tournament stay chosen while they are still there.
+    void refresh();
 
 protected:
     void showEvent(QShowEvent *event) override;
@@ -32,6 +35,8 @@ private:
     template <typename Reader>
     void refill(RowsModel &model, GridView &view, const Reader &read);
     void showDatabaseState();
+    // Chooses the row whose first column reads id, as a click would; false when there is none.
+    bool chooseAgain(GridView &view, const RowsModel &model, const QString &id);
 
     Statistics &m_statistics;
     const Database &m_database;

@@ -6,9 +6,11 @@
 #include "support/ProgramTestCase.h"
 #include "support/RecordedResults.h"
 
+#include <QApplication>
 #include <QDateTime>
 #include <QFile>
 #include <QLocale>
+#include <QPushButton>
 #include <QSignalSpy>
 #include <QTabWidget>
 #include <QTest>
@@ -101,6 +103,47 @@ private slots:
         tabs().setCurrentIndex(0);
         showResultsTab();
         QCOMPARE(gridRows(players()), QStringList({QString::number(anna) + u"|Anna|1|10|50|40|100%"_s}));
+    }
+
+    void refresh_data()
+    {
+        QTest::addColumn<bool>("byKey");
+        QTest::newRow("button") << false;
+        QTest::newRow("F5") << true;
+    }
+
+    // Another station writes a result into the tournament shown and deletes another one meanwhile.
+    void refresh()
+    {
+        QFETCH(bool, byKey);
+        addThreeTournaments();
+        showResultsTab();
+        chooseTournamentOf(u"Anna"_s, u"3"_s);
+        data().addResult(3, m_ids[u"Fay"_s], 3, 10, 0);
+        Query(database(), u"delete from result where tournament_id = 2"_s).execute();
+        Query(database(), u"delete from tournament where tournament_id = 2"_s).execute();
+
+        if (byKey) {
+            QApplication::setActiveWindow(&mainWindow());
+            QTest::keyClick(&mainWindow(), Qt::Key_F5);
+        } else {
+            widget<QPushButton>(u"btnRefresh"_s)->click();
+        }
+        QCOMPARE(GridChoice::cell(players(), players().selectedRow(), 1), u"Anna"_s);
+        QCOMPARE(GridChoice::cell(players(), rowOf(players(), 1, u"Fay"_s), 2), u"2"_s);
+        QCOMPARE(rowOf(tournaments(), 0, u"2"_s), -1);
+        QCOMPARE(GridChoice::cell(tournaments(), tournaments().selectedRow(), 0), u"3"_s);
+        QCOMPARE(sortedRows(details()), QStringList({u"Anna|2|10|.25|-9.75"_s, u"Bob|4|10|0|-10"_s, u"Eve|1|10|30|20"_s,
+                                                     u"Eve|5|10|0|-10"_s, u"Fay|3|10|0|-10"_s}));
+
+        // The tournament shown is gone: the player stays chosen, the details go.
+        Query(database(), u"delete from result where tournament_id = 3"_s).execute();
+        Query(database(), u"delete from tournament where tournament_id = 3"_s).execute();
+        widget<QPushButton>(u"btnRefresh"_s)->click();
+        QCOMPARE(GridChoice::cell(players(), players().selectedRow(), 1), u"Anna"_s);
+        QCOMPARE(tournaments().selectedRow(), -1);
+        QCOMPARE(gridRows(details()), QStringList({u"||||"_s}));
+        QVERIFY(m_env->prompter.shown.isEmpty());
     }
 
     void commaLocale()
