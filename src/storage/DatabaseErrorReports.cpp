@@ -17,7 +17,8 @@ void reportDatabaseError(Prompter &prompter, DatabaseErrorReport report, const D
 {
     switch (report) {
     case DatabaseErrorReport::DatabaseProblem:
-        prompter.showMessage(databaseProblemMessage());
+        // A server out of reach is no fault of the installation: say which server and why.
+        prompter.showMessage(error.isConnectionLost() ? error.message() : databaseProblemMessage());
         break;
     case DatabaseErrorReport::ClassAndMessage:
         prompter.showMessage(classAndMessageText(error));

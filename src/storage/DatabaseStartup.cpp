@@ -30,8 +30,10 @@ bool connectDatabase(Database &database, Prompter &prompter, const StartupPause 
         try {
             openServerDatabase(database, pause);
             return true;
-        } catch (const DatabaseError &) {
+        } catch (const DatabaseError &error) {
             database.close();
+            // Names the server and the reason; play goes on without the database.
+            prompter.showMessage(error.message());
             return false;
         }
     }
@@ -60,6 +62,9 @@ QString databaseStateText(const Database &database)
         const QString part = line.trimmed();
         reason << (part.startsWith(QLatin1Char('-')) ? part.mid(1).trimmed() : part);
     }
+    if (database.location().isServer())
+        return QStringLiteral("The database \"%1\" on the server %2 cannot be opened: %3")
+            .arg(database.fileName(), database.location().server, reason.join(QStringLiteral(": ")));
     return QStringLiteral("The database \"%1\" cannot be opened: %2")
         .arg(QDir::toNativeSeparators(database.fileName()), reason.join(QStringLiteral(": ")));
 }

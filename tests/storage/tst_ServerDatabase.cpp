@@ -273,7 +273,10 @@ private slots:
 
         ScriptedPrompter prompter;
         QVERIFY(!connectDatabase(connection, prompter, [](std::chrono::milliseconds) {}));
-        QVERIFY(prompter.shown.isEmpty());
+        // Once, at start: the server and the reason, and never the password.
+        QCOMPARE(prompter.shown.size(), 1);
+        QVERIFY2(prompter.texts().first().startsWith(message), qPrintable(prompter.texts().first()));
+        QVERIFY(!prompter.texts().first().contains(password));
     }
 };
 
