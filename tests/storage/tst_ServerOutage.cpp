@@ -7,7 +7,6 @@
 #include "storage/ServerTables.h"
 #include "support/FirebirdTestServer.h"
 #include "support/ScriptedPrompter.h"
-#include "support/ScriptedPrompter.h"
 
 #include <QTest>
 
