@@ -10,6 +10,8 @@ class ChipValueSets;
 class ChipValueSetsDialog;
 class ClearResultsDialog;
 class Database;
+class JournalFile;
+class Journaling;
 class MainWindow;
 class PlayerRegister;
 class PlayerRegisterDialog;
@@ -36,12 +38,14 @@ public:
     MainWindow &mainWindow() { return *m_mainWindow; }
     Tournament &tournament() { return *m_tournament; }
     Database &database() { return *m_database; }
+    Journaling &journaling() { return *m_journaling; }
     // Whether the database opened at start.
     bool databaseConnected() const { return m_databaseConnected; }
 
 private:
     void wireSetupTab();
     void wireTimerTab();
+    void startJournal();
     template <typename Dialog, typename... Arguments>
     Dialog &dialog(std::unique_ptr<Dialog> &made, Arguments &...arguments);
 
@@ -66,4 +70,7 @@ private:
     std::unique_ptr<PlayerRegisterDialog> m_playerRegisterDialog;
     std::unique_ptr<ClearResultsDialog> m_clearResultsDialog;
     std::unique_ptr<ChipValueSetsDialog> m_chipValueSetsDialog;
+    std::unique_ptr<JournalFile> m_journalFile;
+    // Last, so that it goes first and hears nothing of the program's own ending.
+    std::unique_ptr<Journaling> m_journaling;
 };
