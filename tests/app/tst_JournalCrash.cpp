@@ -103,13 +103,14 @@ private slots:
 
             RunningTournament fresh;
             TournamentJournal::restore(fresh.tournament, *contents);
-            const QString journaled = JournaledPlayState::line(fresh.tournament.entrants().entrants(), contents->clock);
+            const QString journaled = JournaledPlayState::line(
+                fresh.tournament.entrants().entrants(), fresh.tournament.settings().priceMoney(), contents->clock);
             // The action under way when the process died may have written its journal before it could tell.
             const QString matching =
-                JournaledPlayState::entrantsPart(journaled) == JournaledPlayState::entrantsPart(states.at(last))
+                JournaledPlayState::moneyAndPlaces(journaled) == JournaledPlayState::moneyAndPlaces(states.at(last))
                     ? states.at(last)
                     : states.value(last + 1);
-            QCOMPARE(JournaledPlayState::entrantsPart(journaled), JournaledPlayState::entrantsPart(matching));
+            QCOMPARE(JournaledPlayState::moneyAndPlaces(journaled), JournaledPlayState::moneyAndPlaces(matching));
             const qint64 lost = JournaledPlayState::played(matching) - JournaledPlayState::played(journaled);
             QVERIFY2(lost >= 0 && lost < longestLoss, qPrintable(QStringLiteral("%1 ms of play lost").arg(lost)));
             QCOMPARE(fresh.tournament.clock().snapshot().level, contents->clock.level);

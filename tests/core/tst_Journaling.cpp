@@ -111,7 +111,10 @@ private slots:
         QCOMPARE(journaled.written().clock.level, 1);
         journaled.eliminate(1);
         QCOMPARE(journaled.written().entrants.at(1).place, 4);
+        // A re-buy changes the entrant, the prize money and every place's amount: one write, when all is done.
+        QSignalSpy saved(&journaled.journaling, &Journaling::saved);
         journaled.addOn(3, 25);
+        QCOMPARE(saved.count(), 1);
         QCOMPARE(journaled.written().entrants.at(3).spent, 45);
         QCOMPARE(journaled.written().priceMoney, 25);
         journaled.tournament.clock().togglePause();

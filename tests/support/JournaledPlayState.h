@@ -8,8 +8,9 @@
 #include <QString>
 #include <QStringList>
 
-// The tournament that JournaledPlay plays, and its state on one line: each entrant's place and money,
-// then the clock, "<level> <remaining ms>". The crash test compares these lines with the journal.
+// The tournament that JournaledPlay plays, and its state on one line: each entrant's place and money
+// and the prize money, then the clock, "<level> <remaining ms>". The crash test compares these lines
+// with the journal.
 namespace JournaledPlayState {
 
 inline constexpr int entrants = 24;
@@ -31,12 +32,13 @@ inline void setUp(Tournament &tournament)
     tournament.entrants().setEntrants(list);
 }
 
-inline QString line(const QList<Entrant> &list, const ClockSnapshot &clock)
+inline QString line(const QList<Entrant> &list, qint32 priceMoney, const ClockSnapshot &clock)
 {
     QStringList parts;
     for (const Entrant &entrant : list)
         parts << QStringLiteral("%1/%2").arg(entrant.place).arg(entrant.spent);
-    return parts.join(QLatin1Char(',')) + QStringLiteral(" %1 %2").arg(clock.level).arg(clock.remainingMilliseconds);
+    return parts.join(QLatin1Char(','))
+           + QStringLiteral(";%1 %2 %3").arg(priceMoney).arg(clock.level).arg(clock.remainingMilliseconds);
 }
 
 // Clock time played, in milliseconds, from a line.
@@ -47,7 +49,8 @@ inline qint64 played(const QString &stateLine)
     return (parts.value(1).toLongLong() - 1) * levelLength + levelLength - parts.value(2).toLongLong();
 }
 
-inline QString entrantsPart(const QString &stateLine)
+// Places and money, without the clock.
+inline QString moneyAndPlaces(const QString &stateLine)
 {
     return stateLine.section(QLatin1Char(' '), 0, 0);
 }
