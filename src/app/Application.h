@@ -38,7 +38,6 @@ public:
     MainWindow &mainWindow() { return *m_mainWindow; }
     Tournament &tournament() { return *m_tournament; }
     Database &database() { return *m_database; }
-    Journaling &journaling() { return *m_journaling; }
     // Whether the database opened at start.
     bool databaseConnected() const { return m_databaseConnected; }
 

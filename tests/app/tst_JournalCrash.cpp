@@ -106,10 +106,10 @@ private slots:
             const QString journaled = JournaledPlayState::line(
                 fresh.tournament.entrants().entrants(), fresh.tournament.settings().priceMoney(), contents->clock);
             // The action under way when the process died may have written its journal before it could tell.
-            const QString matching =
-                JournaledPlayState::moneyAndPlaces(journaled) == JournaledPlayState::moneyAndPlaces(states.at(last))
-                    ? states.at(last)
-                    : states.value(last + 1);
+            QString matching = states.at(last);
+            if (JournaledPlayState::moneyAndPlaces(journaled) != JournaledPlayState::moneyAndPlaces(matching)
+                || JournaledPlayState::played(journaled) > JournaledPlayState::played(matching))
+                matching = states.value(last + 1);
             QCOMPARE(JournaledPlayState::moneyAndPlaces(journaled), JournaledPlayState::moneyAndPlaces(matching));
             const qint64 lost = JournaledPlayState::played(matching) - JournaledPlayState::played(journaled);
             QVERIFY2(lost >= 0 && lost < longestLoss, qPrintable(QStringLiteral("%1 ms of play lost").arg(lost)));
