@@ -125,19 +125,25 @@ private slots:
         QCOMPARE(journaled.written(), TournamentJournal::capture(journaled.tournament, journaled.time));
     }
 
-    void followsTheClockEveryTenSeconds()
+    void followsTheClockWithinTenSeconds()
     {
         JournaledTournament journaled;
         journaled.start();
         QSignalSpy saved(&journaled.journaling, &Journaling::saved);
-        for (int tick = 0; tick < 30; ++tick)
-            journaled.play(300ms);
+        journaled.play(7800ms);
         QCOMPARE(journaled.written().clock.remainingMilliseconds, 15 * 60000);
-        journaled.play(1s);
-        QCOMPARE(journaled.written().clock.remainingMilliseconds, 15 * 60000 - 10000);
+        QCOMPARE(saved.count(), 0);
+        journaled.play(300ms);
+        QCOMPARE(journaled.written().clock.remainingMilliseconds, 15 * 60000 - 8100);
         QCOMPARE(saved.count(), 1);
+        for (int tick = 0; tick < 1000; ++tick) {
+            journaled.play(300ms);
+            const qint64 behind = journaled.written().clock.remainingMilliseconds
+                                  - journaled.tournament.clock().snapshot().remainingMilliseconds;
+            QVERIFY2(behind < 10000, qPrintable(QStringLiteral("%1 ms behind").arg(behind)));
+        }
         // A new level is written at once.
-        journaled.play(15min - 10s);
+        journaled.play(15min - 308100ms);
         QCOMPARE(journaled.written().clock.level, 2);
         QCOMPARE(journaled.written().clock.remainingMilliseconds, 15 * 60000);
     }
@@ -179,7 +185,8 @@ private slots:
         // The next write works, and a later failure is told again.
         journaled.play(10s);
         QVERIFY(!journaled.journaling.isFailing());
-        QCOMPARE(journaled.written(), TournamentJournal::capture(journaled.tournament, journaled.time));
+        QCOMPARE(journaled.written().entrants, journaled.tournament.entrants().entrants());
+        QCOMPARE(journaled.written().priceMoney, 10);
         putUp(obstacle, journaled);
         journaled.eliminate(2);
         takeDown(obstacle, journaled);

@@ -44,16 +44,21 @@ struct RunningTournament
         tournament.clock().start();
         settle();
     }
-    // Time passes and the level timer ticks, as its QTimer would.
+    // Time passes, and the running timer ticks at its own pace as it would.
     void play(std::chrono::milliseconds span)
     {
-        time.advance(span);
         TournamentClock &clock = tournament.clock();
-        if (clock.pauseTimer()->isActive())
-            clock.pauseTick();
-        else if (clock.levelTimer()->isActive())
-            clock.levelTick();
-        settle();
+        while (span.count() > 0) {
+            QTimer *timer = clock.pauseTimer()->isActive() ? clock.pauseTimer() : clock.levelTimer();
+            const std::chrono::milliseconds step = timer->isActive() ? qMin(span, timer->intervalAsDuration()) : span;
+            time.advance(step);
+            span -= step;
+            if (timer == clock.pauseTimer())
+                clock.pauseTick();
+            else if (timer->isActive())
+                clock.levelTick();
+            settle();
+        }
     }
     void eliminate(int index)
     {

@@ -52,8 +52,10 @@ void Journaling::clockMoved()
     if (!isOn())
         return;
     const ClockSnapshot clock = m_tournament.clock().snapshot();
+    // The display changes once a second and its tick may come late: writing two seconds early keeps the
+    // journal within the interval of the clock.
     if (clock.level != m_writtenLevel || clock.inScheduledPause != m_writtenInPause
-        || m_time.monotonic() - m_lastWrite >= interval)
+        || m_time.monotonic() - m_lastWrite >= interval - std::chrono::seconds(2))
         scheduleSave();
 }
 

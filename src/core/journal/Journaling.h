@@ -9,8 +9,8 @@ class Prompter;
 class Tournament;
 
 // Keeps the journal of the tournament up to date: after every action of the director, at every
-// new level or pause, and every 10 seconds while the clock runs. A tournament is journaled from its
-// first buy-in until it ends; the journal stays after the end until the results are written or
+// new level or pause, and often enough while the clock runs that it is never 10 seconds behind. A tournament is
+// journaled from its first buy-in until it ends; the journal stays after the end until the results are written or
 // thrown away. When the journal cannot be written play goes on, with one message until a write
 // works again.
 class Journaling : public QObject
@@ -18,6 +18,7 @@ class Journaling : public QObject
     Q_OBJECT
 
 public:
+    // The most clock time a crash may take from the journal.
     static constexpr std::chrono::seconds interval{10};
 
     Journaling(Tournament &tournament, const JournalFile &file, TimeSource &time, Prompter &prompter,
