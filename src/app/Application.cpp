@@ -2,6 +2,9 @@
 
 #include "core/Prompter.h"
 #include "core/Tournament.h"
+#include "core/journal/JournalFile.h"
+#include "core/journal/JournalResume.h"
+#include "core/journal/Journaling.h"
 #include "core/structure/TournamentFile.h"
 #include "gui/BuyIn.h"
 #include "gui/MainWindow.h"
@@ -56,6 +59,7 @@ Application::Application(Services &services)
                                                           tournament.prizeCalculation(), services.prompter, window);
     wireSetupTab();
     wireTimerTab();
+    startJournal();
 }
 
 Application::~Application() = default;
@@ -112,4 +116,17 @@ void Application::wireTimerTab()
         dialog(m_chipValueSetsDialog, *m_chipValueSets, tournament.chips(), m_services.prompter).open();
     });
     QObject::connect(tab, &TimerTab::aboutRequested, tab, [this] { dialog(m_aboutDialog).showAnimated(); });
+}
+
+// A tournament that did not end is offered first; from then on the journal follows play.
+void Application::startJournal()
+{
+    m_journalFile = std::make_unique<JournalFile>(m_services.dataFolder + QStringLiteral("running.r5j"));
+    resumeFromJournal(*m_journalFile, *m_tournament, m_services.prompter);
+    m_journaling = std::make_unique<Journaling>(*m_tournament, *m_journalFile, m_services.time, m_services.prompter);
+    m_journaling->save();
+    QObject::connect(m_resultRecording.get(), &ResultRecording::resultsWritten, m_journaling.get(),
+                     &Journaling::discard);
+    QObject::connect(m_resultRecording.get(), &ResultRecording::resultsDiscarded, m_journaling.get(),
+                     &Journaling::discard);
 }

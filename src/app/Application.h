@@ -10,6 +10,8 @@ class ChipValueSets;
 class ChipValueSetsDialog;
 class ClearResultsDialog;
 class Database;
+class JournalFile;
+class Journaling;
 class MainWindow;
 class PlayerRegister;
 class PlayerRegisterDialog;
@@ -42,6 +44,7 @@ public:
 private:
     void wireSetupTab();
     void wireTimerTab();
+    void startJournal();
     template <typename Dialog, typename... Arguments>
     Dialog &dialog(std::unique_ptr<Dialog> &made, Arguments &...arguments);
 
@@ -66,4 +69,7 @@ private:
     std::unique_ptr<PlayerRegisterDialog> m_playerRegisterDialog;
     std::unique_ptr<ClearResultsDialog> m_clearResultsDialog;
     std::unique_ptr<ChipValueSetsDialog> m_chipValueSetsDialog;
+    std::unique_ptr<JournalFile> m_journalFile;
+    // Last, so that it goes first and hears nothing of the program's own ending.
+    std::unique_ptr<Journaling> m_journaling;
 };

@@ -38,6 +38,7 @@ void ResultRecording::recordResults()
     if (m_entrants.isEmpty()
         || !m_prompter.confirm(QStringLiteral("Do you want to save the tournament result in the database?"))) {
         resetTournament();
+        emit resultsDiscarded();
         return;
     }
     settlePlacesAndWinnings();
@@ -84,6 +85,7 @@ bool ResultRecording::writeTournament()
         return false;
     m_clock.setRecord(tournament);
     m_dialog->accept();
+    emit resultsWritten();
     return true;
 }
 

@@ -28,6 +28,12 @@ public:
     void endTournament();
     void recordResults();
 
+signals:
+    // The tournament and its results are in the database.
+    void resultsWritten();
+    // The director chose not to keep the results.
+    void resultsDiscarded();
+
 private:
     void settlePlacesAndWinnings();
     bool writeTournament();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/TimeSource.h"
+#include "core/clock/ClockSnapshot.h"
 #include "core/clock/TournamentRecord.h"
 #include "core/structure/Level.h"
 
@@ -131,4 +132,11 @@ private:
     TimeSource::Instant m_scheduledPauseStart;
     TimeSource::Instant m_scheduledPauseEnd;
     TournamentRecord m_record;
+
+public:
+    // The running clock as it can be kept; empty (level 0) when it does not run.
+    ClockSnapshot snapshot() const;
+    // Puts the clock back where a snapshot left it, held on manual pause: the director lets it run
+    // when the room is ready. A scheduled pause is taken as over, so the next level waits.
+    void restore(const ClockSnapshot &snapshot);
 };

@@ -14,4 +14,6 @@ struct TournamentRecord
     double start = 0.0;
     double end = 0.0;
     qint32 priceTotal = 0;
+
+    friend bool operator==(const TournamentRecord &, const TournamentRecord &) = default;
 };
