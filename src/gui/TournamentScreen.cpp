@@ -7,6 +7,7 @@
 #include "gui/widgets/ChipArtwork.h"
 #include "gui/widgets/Controls.h"
 #include "gui/widgets/Fonts.h"
+#include "gui/widgets/TickingLabel.h"
 
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -42,8 +43,12 @@ QRectF line(qreal left, qreal width, int row, int rows = 1)
 
 void setShown(QLabel *label, const QString &text)
 {
-    if (label->text() != text)
-        label->setText(text);
+    if (label->text() != text) {
+        if (auto *ticking = qobject_cast<TickingLabel *>(label))
+            ticking->showText(text);
+        else
+            label->setText(text);
+    }
     if (label->isHidden() != text.isEmpty())
         label->setVisible(!text.isEmpty());
 }
@@ -66,11 +71,11 @@ TournamentScreen::TournamentScreen(const TournamentBoard &board, TournamentClock
     m_name = addLabel(QStringLiteral("lScreenName"), QRectF(0.02, 0.01, 0.96, 0.08), 0.06, true);
     m_level = addLabel(QStringLiteral("lScreenLevel"), QRectF(0.02, 0.09, 0.96, 0.06), 0.05);
     m_state = addLabel(QStringLiteral("lScreenState"), QRectF(0.02, 0.15, 0.96, 0.07), 0.06, true);
-    m_time = addLabel(QStringLiteral("lScreenTime"), QRectF(0.02, 0.22, 0.96, 0.38), 0.37);
+    m_time = addLabel(QStringLiteral("lScreenTime"), QRectF(0.02, 0.22, 0.96, 0.38), 0.37, false, true);
     m_blinds = addLabel(QStringLiteral("lScreenBlinds"), line(leftColumn, leftWidth, 0, 2), 0.08, true);
     m_ante = addLabel(QStringLiteral("lScreenAnte"), line(leftColumn, leftWidth, 2), smallestFont);
     m_next = addLabel(QStringLiteral("lScreenNext"), line(leftColumn, leftWidth, 3), smallestFont);
-    m_break = addLabel(QStringLiteral("lScreenBreak"), line(leftColumn, leftWidth, 4), smallestFont);
+    m_break = addLabel(QStringLiteral("lScreenBreak"), line(leftColumn, leftWidth, 4), smallestFont, false, true);
     m_players = addLabel(QStringLiteral("lScreenPlayers"), line(rightColumn, rightWidth, 0), smallestFont);
     m_average = addLabel(QStringLiteral("lScreenAverage"), line(rightColumn, rightWidth, 1), smallestFont);
     m_prize = addLabel(QStringLiteral("lScreenPrize"), line(rightColumn, rightWidth, 2), smallestFont);
@@ -101,10 +106,19 @@ TournamentScreen::TournamentScreen(const TournamentBoard &board, TournamentClock
     connect(&chips, &ChipSet::slotChanged, this, &TournamentScreen::showChips);
 }
 
-QLabel *TournamentScreen::addLabel(const QString &name, const QRectF &share, qreal fontShare, bool bold)
+QLabel *TournamentScreen::addLabel(const QString &name, const QRectF &share, qreal fontShare, bool bold, bool ticking)
 {
-    QLabel *label = Controls::label(this, name, QString(), Fonts::font(Fonts::Face::Arial, 12, bold), Qt::black,
-                                    QRect(), Qt::AlignCenter);
+    const QFont font = Fonts::font(Fonts::Face::Arial, 12, bold);
+    QLabel *label = nullptr;
+    if (ticking) {
+        label = new TickingLabel(this);
+        label->setObjectName(name);
+        label->setTextFormat(Qt::PlainText);
+        label->setFont(font);
+        label->setAlignment(Qt::AlignCenter);
+    } else {
+        label = Controls::label(this, name, QString(), font, Qt::black, QRect(), Qt::AlignCenter);
+    }
     m_places << Place{label, share, fontShare};
     return label;
 }

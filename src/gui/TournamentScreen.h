@@ -40,7 +40,9 @@ private:
         qreal fontShare;
     };
 
-    QLabel *addLabel(const QString &name, const QRectF &share, qreal fontShare, bool bold = false);
+    // A ticking label repaints only the characters that change.
+    QLabel *addLabel(const QString &name, const QRectF &share, qreal fontShare, bool bold = false,
+                     bool ticking = false);
     void layOut();
     void showTexts();
     void showChips();
