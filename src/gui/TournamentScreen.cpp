@@ -27,8 +27,8 @@ const QString section = QStringLiteral("TournamentScreen");
 const QString screenKey = QStringLiteral("screen");
 
 // The window's height in shares: a heading band, the time, then two columns of lines and the chips.
-constexpr qreal lineTop = 0.61;
-constexpr qreal lineHeight = 0.045;
+constexpr qreal lineTop = 0.575;
+constexpr qreal lineHeight = 0.051;
 // Never below what reads from across the room.
 constexpr qreal smallestFont = 0.04;
 constexpr qreal leftColumn = 0.02;
@@ -71,7 +71,7 @@ TournamentScreen::TournamentScreen(const TournamentBoard &board, TournamentClock
     m_name = addLabel(QStringLiteral("lScreenName"), QRectF(0.02, 0.01, 0.96, 0.08), 0.06, true);
     m_level = addLabel(QStringLiteral("lScreenLevel"), QRectF(0.02, 0.09, 0.96, 0.06), 0.05);
     m_state = addLabel(QStringLiteral("lScreenState"), QRectF(0.02, 0.15, 0.96, 0.07), 0.06, true);
-    m_time = addLabel(QStringLiteral("lScreenTime"), QRectF(0.02, 0.22, 0.96, 0.38), 0.37, false, true);
+    m_time = addLabel(QStringLiteral("lScreenTime"), QRectF(0.02, 0.22, 0.96, 0.35), 0.37, false, true);
     m_blinds = addLabel(QStringLiteral("lScreenBlinds"), line(leftColumn, leftWidth, 0, 2), 0.08, true);
     m_ante = addLabel(QStringLiteral("lScreenAnte"), line(leftColumn, leftWidth, 2), smallestFont);
     m_next = addLabel(QStringLiteral("lScreenNext"), line(leftColumn, leftWidth, 3), smallestFont);
@@ -93,9 +93,9 @@ TournamentScreen::TournamentScreen(const TournamentBoard &board, TournamentClock
         picture->setObjectName(QStringLiteral("iScreenChip%1").arg(slot));
         picture->setAlignment(Qt::AlignCenter);
         // The value under its chip, with the chip's whole width for long values.
-        m_places << Place{picture, QRectF(left, 0.88, chipWidth, 0.055), 0};
+        m_places << Place{picture, QRectF(left, 0.885, chipWidth, 0.05), 0};
         m_chipPictures << picture;
-        m_chipValues << addLabel(QStringLiteral("lScreenChip%1").arg(slot), QRectF(left, 0.935, chipWidth, 0.055),
+        m_chipValues << addLabel(QStringLiteral("lScreenChip%1").arg(slot), QRectF(left, 0.935, chipWidth, 0.06),
                                  smallestFont, true);
     }
 

@@ -115,7 +115,17 @@ private slots:
             QVERIFY2(font.pixelSize() >= smallest, qPrintable(what + QStringLiteral(" %1 px").arg(font.pixelSize())));
             const QFontMetrics metrics(font);
             QVERIFY2(metrics.horizontalAdvance(label->text()) <= label->contentsRect().width(), qPrintable(what));
-            QVERIFY2(metrics.tightBoundingRect(label->text()).height() <= label->height(), qPrintable(what));
+            // The ink of the centred line, descenders included, stays inside the label.
+            const int baseline = (label->height() - metrics.height()) / 2 + metrics.ascent();
+            const QRect ink = metrics.tightBoundingRect(label->text()).translated(0, baseline);
+            QVERIFY2(ink.top() >= 0 && ink.bottom() < label->height(),
+                     qPrintable(what
+                                + QStringLiteral(" ink %1..%2 in %3 h %4 a %5")
+                                      .arg(ink.top())
+                                      .arg(ink.bottom())
+                                      .arg(label->height())
+                                      .arg(metrics.height())
+                                      .arg(metrics.ascent())));
             for (FitLabel *other : std::as_const(texts)) {
                 if (other != label)
                     QVERIFY2(!label->geometry().intersects(other->geometry()),
