@@ -4,10 +4,12 @@
 #include "support/ProgramTestCase.h"
 
 #include <QAccessible>
+#include <QCheckBox>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTabWidget>
 #include <QTest>
 #include <QTimer>
 
@@ -283,6 +285,34 @@ private slots:
         QCOMPARE(screenLabel(QStringLiteral("lScreenState"))->text(), state);
         QCOMPARE(screenLabel(QStringLiteral("lScreenTime"))->text(), time);
         QCOMPARE(screenLabel(QStringLiteral("lScreenLevel"))->text(), level);
+    }
+
+    void keysOnTheTimerTab()
+    {
+        prepareTournament();
+        mainWindow().show();
+        mainWindow().activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&mainWindow()));
+        auto *tabs = widget<QTabWidget>(QStringLiteral("pControl"));
+        tabs->setCurrentIndex(1);
+        start();
+        pass(60);
+        auto *sound = widget<QCheckBox>(QStringLiteral("cbSound"));
+        sound->setFocus();
+        QTest::keyClick(sound, Qt::Key_Space);
+        QVERIFY(tournament().clock().isPaused());
+        // The key pauses instead of ticking the box that has the focus.
+        QVERIFY(sound->isChecked());
+        QTest::keyClick(sound, Qt::Key_Space);
+        QVERIFY(!tournament().clock().isPaused());
+        QTest::keyClick(sound, Qt::Key_Right);
+        QCOMPARE(tournament().clock().currentLevel(), 2);
+        QTest::keyClick(sound, Qt::Key_Minus);
+        QCOMPARE(timerTabTime(), QStringLiteral("Next Level in 14:00"));
+        // Elsewhere in the window the keys do what they always did.
+        tabs->setCurrentIndex(0);
+        QTest::keyClick(tabs, Qt::Key_Space);
+        QVERIFY(!tournament().clock().isPaused());
     }
 
     void fullScreenByKeysAndDoubleClick()
