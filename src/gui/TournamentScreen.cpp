@@ -147,6 +147,9 @@ void TournamentScreen::open()
         }
         if (!target)
             target = screens.constLast();
+        if (!windowHandle())
+            create();
+        windowHandle()->setScreen(target);
         setGeometry(target->geometry());
         showFullScreen();
     } else {
