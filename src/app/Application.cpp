@@ -13,6 +13,7 @@
 #include "gui/SetupTab.h"
 #include "gui/StructureEditor.h"
 #include "gui/TimerTab.h"
+#include "gui/TournamentScreen.h"
 #include "gui/dialogs/AboutDialog.h"
 #include "gui/dialogs/ChipValueSetsDialog.h"
 #include "gui/dialogs/ClearResultsDialog.h"
@@ -34,6 +35,7 @@ Application::Application(Services &services)
 
     m_tournament = std::make_unique<Tournament>(services.time, services.sound, services.prompter,
                                                 services.dataFolder + QStringLiteral("sx/nl.wav"));
+    m_tournament->clock().setWarningSoundFile(services.dataFolder + QStringLiteral("sx/warn.wav"));
     m_playerRegister = std::make_unique<PlayerRegister>(*m_database);
     m_resultRecorder = std::make_unique<ResultRecorder>(*m_database);
     m_statistics = std::make_unique<Statistics>(*m_database);
@@ -46,23 +48,37 @@ Application::Application(Services &services)
     m_setupTab = new SetupTab(tournament.settings(), tournament.structure(), tournament.entrants(), tournament.clock());
     m_timerTab = new TimerTab(tournament.clock(), tournament.chips());
     m_resultsTab = new ResultsTab(*m_statistics, *m_database, services.prompter);
-    m_mainWindow = std::make_unique<MainWindow>(m_setupTab, m_timerTab, m_resultsTab, *m_database);
+    m_mainWindow = std::make_unique<MainWindow>(m_setupTab, m_timerTab, m_resultsTab, *m_database, tournament.clock(),
+                                                services.prompter);
+    QObject::connect(m_mainWindow.get(), &MainWindow::screenRequested, m_mainWindow.get(),
+                     [this] { openTournamentScreen(); });
 
     QWidget *window = m_mainWindow.get();
-    m_structureEditor = std::make_unique<StructureEditor>(tournament.settings(), tournament.structure(),
-                                                          services.prompter, window);
+    m_structureEditor =
+        std::make_unique<StructureEditor>(tournament.settings(), tournament.structure(), services.prompter, window);
     m_buyIn = std::make_unique<BuyIn>(tournament.settings(), tournament.structure(), tournament.entrants(),
                                       tournament.clock(), *m_playerRegister, tournament.prizeCalculation(),
                                       services.prompter, window);
-    m_resultRecording = std::make_unique<ResultRecording>(tournament.settings(), tournament.entrants(),
-                                                          tournament.clock(), *m_resultRecorder,
-                                                          tournament.prizeCalculation(), services.prompter, window);
+    m_resultRecording =
+        std::make_unique<ResultRecording>(tournament.settings(), tournament.entrants(), tournament.clock(),
+                                          *m_resultRecorder, tournament.prizeCalculation(), services.prompter, window);
     wireSetupTab();
     wireTimerTab();
     startJournal();
 }
 
 Application::~Application() = default;
+
+TournamentScreen &Application::openTournamentScreen()
+{
+    if (!m_tournamentScreen) {
+        Tournament &tournament = *m_tournament;
+        m_tournamentScreen = std::make_unique<TournamentScreen>(
+            tournament.board(), tournament.clock(), tournament.chips(), m_services.settingsFolder, m_mainWindow.get());
+    }
+    m_tournamentScreen->open();
+    return *m_tournamentScreen;
+}
 
 template <typename Dialog, typename... Arguments>
 Dialog &Application::dialog(std::unique_ptr<Dialog> &made, Arguments &...arguments)
@@ -79,11 +95,13 @@ void Application::wireSetupTab()
     StructureEditor *editor = m_structureEditor.get();
     QObject::connect(tab, &SetupTab::newTournamentRequested, editor, &StructureEditor::newTournament);
     QObject::connect(tab, &SetupTab::addLevelRequested, editor, &StructureEditor::addLevel);
-    QObject::connect(tab, &SetupTab::editLevelRequested, editor, [tab, editor] { editor->editLevel(tab->chosenLevel()); });
+    QObject::connect(tab, &SetupTab::editLevelRequested, editor,
+                     [tab, editor] { editor->editLevel(tab->chosenLevel()); });
     QObject::connect(tab, &SetupTab::deleteLevelRequested, editor, &StructureEditor::deleteLevel);
     QObject::connect(tab, &SetupTab::saveRequested, tab, [this] { m_tournamentFile->save(); });
     QObject::connect(tab, &SetupTab::loadRequested, tab, [this] { m_tournamentFile->load(); });
-    QObject::connect(tab, &SetupTab::calculateRequested, tab, [&tournament] { tournament.prizeCalculation().calculate(); });
+    QObject::connect(tab, &SetupTab::calculateRequested, tab,
+                     [&tournament] { tournament.prizeCalculation().calculate(); });
     QObject::connect(tab, &SetupTab::buyInRequested, m_buyIn.get(), &BuyIn::buyIn);
     QObject::connect(m_buyIn.get(), &BuyIn::buyInWanted, tab, &SetupTab::focusBuyIn);
     QObject::connect(tab, &SetupTab::eliminateRequested, tab,
@@ -92,12 +110,10 @@ void Application::wireSetupTab()
                      [tab, &tournament] { tournament.entrantActions().addOn(tab->chosenEntrant()); });
     QObject::connect(tab, &SetupTab::resetPlacesRequested, tab,
                      [&tournament] { tournament.entrantActions().resetPlaces(); });
-    QObject::connect(tab, &SetupTab::playerRegisterRequested, tab, [this] {
-        dialog(m_playerRegisterDialog, *m_playerRegister, m_services.prompter).open();
-    });
-    QObject::connect(tab, &SetupTab::clearResultsRequested, tab, [this] {
-        dialog(m_clearResultsDialog, *m_tournamentDeletion, m_services.prompter).open();
-    });
+    QObject::connect(tab, &SetupTab::playerRegisterRequested, tab,
+                     [this] { dialog(m_playerRegisterDialog, *m_playerRegister, m_services.prompter).open(); });
+    QObject::connect(tab, &SetupTab::clearResultsRequested, tab,
+                     [this] { dialog(m_clearResultsDialog, *m_tournamentDeletion, m_services.prompter).open(); });
     QObject::connect(tab, &SetupTab::aboutRequested, tab, [this] { dialog(m_aboutDialog).showAnimated(); });
 }
 
@@ -105,7 +121,19 @@ void Application::wireTimerTab()
 {
     TimerTab *tab = m_timerTab;
     Tournament &tournament = *m_tournament;
-    QObject::connect(tab, &TimerTab::endRequested, m_resultRecording.get(), &ResultRecording::endTournament);
+    // A slip here would cost the tournament being played.
+    QObject::connect(tab, &TimerTab::startRequested, tab, [this, &tournament] {
+        if (tournament.clock().isRunning()
+            && !m_services.prompter.confirmDefaultNo(
+                QStringLiteral("A tournament is running. Start it again at level 1?")))
+            return;
+        tournament.clock().start();
+    });
+    QObject::connect(tab, &TimerTab::endRequested, tab, [this] {
+        if (m_services.prompter.confirmDefaultNo(QStringLiteral("End the tournament now?")))
+            m_resultRecording->endTournament();
+    });
+    QObject::connect(tab, &TimerTab::screenRequested, tab, [this] { openTournamentScreen(); });
     QObject::connect(tab, &TimerTab::chipValueRequested, tab,
                      [this, &tournament](int slot) { tournament.chips().askValue(slot, m_services.prompter); });
     QObject::connect(tab, &TimerTab::chipValueSetsRequested, tab, [this, &tournament] {

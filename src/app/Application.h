@@ -25,6 +25,7 @@ class TimerTab;
 class Tournament;
 class TournamentDeletion;
 class TournamentFile;
+class TournamentScreen;
 
 // The composition root: opens the database, then builds the tournament, the database's statements
 // and the windows, and wires what the windows ask for to whoever does it. Dialogs are made when first
@@ -40,6 +41,8 @@ public:
     Database &database() { return *m_database; }
     // Whether the database opened at start.
     bool databaseConnected() const { return m_databaseConnected; }
+    // The room's screen, made and shown when first asked for.
+    TournamentScreen &openTournamentScreen();
 
 private:
     void wireSetupTab();
@@ -69,6 +72,7 @@ private:
     std::unique_ptr<PlayerRegisterDialog> m_playerRegisterDialog;
     std::unique_ptr<ClearResultsDialog> m_clearResultsDialog;
     std::unique_ptr<ChipValueSetsDialog> m_chipValueSetsDialog;
+    std::unique_ptr<TournamentScreen> m_tournamentScreen;
     std::unique_ptr<JournalFile> m_journalFile;
     // Last, so that it goes first and hears nothing of the program's own ending.
     std::unique_ptr<Journaling> m_journaling;

@@ -17,4 +17,6 @@ struct Services
     // The data folder, with a trailing separator.
     QString dataFolder;
     DatabaseLocation database;
+    // Where the program's settings file is, with a trailing separator.
+    QString settingsFolder;
 };

@@ -72,11 +72,16 @@ int main(int argc, char *argv[])
     SystemTimeSource time;
     QtSoundPlayer sound;
     const ProgramFolder folder = ProgramFolder::ofRunningProgram();
-    Services services{prompter, time, sound, folder.dataFolder(),
-                      DatabaseSettings::location(folder.dataFolder(), folder.settingsFolder())};
+    Services services{prompter,
+                      time,
+                      sound,
+                      folder.dataFolder(),
+                      DatabaseSettings::location(folder.dataFolder(), folder.settingsFolder()),
+                      folder.settingsFolder()};
     Application application(services);
     prompter.setParent(&application.mainWindow());
     ending.setMainWindow(&application.mainWindow());
+    QObject::connect(&ending, &ProgramEnding::ending, &application.mainWindow(), &MainWindow::closeWithoutQuestion);
     application.mainWindow().show();
     return qtApplication.exec();
 }

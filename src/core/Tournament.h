@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/board/TournamentBoard.h"
 #include "core/chips/ChipSet.h"
 #include "core/clock/TournamentClock.h"
 #include "core/entrants/EntrantActions.h"
@@ -15,7 +16,8 @@ class SoundPlayer;
 class TimeSource;
 
 // Everything of the tournament being prepared or played: its settings, its blind structure, its
-// entrants, the clock and the chips beside it. Views and flows take the parts they show or change.
+// entrants, the clock and the chips beside it, and the board the room reads. Views and flows take the parts they show
+// or change.
 class Tournament : public QObject
 {
     Q_OBJECT
@@ -31,6 +33,7 @@ public:
     TournamentClock &clock() { return m_clock; }
     PrizeCalculation &prizeCalculation() { return m_prizeCalculation; }
     EntrantActions &entrantActions() { return m_entrantActions; }
+    const TournamentBoard &board() const { return m_board; }
 
 private:
     TournamentSettings m_settings;
@@ -40,4 +43,5 @@ private:
     TournamentClock m_clock;
     PrizeCalculation m_prizeCalculation;
     EntrantActions m_entrantActions;
+    TournamentBoard m_board;
 };

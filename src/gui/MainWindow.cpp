@@ -1,5 +1,7 @@
 #include "gui/MainWindow.h"
 
+#include "core/Prompter.h"
+#include "core/clock/TournamentClock.h"
 #include "gui/ResultsTab.h"
 #include "gui/SetupTab.h"
 #include "gui/TimerTab.h"
@@ -9,6 +11,7 @@
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QScreen>
+#include <QShortcut>
 #include <QTabWidget>
 
 namespace {
@@ -33,10 +36,12 @@ QPushButton:focus { border-color: rgb(90, 90, 180); }
 } // namespace
 
 MainWindow::MainWindow(SetupTab *setupTab, TimerTab *timerTab, ResultsTab *resultsTab, Database &database,
-                       QWidget *parent)
+                       const TournamentClock &clock, Prompter &prompter, QWidget *parent)
     : QWidget(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
                           | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint)
     , m_database(database)
+    , m_clock(clock)
+    , m_prompter(prompter)
 {
     setObjectName(QStringLiteral("frmMainr5VedevEdudu"));
     setWindowTitle(QStringLiteral("[r5VedevEdudu v2.1]"));
@@ -53,10 +58,23 @@ MainWindow::MainWindow(SetupTab *setupTab, TimerTab *timerTab, ResultsTab *resul
     m_tabs->addTab(timerTab, QStringLiteral("&Timer"));
     m_tabs->addTab(resultsTab, QStringLiteral("&Results"));
     m_tabs->setCurrentWidget(setupTab);
+
+    auto *screenKey = new QShortcut(QKeySequence(Qt::Key_F11), this);
+    connect(screenKey, &QShortcut::activated, this, &MainWindow::screenRequested);
+}
+
+void MainWindow::closeWithoutQuestion()
+{
+    m_askBeforeClosing = false;
 }
 
 void MainWindow::closeEvent(QCloseEvent *event)
 {
+    if (m_askBeforeClosing && m_clock.isRunning()
+        && !m_prompter.confirmDefaultNo(QStringLiteral("A tournament is running. Close r5VedevEdudu anyway?"))) {
+        event->ignore();
+        return;
+    }
     // Code that still runs after the window closed (a question that the end of the program answered)
     // must not open the database again.
     m_database.closeForGood();

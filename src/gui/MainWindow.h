@@ -3,25 +3,38 @@
 #include <QWidget>
 
 class Database;
+class Prompter;
+class TournamentClock;
 class QTabWidget;
 class ResultsTab;
 class SetupTab;
 class TimerTab;
 
 // The main window: 1024 × 768, not resizable, with the Setup, Timer and Results tabs. Closing it
-// closes the database for good and ends the program.
+// closes the database for good and ends the program; during a tournament it asks first.
 class MainWindow : public QWidget
 {
     Q_OBJECT
 
 public:
     MainWindow(SetupTab *setupTab, TimerTab *timerTab, ResultsTab *resultsTab, Database &database,
-               QWidget *parent = nullptr);
+               const TournamentClock &clock, Prompter &prompter, QWidget *parent = nullptr);
+
+public slots:
+    // The program ends whatever runs (a signal from the system): closing asks nothing.
+    void closeWithoutQuestion();
+
+signals:
+    // F11: the room's screen.
+    void screenRequested();
 
 protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
     Database &m_database;
+    const TournamentClock &m_clock;
+    Prompter &m_prompter;
+    bool m_askBeforeClosing = true;
     QTabWidget *m_tabs;
 };

@@ -90,9 +90,9 @@ SetupTab::SetupTab(TournamentSettings &settings, const BlindStructure &structure
     auto *namePanel = new GradientPanel(QStringLiteral("ptName"), m_right);
     namePanel->setLowered(true);
     namePanel->setGeometry(8, 104, rightWidth - 16, 30);
-    m_name = Controls::label(namePanel, QStringLiteral("ltName"), QString(),
-                             Fonts::font(Fonts::Face::SansSerif, 15, true), Qt::black,
-                             QRect(2, 2, rightWidth - 20, 26), Qt::AlignCenter);
+    m_name =
+        Controls::label(namePanel, QStringLiteral("ltName"), QString(), Fonts::font(Fonts::Face::SansSerif, 15, true),
+                        Qt::black, QRect(2, 2, rightWidth - 20, 26), Qt::AlignCenter);
     m_name->setAccessibleDescription(QStringLiteral("Tournament name"));
 
     const int boxWidth = 88;
@@ -115,8 +115,8 @@ SetupTab::SetupTab(TournamentSettings &settings, const BlindStructure &structure
     takeTypedNumber(m_buyIn, &TournamentSettings::setBuyIn);
     takeTypedNumber(m_priceMoney, &TournamentSettings::setPriceMoney);
 
-    addButton(QStringLiteral("btnCalc"), QStringLiteral("&Calculate Price Structure"),
-              QRect(8, 188, 200, buttonHeight), &SetupTab::calculateRequested);
+    addButton(QStringLiteral("btnCalc"), QStringLiteral("&Calculate Price Structure"), QRect(8, 188, 200, buttonHeight),
+              &SetupTab::calculateRequested);
 
     // Twenty places in four columns of five.
     const int columnWidth = 144;
@@ -146,6 +146,18 @@ SetupTab::SetupTab(TournamentSettings &settings, const BlindStructure &structure
     addButton(QStringLiteral("btnReset"), QStringLiteral("Reset Places"), entrantButton.translated(0, 62),
               &SetupTab::resetPlacesRequested)
         ->setToolTip(QStringLiteral("Resets the Finished Places"));
+    // The chips behind the average stack, under the entrant buttons.
+    const auto chipsBox = [&](const QString &name, const QString &caption, int row) {
+        const QRect box(entrantButton.x(), 544 + row * 44, entrantButton.width(), 22);
+        return addSettingsBox(name, caption, box, box.width(), SettingRanges::chips.minimum,
+                              SettingRanges::chips.maximum);
+    };
+    m_startingChips = chipsBox(QStringLiteral("eStartingChips"), QStringLiteral("Starting Chips"), 0);
+    m_rebuyChips = chipsBox(QStringLiteral("eRebuyChips"), QStringLiteral("Re-Buy Chips"), 1);
+    m_addOnChips = chipsBox(QStringLiteral("eAddOnChips"), QStringLiteral("Add-On Chips"), 2);
+    takeTypedNumber(m_startingChips, &TournamentSettings::setStartingChips);
+    takeTypedNumber(m_rebuyChips, &TournamentSettings::setRebuyChips);
+    takeTypedNumber(m_addOnChips, &TournamentSettings::setAddOnChips);
 
     showSettings();
     connect(&settings, &TournamentSettings::nameChanged, this, &SetupTab::showSettings);
@@ -179,8 +191,8 @@ QPushButton *SetupTab::addButton(const QString &name, const QString &caption, co
 }
 
 // A bold underlined caption over a whole-number box; the caption is the name a screen reader gives the box.
-IntegerEdit *SetupTab::addSettingsBox(const QString &name, const QString &caption, const QRect &box,
-                                      int captionWidth, qint32 minimum, qint32 maximum)
+IntegerEdit *SetupTab::addSettingsBox(const QString &name, const QString &caption, const QRect &box, int captionWidth,
+                                      qint32 minimum, qint32 maximum)
 {
     QLabel *title = Controls::label(m_right, name + QStringLiteral("Label"), caption,
                                     Fonts::font(Fonts::Face::SansSerif, 11, true, true), Qt::black,
@@ -206,6 +218,9 @@ void SetupTab::showSettings()
     show(m_priceMoney, m_settings.priceMoney());
     show(m_priceTotal, m_settings.priceTotal());
     show(m_players, m_settings.players());
+    show(m_startingChips, m_settings.startingChips());
+    show(m_rebuyChips, m_settings.rebuyChips());
+    show(m_addOnChips, m_settings.addOnChips());
     for (int place = 1; place <= TournamentSettings::places; ++place) {
         show(m_percentages[place - 1], m_settings.percentage(place));
         m_placeAmounts[place - 1]->setText(m_settings.placeAmount(place));

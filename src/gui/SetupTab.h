@@ -70,6 +70,9 @@ private:
     IntegerEdit *m_priceMoney;
     IntegerEdit *m_priceTotal;
     IntegerEdit *m_players;
+    IntegerEdit *m_startingChips;
+    IntegerEdit *m_rebuyChips;
+    IntegerEdit *m_addOnChips;
     QList<IntegerEdit *> m_percentages;
     QList<QLabel *> m_placeAmounts;
     // Disabled while the clock runs.

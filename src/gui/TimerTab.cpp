@@ -2,6 +2,7 @@
 
 #include "core/chips/ChipSet.h"
 #include "core/clock/TournamentClock.h"
+#include "gui/DirectorKeys.h"
 #include "gui/widgets/ChipArtwork.h"
 #include "gui/widgets/ClickableLabel.h"
 #include "gui/widgets/Controls.h"
@@ -37,8 +38,8 @@ QLabel *blindsPanel(QWidget *parent, const QString &name, const QString &title, 
     GradientPanel *panel = clockPanel(parent, name, QRect(left, 6, 305, 153));
     Controls::label(panel, name + QStringLiteral("Title"), title, Fonts::font(Fonts::Face::Condensed, 32, true, true),
                     maroon, QRect(4, 4, 297, 40), Qt::AlignCenter);
-    QLabel *value = Controls::label(panel, valueName, QString(), Fonts::font(Fonts::Face::ArialRounded, 64),
-                                    Qt::black, QRect(4, 50, 297, 90), Qt::AlignCenter);
+    QLabel *value = Controls::label(panel, valueName, QString(), Fonts::font(Fonts::Face::ArialRounded, 64), Qt::black,
+                                    QRect(4, 50, 297, 90), Qt::AlignCenter);
     value->setAccessibleDescription(title);
     return value;
 }
@@ -80,16 +81,35 @@ TimerTab::TimerTab(TournamentClock &clock, ChipSet &chips, QWidget *parent)
                              QStringLiteral("lBigBlind"), clockLeft + 632);
 
     GradientPanel *timePanel = clockPanel(this, QStringLiteral("pTIme"), QRect(clockLeft, 165, clockWidth, 131));
-    m_time = Controls::label(timePanel, QStringLiteral("lTime"), QString(),
-                             Fonts::font(Fonts::Face::Arial, 64, false, true), Qt::black,
-                             QRect(4, 4, clockWidth - 8, 86), Qt::AlignCenter);
-    m_pauseAfter = Controls::label(timePanel, QStringLiteral("lPauseAfter"), QStringLiteral("Pause after this Level"),
-                                   Fonts::font(Fonts::Face::Arial, 24), Qt::black, QRect(4, 92, clockWidth - 8, 34),
-                                   Qt::AlignCenter);
+    m_time =
+        Controls::label(timePanel, QStringLiteral("lTime"), QString(), Fonts::font(Fonts::Face::Arial, 64, false, true),
+                        Qt::black, QRect(4, 4, clockWidth - 8, 86), Qt::AlignCenter);
+    m_pauseAfter =
+        Controls::label(timePanel, QStringLiteral("lPauseAfter"), QStringLiteral("Pause after this Level"),
+                        Fonts::font(Fonts::Face::Arial, 24), Qt::black, QRect(282, 92, 373, 34), Qt::AlignCenter);
+    // The room's screen and the director's corrections on either side of it.
+    const auto timeButton = [timePanel](const QString &name, const QString &caption, int left, int width) {
+        return Controls::button(timePanel, name, caption, QRect(left, 96, width, 26));
+    };
+    connect(timeButton(QStringLiteral("btnTournamentScreen"), QStringLiteral("Tournament Screen"), 8, 134),
+            &QPushButton::clicked, this, &TimerTab::screenRequested);
+    const std::pair<QPushButton *, void (TournamentClock::*)()> corrections[] = {
+        {timeButton(QStringLiteral("btnRemoveMinute"), QStringLiteral("\u22121 min"), 148, 60),
+         &TournamentClock::removeMinute},
+        {timeButton(QStringLiteral("btnAddMinute"), QStringLiteral("+1 min"), 214, 60), &TournamentClock::addMinute},
+        {timeButton(QStringLiteral("btnPreviousLevel"), QStringLiteral("Previous Level"), 695, 124),
+         &TournamentClock::previousLevel},
+        {timeButton(QStringLiteral("btnNextLevel"), QStringLiteral("Next Level"), 825, 104),
+         &TournamentClock::nextLevel},
+    };
+    for (const auto &[button, correct] : corrections) {
+        connect(button, &QPushButton::clicked, &clock, correct);
+        m_corrections << button;
+    }
     GradientPanel *infoPanel = clockPanel(this, QStringLiteral("pInfo"), QRect(clockLeft, 302, clockWidth, 65));
-    m_info = Controls::label(infoPanel, QStringLiteral("lInfo"), QString(),
-                             Fonts::font(Fonts::Face::Arial, 27, false, true), Qt::black,
-                             QRect(4, 4, clockWidth - 8, 57), Qt::AlignCenter);
+    m_info =
+        Controls::label(infoPanel, QStringLiteral("lInfo"), QString(), Fonts::font(Fonts::Face::Arial, 27, false, true),
+                        Qt::black, QRect(4, 4, clockWidth - 8, 57), Qt::AlignCenter);
 
     // Chips: three on each side of the logo, each with its value written over its middle.
     auto *leftChips = new GradientPanel(QStringLiteral("pchipsLinks"), this);
@@ -138,7 +158,7 @@ TimerTab::TimerTab(TournamentClock &clock, ChipSet &chips, QWidget *parent)
     m_pause->setCheckable(true);
     m_pause->setStyleSheet(
         QStringLiteral("QPushButton:checked { background: rgba(120, 120, 200, 90); border-style: inset; }"));
-    connect(m_start, &QPushButton::clicked, &clock, &TournamentClock::start);
+    connect(m_start, &QPushButton::clicked, this, &TimerTab::startRequested);
     connect(m_pause, &QPushButton::clicked, &clock, &TournamentClock::togglePause);
     connect(m_end, &QPushButton::clicked, this, &TimerTab::endRequested);
     m_sound = new QCheckBox(QStringLiteral("Enable Sounds"), buttonBar);
@@ -153,10 +173,12 @@ TimerTab::TimerTab(TournamentClock &clock, ChipSet &chips, QWidget *parent)
         Logo::pictureLabel(buttonBar, QStringLiteral("Image1"), QRect(pageWidth - 120 - 10, 3, 120, 35));
     connect(about, &ClickableLabel::clicked, this, &TimerTab::aboutRequested);
 
+    DirectorKeys::install(this, clock);
     showDisplay();
     showControls();
     connect(&clock, &TournamentClock::displayChanged, this, &TimerTab::showDisplay);
     connect(&clock, &TournamentClock::controlsChanged, this, &TimerTab::showControls);
+    connect(&clock, &TournamentClock::runningChanged, this, &TimerTab::showControls);
     connect(&chips, &ChipSet::slotChanged, this, &TimerTab::showChip);
 }
 
@@ -180,6 +202,8 @@ void TimerTab::showControls()
     m_pause->setText(controls.pausePressed ? QStringLiteral("Un-&Pause Tournament")
                                            : QStringLiteral("&Pause Tournament"));
     m_end->setEnabled(controls.endEnabled);
+    for (QPushButton *correction : std::as_const(m_corrections))
+        correction->setEnabled(m_clock.isRunning());
 }
 
 void TimerTab::showChip(int slot)

@@ -21,7 +21,9 @@ public:
     TimerTab(TournamentClock &clock, ChipSet &chips, QWidget *parent = nullptr);
 
 signals:
+    void startRequested();
     void endRequested();
+    void screenRequested();
     void chipValueRequested(int slot);
     void chipValueSetsRequested();
     void aboutRequested();
@@ -43,6 +45,8 @@ private:
     QPushButton *m_pause;
     QPushButton *m_end;
     QCheckBox *m_sound;
+    // A minute more or less, the next or previous level: only while a tournament runs.
+    QList<QPushButton *> m_corrections;
     QList<ClickableLabel *> m_chipPictures;
     QList<ClickableLabel *> m_chipValues;
 };

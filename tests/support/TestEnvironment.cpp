@@ -8,8 +8,12 @@
 
 TestEnvironment::TestEnvironment(Start start)
     : programFolder(folder.path())
-    , services{prompter, time, sound, programFolder.dataFolder(),
-               DatabaseSettings::location(programFolder.dataFolder(), programFolder.settingsFolder())}
+    , services{prompter,
+               time,
+               sound,
+               programFolder.dataFolder(),
+               DatabaseSettings::location(programFolder.dataFolder(), programFolder.settingsFolder()),
+               programFolder.settingsFolder()}
 {
     if (start != NoDataFolder)
         QDir(folder.path()).mkpath(QStringLiteral("Data"));
@@ -21,6 +25,7 @@ void TestEnvironment::findFoldersAgain()
 {
     services.dataFolder = programFolder.dataFolder();
     services.database = DatabaseSettings::location(programFolder.dataFolder(), programFolder.settingsFolder());
+    services.settingsFolder = programFolder.settingsFolder();
 }
 
 QString TestEnvironment::databaseFile() const

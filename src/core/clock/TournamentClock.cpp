@@ -72,7 +72,6 @@ void TournamentClock::switchOn(QTimer *timer)
         timer->start();
 }
 
-// An empty structure plays as one level without blinds.
 int TournamentClock::levelCount() const
 {
     return qMax(1, m_structure.count());
@@ -107,6 +106,9 @@ void TournamentClock::startClock()
     switchOn(m_levelTimer);
     m_current.number = 0;
     m_current.level.pauseAfter.clear();
+    m_manuallyPaused = false;
+    m_inScheduledPause = false;
+    m_afterLastLevel = false;
     m_current.minutes = m_settings.levelMinutes();
     advanceLevel();
 }
@@ -116,14 +118,7 @@ void TournamentClock::advanceLevel()
     const qint32 next = m_current.number + 1;
     // The last level comes first: a pause marked after it never starts.
     if (next > levelCount()) {
-        ClockDisplay display = m_display;
-        display.infoLine = QStringLiteral("-");
-        m_levelTimer->stop();
-        display.timeLine = QStringLiteral("Last Level reached!");
-        setDisplay(display);
-        ClockControls controls = m_controls;
-        controls.endEnabled = true;
-        setControls(controls);
+        reachLastLevelEnd();
         return;
     }
     if (m_current.level.pausesAfter()) {
@@ -134,6 +129,20 @@ void TournamentClock::advanceLevel()
     loadLevel(next);
     if (m_soundEnabled)
         playLevelSound();
+}
+
+void TournamentClock::reachLastLevelEnd()
+{
+    ClockDisplay display = m_display;
+    display.infoLine = QStringLiteral("-");
+    m_levelTimer->stop();
+    display.timeLine = QStringLiteral("Last Level reached!");
+    setDisplay(display);
+    ClockControls controls = m_controls;
+    controls.endEnabled = true;
+    setControls(controls);
+    m_afterLastLevel = true;
+    setRemaining(TimeSource::Instant::duration(0));
 }
 
 void TournamentClock::loadLevel(qint32 number)
@@ -147,12 +156,35 @@ void TournamentClock::loadLevel(qint32 number)
     display.smallBlind = m_current.level.smallBlind;
     display.bigBlind = m_current.level.bigBlind;
     setDisplay(display);
+    m_afterLastLevel = false;
+    setRemaining(m_current.end - m_current.start);
 }
 
 void TournamentClock::playLevelSound()
 {
-    if (QFileInfo(m_levelSoundFile).isFile())
-        m_sound.play(m_levelSoundFile);
+    playSound(m_levelSoundFile);
+}
+
+void TournamentClock::playSound(const QString &file)
+{
+    if (!file.isEmpty() && QFileInfo(file).isFile())
+        m_sound.play(file);
+}
+
+void TournamentClock::setRemaining(TimeSource::Instant::duration remaining)
+{
+    remaining = qMax(remaining, TimeSource::Instant::duration(0));
+    const bool crossedLastMinute = !m_inScheduledPause && m_remaining > std::chrono::minutes(1)
+                                   && remaining <= std::chrono::minutes(1) && remaining > remaining.zero();
+    const bool changed = remaining != m_remaining;
+    m_remaining = remaining;
+    if (crossedLastMinute) {
+        emit oneMinuteLeft();
+        if (m_soundEnabled)
+            playSound(m_warningSoundFile);
+    }
+    if (changed)
+        emit timeChanged();
 }
 
 void TournamentClock::levelTick()
@@ -162,6 +194,7 @@ void TournamentClock::levelTick()
         advanceLevel();
         return;
     }
+    setRemaining(m_current.end - now);
     ClockDisplay display = m_display;
     display.pauseAfterShown = m_current.level.pausesAfter();
     display.timeLine = ClockTexts::levelTimeLine(m_current.end - now);
@@ -179,6 +212,8 @@ void TournamentClock::enterScheduledPause()
     // Read now, not at the start: the director may change it during the tournament.
     m_scheduledPauseStart = m_time.monotonic();
     m_scheduledPauseEnd = m_scheduledPauseStart + std::chrono::minutes(m_settings.pauseMinutes());
+    m_inScheduledPause = true;
+    setRemaining(m_scheduledPauseEnd - m_scheduledPauseStart);
 }
 
 void TournamentClock::pauseTick()
@@ -191,6 +226,7 @@ void TournamentClock::pauseTick()
         leaveScheduledPause();
         return;
     }
+    setRemaining(m_scheduledPauseEnd - now);
     display.timeLine = ClockTexts::pauseTimeLine(m_scheduledPauseEnd - now);
     display.infoLine = ClockTexts::pauseInfoLine(m_next);
     setDisplay(display);
@@ -202,6 +238,7 @@ void TournamentClock::leaveScheduledPause()
     controls.pauseEnabled = true;
     setControls(controls);
     m_pauseTimer->stop();
+    m_inScheduledPause = false;
     switchOn(m_levelTimer);
     m_current.level.pauseAfter.clear();
     advanceLevel();
@@ -219,13 +256,18 @@ void TournamentClock::togglePause()
     if (controls.pausePressed) {
         m_manualPauseStart = m_time.monotonic();
         m_levelTimer->stop();
+        m_manuallyPaused = true;
+        if (!m_afterLastLevel)
+            setRemaining(m_current.end - m_manualPauseStart);
         ClockDisplay display = m_display;
         display.timeLine = QStringLiteral("Tournament on manual pause");
         setDisplay(display);
     } else {
         m_current.end += m_time.monotonic() - m_manualPauseStart;
+        m_manuallyPaused = false;
         switchOn(m_levelTimer);
     }
+    emit timeChanged();
 }
 
 void TournamentClock::stop()
@@ -238,6 +280,11 @@ void TournamentClock::stop()
     setControls(controls);
     m_levelTimer->stop();
     m_pauseTimer->stop();
+    m_manuallyPaused = false;
+    m_inScheduledPause = false;
+    m_afterLastLevel = false;
+    setRemaining(TimeSource::Instant::duration(0));
+    emit timeChanged();
     TournamentRecord record = m_record;
     record.end = m_time.now();
     setRecord(record);
@@ -283,6 +330,10 @@ void TournamentClock::restore(const ClockSnapshot &snapshot)
     loadLevel(number);
     m_current.end = m_current.start + left;
     m_manualPauseStart = m_current.start;
+    m_manuallyPaused = true;
+    m_inScheduledPause = false;
+    m_afterLastLevel = false;
+    setRemaining(left);
     ClockDisplay display = m_display;
     display.pauseAfterShown = m_current.level.pausesAfter();
     display.timeLine = QStringLiteral("Tournament on manual pause");
@@ -294,4 +345,91 @@ void TournamentClock::restore(const ClockSnapshot &snapshot)
     controls.pausePressed = true;
     controls.endEnabled = false;
     setControls(controls);
+}
+
+std::optional<TimeSource::Instant::duration> TournamentClock::timeToNextBreak() const
+{
+    if (!m_running || m_inScheduledPause || m_afterLastLevel)
+        return std::nullopt;
+    TimeSource::Instant::duration until = m_remaining;
+    // A pause marked after the last level never starts.
+    for (qint32 number = m_current.number; number < levelCount(); ++number) {
+        const bool pausesAfter =
+            number == m_current.number ? m_current.level.pausesAfter() : levelAt(number).pausesAfter();
+        if (pausesAfter)
+            return until;
+        until += std::chrono::minutes(m_current.minutes);
+    }
+    return std::nullopt;
+}
+
+void TournamentClock::addMinute()
+{
+    changeRemaining(std::chrono::minutes(1));
+}
+
+void TournamentClock::removeMinute()
+{
+    changeRemaining(-std::chrono::minutes(1));
+}
+
+// Less than a minute left: the level or pause ends at the next tick.
+void TournamentClock::changeRemaining(std::chrono::milliseconds change)
+{
+    if (!m_running || m_afterLastLevel)
+        return;
+    const TimeSource::Instant now = m_manuallyPaused ? m_manualPauseStart : m_time.monotonic();
+    TimeSource::Instant &end = m_inScheduledPause ? m_scheduledPauseEnd : m_current.end;
+    end = qMax(end + change, now);
+    setRemaining(end - now);
+    if (m_inScheduledPause)
+        pauseTick();
+    else if (!m_manuallyPaused)
+        levelTick();
+}
+
+void TournamentClock::nextLevel()
+{
+    if (!m_running || m_afterLastLevel)
+        return;
+    if (m_current.number >= levelCount()) {
+        reachLastLevelEnd();
+        return;
+    }
+    jumpToLevel(m_current.number + 1);
+}
+
+void TournamentClock::previousLevel()
+{
+    if (!m_running)
+        return;
+    // Out of a scheduled pause or past the end, back to the level just played.
+    const bool backToCurrent = m_inScheduledPause || m_afterLastLevel;
+    jumpToLevel(backToCurrent ? m_current.number : qMax(1, m_current.number - 1));
+}
+
+void TournamentClock::jumpToLevel(qint32 number)
+{
+    if (m_inScheduledPause) {
+        m_pauseTimer->stop();
+        m_inScheduledPause = false;
+        ClockControls controls = m_controls;
+        controls.pauseEnabled = true;
+        setControls(controls);
+    }
+    m_current.number = number;
+    loadLevel(number);
+    if (m_manuallyPaused) {
+        m_manualPauseStart = m_current.start;
+        ClockDisplay display = m_display;
+        display.pauseAfterShown = m_current.level.pausesAfter();
+        display.infoLine = ClockTexts::levelInfoLine(m_current.number, m_next);
+        setDisplay(display);
+    } else {
+        switchOn(m_levelTimer);
+        levelTick();
+    }
+    if (m_soundEnabled)
+        playLevelSound();
+    emit timeChanged();
 }

@@ -8,6 +8,8 @@
 #include <QObject>
 #include <QString>
 
+#include <optional>
+
 class BlindStructure;
 class EntrantList;
 class QTimer;
@@ -61,12 +63,28 @@ public:
     // scheduled pause under way, or the last one, ends.
     TimeSource::Instant levelEnd() const { return m_current.end; }
     TimeSource::Instant scheduledPauseEnd() const { return m_scheduledPauseEnd; }
+    // An empty structure plays as one level without blinds.
+    int levelCount() const;
+    // The blinds being played, and those of the level after them (the current ones on the last level).
+    const Level &currentBlinds() const { return m_current.level; }
+    const Level &nextBlinds() const { return m_next; }
+    // The manual pause holds the level's time.
+    bool isPaused() const { return m_manuallyPaused; }
+    bool inScheduledPause() const { return m_inScheduledPause; }
+    bool afterLastLevel() const { return m_afterLastLevel; }
+    // What is left of the level or the scheduled pause, as of the last tick or change: every view
+    // reads the same figure, so they never differ by a second.
+    TimeSource::Instant::duration remaining() const { return m_remaining; }
+    // Until the next scheduled pause starts; nothing when no pause is ahead or one is on now.
+    std::optional<TimeSource::Instant::duration> timeToNextBreak() const;
     const TournamentRecord &record() const { return m_record; }
     void setRecord(const TournamentRecord &record);
 
     bool soundEnabled() const { return m_soundEnabled; }
     void setSoundEnabled(bool enabled);
     QString levelSoundFile() const { return m_levelSoundFile; }
+    // Played once when a level has a minute left; none when empty.
+    void setWarningSoundFile(const QString &file) { m_warningSoundFile = file; }
 
     QTimer *levelTimer() const { return m_levelTimer; }
     QTimer *pauseTimer() const { return m_pauseTimer; }
@@ -80,12 +98,21 @@ public slots:
     void stop();
     void levelTick();
     void pauseTick();
+    // The director's corrections: a minute more or less of the level or pause being played, and the
+    // next or previous level at once, from its start and with its sound.
+    void addMinute();
+    void removeMinute();
+    void nextLevel();
+    void previousLevel();
 
 signals:
     void displayChanged();
     void controlsChanged();
     void runningChanged(bool running);
     void recordChanged();
+    // The level, the remaining time or the state of the pauses changed.
+    void timeChanged();
+    void oneMinuteLeft();
 
 private:
     // One level as the clock holds it.
@@ -104,8 +131,12 @@ private:
     void playLevelSound();
     void enterScheduledPause();
     void leaveScheduledPause();
+    void reachLastLevelEnd();
+    void jumpToLevel(qint32 number);
+    void changeRemaining(std::chrono::milliseconds change);
+    void setRemaining(TimeSource::Instant::duration remaining);
+    void playSound(const QString &file);
 
-    int levelCount() const;
     Level levelAt(qint32 number) const;
     void setRunning(bool running);
     void setControls(const ClockControls &controls);
@@ -132,6 +163,11 @@ private:
     TimeSource::Instant m_scheduledPauseStart;
     TimeSource::Instant m_scheduledPauseEnd;
     TournamentRecord m_record;
+    QString m_warningSoundFile;
+    bool m_manuallyPaused = false;
+    bool m_inScheduledPause = false;
+    bool m_afterLastLevel = false;
+    TimeSource::Instant::duration m_remaining{0};
 
 public:
     // The running clock as it can be kept; empty (level 0) when it does not run.

@@ -15,6 +15,9 @@ struct Entrant
     qint32 place = 0;
     // The buy-in and every add-on and re-buy.
     qint32 spent = 0;
+    // Re-buys (taken after being eliminated) and add-ons (taken while playing) counted in chips.
+    qint32 rebuys = 0;
+    qint32 addOns = 0;
     // Prize money in the amount format, set when the tournament ends.
     QString won;
 

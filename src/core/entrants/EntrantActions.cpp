@@ -54,9 +54,9 @@ void EntrantActions::addOn(int chosen)
         return;
     }
     Entrant entrant = m_entrants.at(chosen);
-    const QString answer = m_prompter.inputBox(QStringLiteral("Add ") + entrant.nickname
-                                                   + QStringLiteral("\u00B4s $ to Pricemoney"),
-                                               QStringLiteral("AddOn/ReBuy Ammount:"), QStringLiteral("0"));
+    const QString answer =
+        m_prompter.inputBox(QStringLiteral("Add ") + entrant.nickname + QStringLiteral("\u00B4s $ to Pricemoney"),
+                            QStringLiteral("AddOn/ReBuy Ammount:"), QStringLiteral("0"));
     const std::optional<qint32> amount = parseWholeNumber(answer);
     if (!amount) {
         m_prompter.showError(QStringLiteral("AddOn / ReBuy must be a round amount"));
@@ -74,6 +74,9 @@ void EntrantActions::addOn(int chosen)
     }
     m_settings.setPriceMoney(priceMoney);
     entrant.spent = spent;
+    // An entrant already out buys back in; one still playing buys more chips.
+    if (*amount > 0)
+        ++(entrant.isPlaying() ? entrant.addOns : entrant.rebuys);
     m_entrants.replaceEntrant(chosen, entrant);
     m_prizeCalculation.calculate();
 }

@@ -24,6 +24,8 @@ inline constexpr SettingRange players{0, largest};
 inline constexpr SettingRange percentage{0, 100};
 // Ante, small blind and big blind.
 inline constexpr SettingRange blind{0, largest};
+// Chips for a buy-in, a re-buy or an add-on.
+inline constexpr SettingRange chips{0, largest};
 // A structure longer than any evening keeps a wrong file from filling memory.
 inline constexpr int maximumLevels = 1000;
 } // namespace SettingRanges

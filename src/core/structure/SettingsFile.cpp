@@ -1,10 +1,10 @@
 #include "core/structure/SettingsFile.h"
 
 #include "core/settings/IniFile.h"
-#include "core/text/StoredText.h"
-#include "core/text/WholeNumber.h"
 #include "core/structure/SeparatedField.h"
 #include "core/structure/SettingRanges.h"
+#include "core/text/StoredText.h"
+#include "core/text/WholeNumber.h"
 
 #include <QFile>
 #include <QTextBoundaryFinder>
@@ -22,7 +22,7 @@ const QString extension = QStringLiteral(".r5t");
 constexpr qsizetype maximumFileNameBytes = 255 - 7;
 
 // Every key a full file holds, with as much room again for entries other programs add.
-constexpr qsizetype maximumEntries = 2 * (6 + SettingsFileContents::places + SettingRanges::maximumLevels);
+constexpr qsizetype maximumEntries = 2 * (9 + SettingsFileContents::places + SettingRanges::maximumLevels);
 
 QString levelKey(int number)
 {
@@ -43,8 +43,12 @@ IniFile toIni(const SettingsFileContents &settings)
     ini.writeInteger(tournamentSection, QStringLiteral("player"), settings.player);
     ini.writeInteger(tournamentSection, QStringLiteral("levelmin"), settings.levelMin);
     ini.writeInteger(tournamentSection, QStringLiteral("pausemin"), settings.pauseMin);
+    ini.writeInteger(tournamentSection, QStringLiteral("startchips"), settings.startChips);
+    ini.writeInteger(tournamentSection, QStringLiteral("rebuychips"), settings.rebuyChips);
+    ini.writeInteger(tournamentSection, QStringLiteral("addonchips"), settings.addOnChips);
     for (qsizetype index = 0; index < settings.levels.size(); ++index)
-        ini.writeString(levelSection, levelKey(static_cast<int>(index) + 1), SettingsFile::levelRecord(settings.levels[index]));
+        ini.writeString(levelSection, levelKey(static_cast<int>(index) + 1),
+                        SettingsFile::levelRecord(settings.levels[index]));
     for (int place = 1; place <= SettingsFileContents::places; ++place)
         ini.writeInteger(tournamentSection, percentageKey(place), settings.percentages[place - 1]);
     return ini;
@@ -103,9 +107,9 @@ bool checkLevel(const QString &key, const QString &record, const Level &level, Q
                                                   {QStringLiteral("big blind"), level.bigBlind}};
     for (const auto &[field, text] : blinds) {
         if (!text.isEmpty() && !isInRange(text, SettingRanges::blind)) {
-            error = badValue(key, record,
-                             QStringLiteral("whose %1 \"%2\" is %3")
-                                 .arg(field, excerpt(text), notInRange(SettingRanges::blind)));
+            error = badValue(
+                key, record,
+                QStringLiteral("whose %1 \"%2\" is %3").arg(field, excerpt(text), notInRange(SettingRanges::blind)));
             return false;
         }
     }
@@ -131,8 +135,7 @@ std::optional<SettingsFileContents> fromIni(const IniFile &ini, QString &error)
         StoredText::problem(QStringLiteral("tournament name"), settings.name, StoredText::tournamentNameLength);
     if (!nameProblem.isEmpty()) {
         // The message that shows the reason ends its sentence.
-        error =
-            QStringLiteral("the key \"name\" holds \"%1\". %2").arg(excerpt(settings.name), nameProblem.chopped(1));
+        error = QStringLiteral("the key \"name\" holds \"%1\". %2").arg(excerpt(settings.name), nameProblem.chopped(1));
         return std::nullopt;
     }
     const NumberKey numbers[] = {
@@ -141,6 +144,9 @@ std::optional<SettingsFileContents> fromIni(const IniFile &ini, QString &error)
         {QStringLiteral("player"), SettingRanges::players, &settings.player},
         {QStringLiteral("levelmin"), SettingRanges::minutes, &settings.levelMin},
         {QStringLiteral("pausemin"), SettingRanges::minutes, &settings.pauseMin},
+        {QStringLiteral("startchips"), SettingRanges::chips, &settings.startChips},
+        {QStringLiteral("rebuychips"), SettingRanges::chips, &settings.rebuyChips},
+        {QStringLiteral("addonchips"), SettingRanges::chips, &settings.addOnChips},
     };
     for (const NumberKey &number : numbers) {
         if (!readNumber(ini, number.key, number.range, *number.target, error))
@@ -205,9 +211,8 @@ Level SettingsFile::levelFromRecord(const QString &record)
     // Records with an empty ante were written without the separator that keeps their pause flag in
     // reach; one more reaches it and changes nothing where the flag was in reach already.
     const QString pauseRecord = record.startsWith(levelFieldSeparator) ? record + levelFieldSeparator : record;
-    return Level{separatedField(record, levelFieldSeparator, 1),
-                 separatedField(record, levelFieldSeparator, 2), separatedField(record, levelFieldSeparator, 3),
-                 separatedField(pauseRecord, levelFieldSeparator, 6)};
+    return Level{separatedField(record, levelFieldSeparator, 1), separatedField(record, levelFieldSeparator, 2),
+                 separatedField(record, levelFieldSeparator, 3), separatedField(pauseRecord, levelFieldSeparator, 6)};
 }
 
 QString SettingsFile::fileNameFor(const QString &tournamentName)

@@ -23,6 +23,10 @@ struct SettingsFileContents
     qint32 player = 0;
     qint32 levelMin = 0;
     qint32 pauseMin = 0;
+    // Written by later versions only; older files lack them.
+    qint32 startChips = 0;
+    qint32 rebuyChips = 0;
+    qint32 addOnChips = 0;
     std::array<qint32, places> percentages{};
     QList<Level> levels;
 };

@@ -101,8 +101,9 @@ bool TournamentFile::mayReplace(const QString &path, const QString &tournamentNa
         return true;
     const QString holder = stored->isEmpty() ? QStringLiteral("a tournament without a name")
                                              : QStringLiteral("the tournament \"%1\"").arg(*stored);
-    return m_prompter.confirmDefaultNo(QStringLiteral("The file \"%1\" holds %2. Replace it with the tournament \"%3\"?")
-                                           .arg(QDir::toNativeSeparators(path), holder, tournamentName));
+    return m_prompter.confirmDefaultNo(
+        QStringLiteral("The file \"%1\" holds %2. Replace it with the tournament \"%3\"?")
+            .arg(QDir::toNativeSeparators(path), holder, tournamentName));
 }
 
 bool TournamentFile::folderTakes(const SettingsFileContents &contents) const
@@ -131,6 +132,9 @@ SettingsFileContents TournamentFile::contents() const
     contents.player = m_settings.players();
     contents.levelMin = m_settings.levelMinutes();
     contents.pauseMin = m_settings.pauseMinutes();
+    contents.startChips = m_settings.startingChips();
+    contents.rebuyChips = m_settings.rebuyChips();
+    contents.addOnChips = m_settings.addOnChips();
     for (int place = 1; place <= TournamentSettings::places; ++place)
         contents.percentages[place - 1] = m_settings.percentage(place);
     contents.levels = m_structure.levels();
@@ -145,6 +149,9 @@ void TournamentFile::show(const SettingsFileContents &contents)
     m_settings.setPlayers(contents.player);
     m_settings.setLevelMinutes(contents.levelMin);
     m_settings.setPauseMinutes(contents.pauseMin);
+    m_settings.setStartingChips(contents.startChips);
+    m_settings.setRebuyChips(contents.rebuyChips);
+    m_settings.setAddOnChips(contents.addOnChips);
     // A file without levels keeps the structure there is.
     if (!contents.levels.isEmpty())
         m_structure.setLevels(contents.levels);

@@ -52,6 +52,21 @@ void TournamentSettings::setPriceTotal(qint32 priceTotal)
     setValue(m_priceTotal, priceTotal);
 }
 
+void TournamentSettings::setStartingChips(qint32 chips)
+{
+    setValue(m_startingChips, chips);
+}
+
+void TournamentSettings::setRebuyChips(qint32 chips)
+{
+    setValue(m_rebuyChips, chips);
+}
+
+void TournamentSettings::setAddOnChips(qint32 chips)
+{
+    setValue(m_addOnChips, chips);
+}
+
 void TournamentSettings::setPercentage(int place, qint32 percentage)
 {
     if (m_percentages[place - 1] == percentage)

@@ -24,6 +24,10 @@ public:
     qint32 priceMoney() const { return m_priceMoney; }
     qint32 players() const { return m_players; }
     qint32 priceTotal() const { return m_priceTotal; }
+    // Chips an entrant gets for the buy-in, a re-buy and an add-on; 0 when not told.
+    qint32 startingChips() const { return m_startingChips; }
+    qint32 rebuyChips() const { return m_rebuyChips; }
+    qint32 addOnChips() const { return m_addOnChips; }
     // Place 1 to 20.
     qint32 percentage(int place) const { return m_percentages[place - 1]; }
     // What the prize calculation shows beside a place: "=" until it first ran, then "= " and the amount.
@@ -36,6 +40,9 @@ public:
     void setPriceMoney(qint32 priceMoney);
     void setPlayers(qint32 players);
     void setPriceTotal(qint32 priceTotal);
+    void setStartingChips(qint32 chips);
+    void setRebuyChips(qint32 chips);
+    void setAddOnChips(qint32 chips);
     void setPercentage(int place, qint32 percentage);
     void setPlaceAmount(int place, const QString &amount);
 
@@ -56,6 +63,9 @@ private:
     qint32 m_priceMoney = 0;
     qint32 m_players = 0;
     qint32 m_priceTotal = 0;
+    qint32 m_startingChips = 0;
+    qint32 m_rebuyChips = 0;
+    qint32 m_addOnChips = 0;
     std::array<qint32, places> m_percentages{};
     std::array<QString, places> m_placeAmounts;
 };
