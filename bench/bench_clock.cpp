@@ -92,8 +92,12 @@ static void BM_RunningClockCpuShare(benchmark::State &state)
     RecordingSoundPlayer sound;
     QTemporaryDir folder;
     const ProgramFolder programFolder(folder.path());
-    Services services{prompter, time, sound, programFolder.dataFolder(),
-                      DatabaseSettings::location(programFolder.dataFolder(), programFolder.settingsFolder())};
+    Services services{prompter,
+                      time,
+                      sound,
+                      programFolder.dataFolder(),
+                      DatabaseSettings::location(programFolder.dataFolder(), programFolder.settingsFolder()),
+                      programFolder.settingsFolder()};
     Application application(services);
     fillLevels(application.tournament(), 60);
     MainWindow &window = application.mainWindow();

@@ -110,7 +110,8 @@ void fillDemo(Application &application, double today)
     recordEarlierTournaments(database, players, today);
     QList<Entrant> entrants;
     for (const RegisteredPlayer &player : players)
-        entrants << Entrant{player.id, player.nickname, player.firstName, player.lastName, player.email, 0, 10, {}};
+        entrants << Entrant{player.id, player.nickname, player.firstName, player.lastName, player.email, 0, 10, 0, 0,
+                            {}};
     entrants[4].place = 9;
     entrants[7].place = 8;
     entrants[1].spent = 20;
@@ -135,8 +136,12 @@ int main(int argc, char *argv[])
     // The first-run message would wait for a click: the demonstration starts from an existing database.
     QDir(programFolder.path()).mkpath(QStringLiteral("Data"));
     const ProgramFolder folder(programFolder.path());
-    Services services{prompter, time, sound, folder.dataFolder(),
-                      DatabaseSettings::location(folder.dataFolder(), folder.settingsFolder())};
+    Services services{prompter,
+                      time,
+                      sound,
+                      folder.dataFolder(),
+                      DatabaseSettings::location(folder.dataFolder(), folder.settingsFolder()),
+                      folder.settingsFolder()};
     {
         Database database(services.database);
         database.create(programSchema());

@@ -1,5 +1,6 @@
 #include "app/Application.h"
 
+#include "app/ProgramEnding.h"
 #include "core/Prompter.h"
 #include "core/Tournament.h"
 #include "core/journal/JournalFile.h"
@@ -157,4 +158,10 @@ void Application::startJournal()
                      &Journaling::discard);
     QObject::connect(m_resultRecording.get(), &ResultRecording::resultsDiscarded, m_journaling.get(),
                      &Journaling::discard);
+}
+
+void Application::endOn(ProgramEnding &ending)
+{
+    ending.setMainWindow(m_mainWindow.get());
+    QObject::connect(&ending, &ProgramEnding::ending, m_mainWindow.get(), &MainWindow::closeWithoutQuestion);
 }

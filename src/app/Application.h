@@ -14,6 +14,7 @@ class JournalFile;
 class Journaling;
 class MainWindow;
 class PlayerRegister;
+class ProgramEnding;
 class PlayerRegisterDialog;
 class ResultRecorder;
 class ResultRecording;
@@ -37,6 +38,8 @@ public:
     ~Application();
 
     MainWindow &mainWindow() { return *m_mainWindow; }
+    // A signal from the system closes the main window without the question a running tournament asks.
+    void endOn(ProgramEnding &ending);
     Tournament &tournament() { return *m_tournament; }
     Database &database() { return *m_database; }
     // Whether the database opened at start.

@@ -80,8 +80,7 @@ int main(int argc, char *argv[])
                       folder.settingsFolder()};
     Application application(services);
     prompter.setParent(&application.mainWindow());
-    ending.setMainWindow(&application.mainWindow());
-    QObject::connect(&ending, &ProgramEnding::ending, &application.mainWindow(), &MainWindow::closeWithoutQuestion);
+    application.endOn(ending);
     application.mainWindow().show();
     return qtApplication.exec();
 }

@@ -66,6 +66,7 @@ MainWindow::MainWindow(SetupTab *setupTab, TimerTab *timerTab, ResultsTab *resul
 void MainWindow::closeWithoutQuestion()
 {
     m_askBeforeClosing = false;
+    close();
 }
 
 void MainWindow::closeEvent(QCloseEvent *event)

@@ -77,7 +77,7 @@ private:
         tournament().entrants().setEntrants({anna});
         tournament().clock().start();
         m_env->prompter.answerYes();
-        widget<QAbstractButton>(u"btnEnd"_s)->click();
+        pressEnd();
         QList<QWidget *> windows{&window()};
         for (QDialog *opened : window().findChildren<QDialog *>())
             windows << opened;

@@ -39,6 +39,12 @@ private:
         file.write(bytes);
     }
 
+    // End Tournament, with Yes to "End the tournament now?" before what the test queued.
+    void endTournament()
+    {
+        m_env->prompter.answerYesFirst();
+        widget<QPushButton>("btnEnd")->click();
+    }
     void startProgram() { m_app = std::make_unique<Application>(m_env->services); }
 
     template <typename Widget>
@@ -122,7 +128,9 @@ private slots:
         leaveRunningTournament();
         m_env->prompter.answerYes();
         startProgram();
-        m_app->mainWindow().close();
+        // Yes, close while the resumed tournament runs.
+        m_env->prompter.answerYes();
+        QVERIFY(m_app->mainWindow().close());
         m_app.reset();
         QFile kept(journalPath());
         QVERIFY(kept.open(QIODevice::ReadOnly));
@@ -151,14 +159,14 @@ private slots:
         ScriptedPrompter &prompter = m_env->prompter;
         if (!keep) {
             prompter.answerNo();
-            widget<QPushButton>("btnEnd")->click();
+            endTournament();
             QVERIFY(!QFile::exists(journalPath()));
             return;
         }
         prompter.answerYes();
         for (const char *place : {"1", "2", "3"})
             prompter.answerText(QLatin1String(place));
-        widget<QPushButton>("btnEnd")->click();
+        endTournament();
         // Until the results are in the database, the journal stays.
         QVERIFY(QFile::exists(journalPath()));
         widget<QPushButton>("btnWrite")->click();

@@ -351,15 +351,17 @@ private slots:
         QVERIFY(!about->isModal());
     }
 
-    void closingEndsWithoutQuestion()
+    void closingARunningTournamentAsksFirst()
     {
         window->show();
         tournament().clock().start();
         QVERIFY(tournament().clock().isRunning());
         QVERIFY(m_app->databaseConnected());
+        m_env->prompter.answerYes();
         QVERIFY(window->close());
         QVERIFY(!m_app->database().isConnected());
-        QVERIFY(m_env->prompter.shown.isEmpty());
+        QCOMPARE(m_env->prompter.texts(),
+                 QStringList{QStringLiteral("A tournament is running. Close r5VedevEdudu anyway?")});
     }
 
 private:
@@ -372,6 +374,8 @@ private:
         anna.spent = 10;
         tournament().entrants().setEntrants({anna});
         tournament().clock().start();
+        // Yes to ending it, then Yes to recording the results.
+        m_env->prompter.answerYes();
         m_env->prompter.answerYes();
     }
 

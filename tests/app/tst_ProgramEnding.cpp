@@ -77,7 +77,7 @@ private slots:
     {
         QFETCH(int, signalNumber);
         ProgramEnding ending;
-        ending.setMainWindow(&window());
+        m_app->endOn(ending);
         QSignalSpy endings(&ending, &ProgramEnding::ending);
         window().show();
         tournament().clock().start();
@@ -99,7 +99,7 @@ private slots:
     void signalEndsAnOpenQuestionAndNothingIsWrittenAfterIt()
     {
         ProgramEnding ending;
-        ending.setMainWindow(&window());
+        m_app->endOn(ending);
         window().show();
         QtPrompter realPrompter(&window());
         bool answered = true;

@@ -296,7 +296,7 @@ private slots:
             entries += "note" + QByteArray::number(entry) + "=x\r\n";
         QTest::newRow("more entries than a settings file holds")
             << entries
-            << u"the key \"note2053\" holds \"x\", one entry more than the 2052 a tournament settings file can hold"_s;
+            << u"the key \"note2059\" holds \"x\", one entry more than the 2058 a tournament settings file can hold"_s;
     }
 
     void nonsenseIsRefused()

@@ -57,6 +57,11 @@ private slots:
         QCOMPARE(contents.clock.remainingMilliseconds, 450000);
         QCOMPARE(contents.entrants.at(2).place, 4);
         QCOMPARE(contents.entrants.at(0).spent, 40);
+        // The chips, for the average stack the screen shows.
+        QCOMPARE(contents.entrants.at(0).addOns, 1);
+        QCOMPARE(contents.startingChips, 10000);
+        QCOMPARE(contents.rebuyChips, 5000);
+        QCOMPARE(contents.addOnChips, 8000);
         QString problem;
         const std::optional<JournalContents> read = JournalFormat::fromJson(JournalFormat::toJson(contents), problem);
         QVERIFY2(read, qPrintable(problem));

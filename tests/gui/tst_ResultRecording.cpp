@@ -60,18 +60,21 @@ private slots:
         prompter().answerText(u"-1"_s);
         prompter().answerText(u"1"_s);
         prompter().answerText(u"25"_s);
-        button(u"btnEnd"_s)->click();
+        pressEnd();
 
         const auto &prompts = prompter().shown;
-        QCOMPARE(prompter().texts(), QStringList({u"Do you want to save the tournament result in the database?"_s,
+        QCOMPARE(prompter().texts(), QStringList({u"End the tournament now?"_s,
+                                                  u"Do you want to save the tournament result in the database?"_s,
                                                   u"Anna finished: "_s, u"Just Numbers please."_s, u"Anna finished: "_s,
                                                   u"Anna finished: "_s, u"Dora finished: "_s}));
         QCOMPARE(prompts[0].kind, ScriptedPrompter::Kind::Confirmation);
-        QCOMPARE(prompts[1].kind, ScriptedPrompter::Kind::Input);
-        QCOMPARE(prompts[1].caption, u"Result for: Anna(0 = no Place)"_s);
-        QCOMPARE(prompts[1].defaultText, u"0"_s);
-        QCOMPARE(prompts[2].kind, ScriptedPrompter::Kind::Error);
-        QCOMPARE(prompts[5].caption, u"Result for: Dora(0 = no Place)"_s);
+        QCOMPARE(prompts[0].defaultText, u"No"_s);
+        QCOMPARE(prompts[1].kind, ScriptedPrompter::Kind::Confirmation);
+        QCOMPARE(prompts[2].kind, ScriptedPrompter::Kind::Input);
+        QCOMPARE(prompts[2].caption, u"Result for: Anna(0 = no Place)"_s);
+        QCOMPARE(prompts[2].defaultText, u"0"_s);
+        QCOMPARE(prompts[3].kind, ScriptedPrompter::Kind::Error);
+        QCOMPARE(prompts[6].caption, u"Result for: Dora(0 = no Place)"_s);
 
         QVERIFY(results().isVisible());
         QCOMPARE(
@@ -107,9 +110,12 @@ private slots:
         QTest::addColumn<bool>("withEntrants");
         QTest::addColumn<QStringList>("prompts");
         // Without players the End button's prize calculation refuses; nothing more is asked.
-        QTest::newRow("no entrants: no question") << false << QStringList({u"The Tournament has no Players."_s});
+        QTest::newRow("no entrants: no question")
+            << false << QStringList({u"End the tournament now?"_s, u"The Tournament has no Players."_s});
         QTest::newRow("question answered No")
-            << true << QStringList({u"Do you want to save the tournament result in the database?"_s});
+            << true
+            << QStringList(
+                   {u"End the tournament now?"_s, u"Do you want to save the tournament result in the database?"_s});
     }
 
     void endingWithoutSaving()
@@ -122,7 +128,7 @@ private slots:
         }
         prepareTournament(u"Friday Cup"_s, 10, 0, {100});
         button(u"btnStart"_s)->click();
-        button(u"btnEnd"_s)->click();
+        pressEnd();
         QCOMPARE(prompter().texts(), prompts);
         QVERIFY(!mainWindow().findChild<QDialog *>(u"frmResults"_s));
         QCOMPARE(data().countRows(u"tournament"_s), 0);
@@ -220,7 +226,7 @@ private slots:
         Query(database(), u"alter table result add constraint no_devil check (result_spent <> 666)"_s).execute();
         button(u"btnStart"_s)->click();
         prompter().answerYes();
-        button(u"btnEnd"_s)->click();
+        pressEnd();
         prompter().clear();
 
         button(u"btnWrite"_s)->click();
@@ -325,7 +331,7 @@ private:
         prepareTournament(u"Friday Cup"_s, 10, 0, {100});
         button(u"btnStart"_s)->click();
         prompter().answerYes();
-        button(u"btnEnd"_s)->click();
+        pressEnd();
         QVERIFY(results().isVisible());
         prompter().clear();
     }

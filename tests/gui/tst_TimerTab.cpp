@@ -75,12 +75,15 @@ private:
     void run(const QString &script)
     {
         for (const QString &step : script.split(' ', Qt::SkipEmptyParts)) {
-            if (step == "start")
+            if (step == "start") {
+                // Yes to starting again at level 1 over a tournament under way.
+                if (clock().isRunning())
+                    m_env->prompter.answerYes();
                 press("btnStart");
-            else if (step == "pause")
+            } else if (step == "pause")
                 press("btnPause");
             else if (step == "end")
-                press("btnEnd");
+                pressEnd();
             else if (step == "tick")
                 clock().levelTick();
             else if (step == "levelUp")
@@ -231,7 +234,7 @@ private slots:
         tournament().settings().setPlayers(9);
         widget<IntegerEdit>("eBuyIn")->setValue(10);
         run("start levelUp levelUp pauseTick");
-        tournament().entrants().setEntrants({Entrant{QString(), "Anna", {}, {}, {}, 0, 10, {}}});
+        tournament().entrants().setEntrants({Entrant{QString(), "Anna", {}, {}, {}, 0, 10, 0, 0, {}}});
         m_env->prompter.describeState = [this] {
             QStringList labels;
             for (const char *name : {"lAnte", "lSmallBlind", "lBigBlind", "lTime", "lInfo"})
@@ -247,11 +250,12 @@ private slots:
         time().advanceSeconds(5);
         run("end");
         m_env->prompter.describeState = nullptr;
-        QCOMPARE(m_env->prompter.texts(), QStringList({"The sum % per Player is < 100% Calculate anyways?",
-                                                       "Do you want to save the tournament result in the database?"}));
-        QCOMPARE(m_env->prompter.shown[0].state.section(" | ", 0, 0), scheduledPause);
-        QCOMPARE(m_env->prompter.shown[0].state.section(" | ", 3), QString("end not taken | total 0"));
-        QCOMPARE(m_env->prompter.shown[1].state, idle + " | ,,,, | pause after off | end now | total 90");
+        QCOMPARE(m_env->prompter.texts(),
+                 QStringList({"End the tournament now?", "The sum % per Player is < 100% Calculate anyways?",
+                              "Do you want to save the tournament result in the database?"}));
+        QCOMPARE(m_env->prompter.shown[1].state.section(" | ", 0, 0), scheduledPause);
+        QCOMPARE(m_env->prompter.shown[1].state.section(" | ", 3), QString("end not taken | total 0"));
+        QCOMPARE(m_env->prompter.shown[2].state, idle + " | ,,,, | pause after off | end now | total 90");
         QCOMPARE(tournament().settings().priceTotal(), 0);
         QVERIFY(tournament().entrants().isEmpty());
     }

@@ -2,6 +2,7 @@
 
 #include "gui/MainWindow.h"
 
+#include <QAbstractButton>
 #include <QTest>
 
 void ProgramTestCase::startProgram()
@@ -30,4 +31,10 @@ QWidget &ProgramTestCase::mainWindow()
 Tournament &ProgramTestCase::tournament()
 {
     return m_app->tournament();
+}
+
+void ProgramTestCase::pressEnd()
+{
+    m_env->prompter.answerYesFirst();
+    widget<QAbstractButton>(QStringLiteral("btnEnd"))->click();
 }

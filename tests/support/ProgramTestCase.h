@@ -33,6 +33,9 @@ protected:
         return found;
     }
     Tournament &tournament();
+    // End Tournament, with Yes to its question "End the tournament now?" before what the test queued
+    // for the end itself.
+    void pressEnd();
 
     std::unique_ptr<TestEnvironment> m_env;
     std::unique_ptr<Application> m_app;

@@ -20,6 +20,9 @@ struct RunningTournament
         settings.setLevelMinutes(15);
         settings.setPauseMinutes(10);
         settings.setBuyIn(20);
+        settings.setStartingChips(10000);
+        settings.setRebuyChips(5000);
+        settings.setAddOnChips(8000);
         settings.setPercentage(1, 50);
         settings.setPercentage(2, 30);
         settings.setPercentage(3, 20);
@@ -31,7 +34,7 @@ struct RunningTournament
         const QStringList nicknames{QStringLiteral("Ace"), QStringLiteral("Bluff"), QStringLiteral("Chip"),
                                     QStringLiteral("Dealer")};
         for (int index = 0; index < nicknames.size(); ++index)
-            entrants.append({QString::number(index + 1), nicknames.at(index), {}, {}, {}, 0, 20, {}});
+            entrants.append({QString::number(index + 1), nicknames.at(index), {}, {}, {}, 0, 20, 0, 0, {}});
         settings.setPlayers(static_cast<qint32>(entrants.size()));
         settings.setPriceTotal(80);
         tournament.entrants().setEntrants(entrants);

@@ -18,6 +18,11 @@ void ScriptedPrompter::answerYes()
     m_answers.enqueue(QVariant(true));
 }
 
+void ScriptedPrompter::answerYesFirst()
+{
+    m_answers.prepend(QVariant(true));
+}
+
 void ScriptedPrompter::answerNo()
 {
     m_answers.enqueue(QVariant(false));

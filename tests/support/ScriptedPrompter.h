@@ -29,6 +29,8 @@ public:
     };
 
     void answerYes();
+    // Yes to the next prompt, ahead of the answers queued already.
+    void answerYesFirst();
     void answerNo();
     void answerText(const QString &text);
     // Pressing Cancel in an input box: the box returns its default text.

@@ -20,6 +20,9 @@ struct JournalContents
     qint32 priceMoney = 0;
     qint32 players = 0;
     qint32 priceTotal = 0;
+    qint32 startingChips = 0;
+    qint32 rebuyChips = 0;
+    qint32 addOnChips = 0;
     std::array<qint32, TournamentSettings::places> percentages{};
     std::array<QString, TournamentSettings::places> placeAmounts;
     QList<Level> levels;

@@ -32,7 +32,8 @@ QJsonObject entrantObject(const Entrant &entrant)
     return {{QStringLiteral("playerId"), entrant.playerId},   {QStringLiteral("nickname"), entrant.nickname},
             {QStringLiteral("firstName"), entrant.firstName}, {QStringLiteral("lastName"), entrant.lastName},
             {QStringLiteral("email"), entrant.email},         {QStringLiteral("place"), entrant.place},
-            {QStringLiteral("spent"), entrant.spent},         {QStringLiteral("won"), entrant.won}};
+            {QStringLiteral("spent"), entrant.spent},         {QStringLiteral("rebuys"), entrant.rebuys},
+            {QStringLiteral("addOns"), entrant.addOns},       {QStringLiteral("won"), entrant.won}};
 }
 
 QJsonObject clockObject(const ClockSnapshot &clock)
@@ -160,9 +161,10 @@ private:
 void readSettings(Reader &reader, const QJsonObject &root, JournalContents &contents)
 {
     const QString where = QStringLiteral("the settings");
-    const QJsonObject settings = reader.object(root.value(QLatin1String("settings")), where,
-                                               {"name", "levelMinutes", "pauseMinutes", "buyIn", "priceMoney",
-                                                "players", "priceTotal", "percentages", "placeAmounts"});
+    const QJsonObject settings =
+        reader.object(root.value(QLatin1String("settings")), where,
+                      {"name", "levelMinutes", "pauseMinutes", "buyIn", "priceMoney", "players", "priceTotal",
+                       "startingChips", "rebuyChips", "addOnChips", "percentages", "placeAmounts"});
     contents.name = reader.text(settings, "name", where);
     contents.levelMinutes = reader.integer32(settings, "levelMinutes", where, SettingRanges::minutes);
     contents.pauseMinutes = reader.integer32(settings, "pauseMinutes", where, SettingRanges::minutes);
@@ -170,6 +172,9 @@ void readSettings(Reader &reader, const QJsonObject &root, JournalContents &cont
     contents.priceMoney = reader.integer32(settings, "priceMoney", where, SettingRanges::priceMoney);
     contents.players = reader.integer32(settings, "players", where, SettingRanges::players);
     contents.priceTotal = reader.integer32(settings, "priceTotal", where, SettingRanges::priceMoney);
+    contents.startingChips = reader.integer32(settings, "startingChips", where, SettingRanges::chips);
+    contents.rebuyChips = reader.integer32(settings, "rebuyChips", where, SettingRanges::chips);
+    contents.addOnChips = reader.integer32(settings, "addOnChips", where, SettingRanges::chips);
     const QJsonArray percentages = reader.array(settings, "percentages", where, TournamentSettings::places);
     const QJsonArray amounts = reader.array(settings, "placeAmounts", where, TournamentSettings::places);
     if (reader.failed())
@@ -207,9 +212,9 @@ void readEntrants(Reader &reader, const QJsonObject &root, JournalContents &cont
     QSet<qint32> places;
     for (qsizetype index = 0; index < entrants.size() && !reader.failed(); ++index) {
         const QString where = QStringLiteral("entrant %1").arg(index + 1);
-        const QJsonObject object =
-            reader.object(entrants.at(index), where,
-                          {"playerId", "nickname", "firstName", "lastName", "email", "place", "spent", "won"});
+        const QJsonObject object = reader.object(
+            entrants.at(index), where,
+            {"playerId", "nickname", "firstName", "lastName", "email", "place", "spent", "rebuys", "addOns", "won"});
         Entrant entrant;
         entrant.playerId = reader.text(object, "playerId", where);
         entrant.nickname = reader.text(object, "nickname", where);
@@ -218,6 +223,8 @@ void readEntrants(Reader &reader, const QJsonObject &root, JournalContents &cont
         entrant.email = reader.text(object, "email", where);
         entrant.place = reader.integer32(object, "place", where, {0, qMax(contents.players, 0)});
         entrant.spent = reader.integer32(object, "spent", where, SettingRanges::priceMoney);
+        entrant.rebuys = reader.integer32(object, "rebuys", where, SettingRange{0, SettingRanges::largest});
+        entrant.addOns = reader.integer32(object, "addOns", where, SettingRange{0, SettingRanges::largest});
         entrant.won = reader.text(object, "won", where);
         if (reader.failed())
             return;
@@ -280,6 +287,9 @@ QByteArray toJson(const JournalContents &contents)
                                {QStringLiteral("priceMoney"), contents.priceMoney},
                                {QStringLiteral("players"), contents.players},
                                {QStringLiteral("priceTotal"), contents.priceTotal},
+                               {QStringLiteral("startingChips"), contents.startingChips},
+                               {QStringLiteral("rebuyChips"), contents.rebuyChips},
+                               {QStringLiteral("addOnChips"), contents.addOnChips},
                                {QStringLiteral("percentages"), percentages},
                                {QStringLiteral("placeAmounts"), amounts}};
     QJsonArray levels;

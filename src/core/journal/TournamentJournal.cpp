@@ -19,6 +19,9 @@ JournalContents capture(Tournament &tournament, const TimeSource &time)
     contents.priceMoney = settings.priceMoney();
     contents.players = settings.players();
     contents.priceTotal = settings.priceTotal();
+    contents.startingChips = settings.startingChips();
+    contents.rebuyChips = settings.rebuyChips();
+    contents.addOnChips = settings.addOnChips();
     for (int place = 1; place <= TournamentSettings::places; ++place) {
         contents.percentages[place - 1] = settings.percentage(place);
         contents.placeAmounts[place - 1] = settings.placeAmount(place);
@@ -41,6 +44,9 @@ void restore(Tournament &tournament, const JournalContents &contents)
     settings.setPriceMoney(contents.priceMoney);
     settings.setPlayers(contents.players);
     settings.setPriceTotal(contents.priceTotal);
+    settings.setStartingChips(contents.startingChips);
+    settings.setRebuyChips(contents.rebuyChips);
+    settings.setAddOnChips(contents.addOnChips);
     for (int place = 1; place <= TournamentSettings::places; ++place) {
         settings.setPercentage(place, contents.percentages[place - 1]);
         settings.setPlaceAmount(place, contents.placeAmounts[place - 1]);

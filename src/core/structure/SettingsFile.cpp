@@ -43,9 +43,14 @@ IniFile toIni(const SettingsFileContents &settings)
     ini.writeInteger(tournamentSection, QStringLiteral("player"), settings.player);
     ini.writeInteger(tournamentSection, QStringLiteral("levelmin"), settings.levelMin);
     ini.writeInteger(tournamentSection, QStringLiteral("pausemin"), settings.pauseMin);
-    ini.writeInteger(tournamentSection, QStringLiteral("startchips"), settings.startChips);
-    ini.writeInteger(tournamentSection, QStringLiteral("rebuychips"), settings.rebuyChips);
-    ini.writeInteger(tournamentSection, QStringLiteral("addonchips"), settings.addOnChips);
+    // Chips are written only when set, so that a tournament without them is the file it always was.
+    const std::pair<QString, qint32> chips[] = {{QStringLiteral("startchips"), settings.startChips},
+                                                {QStringLiteral("rebuychips"), settings.rebuyChips},
+                                                {QStringLiteral("addonchips"), settings.addOnChips}};
+    for (const auto &[key, value] : chips) {
+        if (value != 0)
+            ini.writeInteger(tournamentSection, key, value);
+    }
     for (qsizetype index = 0; index < settings.levels.size(); ++index)
         ini.writeString(levelSection, levelKey(static_cast<int>(index) + 1),
                         SettingsFile::levelRecord(settings.levels[index]));
