@@ -1,25 +1,19 @@
-#include "app/ProgramWindows.h"
-#include "gui/ResultsTab.h"
-#include "gui/SetupTab.h"
-#include "gui/ufrmMainr5VedevEdudu.h"
-#include "stats/RecordedResults.h"
-#include "gui/stats/ufrmClearData.h"
 #include "storage/Database.h"
 #include "storage/DatabaseError.h"
+#include "storage/Query.h"
 #include "support/GridChoice.h"
 #include "support/ProgramTestCase.h"
-#include "support/TestEnvironment.h"
+#include "support/RecordedResults.h"
 
+#include <QDialog>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTest>
 
-#include <memory>
-
 using namespace Qt::StringLiterals;
 
 // "C&lear Tournamentresults" and its dialog on the whole program with a real database.
-class TestTournamentDeletion : public ProgramTestCase
+class TestClearResultsDialog : public ProgramTestCase
 {
     Q_OBJECT
 
@@ -28,10 +22,10 @@ private slots:
     {
         openDialog();
         QVERIFY(dialog().isVisible());
-        QCOMPARE(dialog().sgResultT->cell(0, 0), u"ID"_s);
-        QCOMPARE(RecordedResults::gridRows(*dialog().sgResultT), QStringList({u"|||"_s}));
-        dialog().sgResultT->selectRow(1);
-        dialog().btnClearData->click();
+        QCOMPARE(list().model()->headerData(0, Qt::Horizontal).toString(), u"ID"_s);
+        QCOMPARE(gridRows(list()), QStringList({u"|||"_s}));
+        list().selectRow(0);
+        deleteButton().click();
         QVERIFY(m_env->prompter.shown.isEmpty());
     }
 
@@ -39,9 +33,10 @@ private slots:
     {
         addTournaments();
         openDialog();
-        QCOMPARE(dialog().sgResultT->gridRowCount(), 3);
-        QCOMPARE(dialog().sgResultT->columnWidth(1), 200);
-        const QStringList rows = RecordedResults::sortedRows(*dialog().sgResultT);
+        QCOMPARE(list().model()->rowCount(), 2);
+        QCOMPARE(list().columnWidth(1), 200);
+        QStringList rows = gridRows(list());
+        rows.sort();
         QVERIFY2(rows[0].startsWith(u"3|Monday Cup|"_s) && rows[0].endsWith(u"|4"_s), qPrintable(rows[0]));
         QVERIFY2(rows[1].startsWith(u"7|Friday Cup|"_s) && rows[1].endsWith(u"|6"_s), qPrintable(rows[1]));
     }
@@ -58,9 +53,9 @@ private slots:
         QFETCH(bool, confirmed);
         addTournaments();
         openDialog();
-        dialog().sgResultT->selectRow(rowOfTournament(u"7"_s));
+        list().selectRow(rowOfTournament(u"7"_s));
         confirmed ? m_env->prompter.answerYes() : m_env->prompter.answerNo();
-        dialog().btnClearData->click();
+        deleteButton().click();
 
         QCOMPARE(m_env->prompter.texts(), QStringList({u"Delete Tournament 7"_s}));
         QCOMPARE(m_env->prompter.shown[0].kind, ScriptedPrompter::Kind::Confirmation);
@@ -69,11 +64,15 @@ private slots:
         QCOMPARE(count(u"select count(*) as n from tournament where tournament_id = 3"_s), 1);
         QCOMPARE(count(u"select count(*) as n from result where tournament_id = 3"_s), 1);
         QCOMPARE(count(u"select count(*) as n from player"_s), 2);
-        QCOMPARE(dialog().sgResultT->gridRowCount(), confirmed ? 2 : 3);
-        QCOMPARE(rowOfTournament(u"7"_s) > 0, !confirmed);
+        QCOMPARE(list().model()->rowCount(), confirmed ? 1 : 2);
+        QCOMPARE(rowOfTournament(u"7"_s) >= 0, !confirmed);
 
-        window().pControl->setCurrentWidget(window().tabResult);
-        const QStringList players = RecordedResults::sortedRows(*window().tabResult->sgResultP);
+        mainWindow().show();
+        auto *tabs = widget<QTabWidget>(u"pControl"_s);
+        QWidget *resultsTab = widget<QWidget>(u"tabResult"_s);
+        tabs->setCurrentWidget(resultsTab);
+        QStringList players = gridRows(*resultsTab->findChild<GridView *>(u"sgResultP"_s));
+        players.sort();
         QCOMPARE(players.size(), confirmed ? 1 : 2);
         QVERIFY2(players[0].contains(confirmed ? u"|Anna|1|10|40|30|100%"_s : u"|Anna|2|20|80|60|100%"_s),
                  qPrintable(players[0]));
@@ -83,8 +82,8 @@ private slots:
     {
         addTournaments();
         openDialog();
-        GridChoice::focusWithoutChoosing(*dialog().sgResultT);
-        dialog().btnClearData->click();
+        GridChoice::focusWithoutChoosing(list());
+        deleteButton().click();
         QCOMPARE(m_env->prompter.texts(), QStringList({u"Select a Tournament first."_s}));
         QCOMPARE(m_env->prompter.shown[0].kind, ScriptedPrompter::Kind::Information);
         QCOMPARE(count(u"select count(*) as n from tournament"_s), 2);
@@ -92,10 +91,10 @@ private slots:
 
         m_env->prompter.clear();
         // The second row, not the one the focus made current.
-        GridChoice::clickRow(*dialog().sgResultT, 2);
-        const QString id = dialog().sgResultT->cell(0, 2);
+        GridChoice::clickRow(list(), 1);
+        const QString id = GridChoice::cell(list(), 1, 0);
         m_env->prompter.answerYes();
-        dialog().btnClearData->click();
+        deleteButton().click();
         QCOMPARE(m_env->prompter.texts(), QStringList({u"Delete Tournament "_s + id}));
         QCOMPARE(count(u"select count(*) as n from tournament where tournament_id = "_s + id), 0);
         QCOMPARE(count(u"select count(*) as n from tournament"_s), 1);
@@ -109,9 +108,9 @@ private slots:
                           "begin exception results_kept; end"_s)
             .execute();
         openDialog();
-        dialog().sgResultT->selectRow(rowOfTournament(u"7"_s));
+        list().selectRow(rowOfTournament(u"7"_s));
         m_env->prompter.answerYes();
-        dialog().btnClearData->click();
+        deleteButton().click();
 
         QCOMPARE(m_env->prompter.shown.size(), 2);
         QCOMPARE(m_env->prompter.shown[1].kind, ScriptedPrompter::Kind::Message);
@@ -120,25 +119,39 @@ private slots:
         QVERIFY(m_env->prompter.lastText().contains(u"Results are kept"_s));
         QCOMPARE(count(u"select count(*) as n from tournament where tournament_id = 7"_s), 1);
         QCOMPARE(count(u"select count(*) as n from result where tournament_id = 7"_s), 2);
-        QVERIFY(rowOfTournament(u"7"_s) > 0);
+        QVERIFY(rowOfTournament(u"7"_s) >= 0);
     }
 
 private:
-    TfrmMainr5VedevEdudu &window() { return *m_windows->frmMainr5VedevEdudu; }
-    TfrmClearData &dialog() { return *m_windows->frmClearData; }
-    Database &database() { return window().database(); }
+    // The Setup tab's button and the dialog's share a name; each is looked for where it lies.
+    QDialog &dialog() { return *widget<QDialog>(u"frmClearData"_s); }
+    GridView &list() { return *dialog().findChild<GridView *>(u"sgResultT"_s); }
+    QPushButton &deleteButton() { return *dialog().findChild<QPushButton *>(u"btnClearData"_s); }
+    Database &database() { return m_app->database(); }
 
-    void openDialog() { window().tabSetup->btnClearData->click(); }
+    void openDialog() { widget<QWidget>(u"tabSetup"_s)->findChild<QPushButton *>(u"btnClearData"_s)->click(); }
 
     qint32 count(const QString &select) { return RecordedResults{database()}.count(select); }
 
     int rowOfTournament(const QString &id)
     {
-        for (int row = 1; row < dialog().sgResultT->gridRowCount(); ++row) {
-            if (dialog().sgResultT->cell(0, row) == id)
+        for (int row = 0; row < list().model()->rowCount(); ++row) {
+            if (GridChoice::cell(list(), row, 0) == id)
                 return row;
         }
         return -1;
+    }
+
+    static QStringList gridRows(const GridView &grid)
+    {
+        QStringList rows;
+        for (int row = 0; row < grid.model()->rowCount(); ++row) {
+            QStringList cells;
+            for (int column = 0; column < grid.model()->columnCount(); ++column)
+                cells << GridChoice::cell(grid, row, column);
+            rows << cells.join(u'|');
+        }
+        return rows;
     }
 
     // Tournament 7 with two results and tournament 3 with one.
@@ -155,5 +168,5 @@ private:
     }
 };
 
-QTEST_MAIN(TestTournamentDeletion)
-#include "tst_TournamentDeletion.moc"
+QTEST_MAIN(TestClearResultsDialog)
+#include "tst_ClearResultsDialog.moc"

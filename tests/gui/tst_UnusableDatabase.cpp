@@ -1,6 +1,5 @@
-#include "app/ProgramWindows.h"
-#include "gui/ResultsTab.h"
-#include "gui/ufrmMainr5VedevEdudu.h"
+#include "app/Application.h"
+#include "gui/MainWindow.h"
 #include "storage/Database.h"
 #include "support/TestEnvironment.h"
 
@@ -130,22 +129,23 @@ private slots:
             return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
         }();
 
-        auto windows = std::make_unique<ProgramWindows>(environment.services);
-        TfrmMainr5VedevEdudu &window = *windows->frmMainr5VedevEdudu;
+        auto app = std::make_unique<Application>(environment.services);
+        MainWindow &window = app->mainWindow();
         window.show();
+        QWidget *resultsTab = window.findChild<QWidget *>(QStringLiteral("tabResult"));
 
         QCOMPARE(environment.prompter.texts(), QStringList{firstRunMessage});
-        QVERIFY(!window.workspace().databaseConnected);
-        QLabel *line = window.tabResult->findChild<QLabel *>(QStringLiteral("lDatabaseState"));
+        QVERIFY(!app->databaseConnected());
+        QLabel *line = resultsTab->findChild<QLabel *>(QStringLiteral("lDatabaseState"));
         QVERIFY(line);
-        QVERIFY(line->isVisibleTo(window.tabResult));
+        QVERIFY(line->isVisibleTo(resultsTab));
         QCOMPARE(line->textFormat(), Qt::PlainText);
         const QString prefix = QStringLiteral("The database \"%1\" cannot be opened: ").arg(path);
         QVERIFY2(line->text().startsWith(prefix), qPrintable(line->text()));
         QVERIFY2(line->text().contains(reason), qPrintable(line->text()));
         QVERIFY(!line->text().contains(QLatin1Char('\n')));
 
-        windows.reset();
+        app.reset();
         QCOMPARE(QFileInfo(path).lastModified(), longAgo);
         if (fault != Fault::Unreadable) {
             QFile file(path);
@@ -165,17 +165,19 @@ private slots:
         TestEnvironment environment(TestEnvironment::NoDatabase);
         QVERIFY(QDir(environment.folder.path()).mkpath(QStringLiteral("Data")));
         write(environment.databaseFile(), QByteArray());
-        ProgramWindows windows(environment.services);
-        TfrmMainr5VedevEdudu &window = *windows.frmMainr5VedevEdudu;
-        QLabel *line = window.tabResult->lDatabaseState;
-        QVERIFY(line->isVisibleTo(window.tabResult));
+        Application app(environment.services);
+        MainWindow &window = app.mainWindow();
+        QWidget *resultsTab = window.findChild<QWidget *>(QStringLiteral("tabResult"));
+        QLabel *line = resultsTab->findChild<QLabel *>(QStringLiteral("lDatabaseState"));
+        QVERIFY(line->isVisibleTo(resultsTab));
 
         QVERIFY(QFile::remove(environment.databaseFile()));
         write(environment.databaseFile(), programDatabase());
-        window.pControl->setCurrentWidget(window.tabResult);
+        window.show();
+        window.findChild<QTabWidget *>(QStringLiteral("pControl"))->setCurrentWidget(resultsTab);
 
-        QVERIFY(window.database().isConnected());
-        QVERIFY(!line->isVisibleTo(window.tabResult));
+        QVERIFY(app.database().isConnected());
+        QVERIFY(!line->isVisibleTo(resultsTab));
         QVERIFY(line->text().isEmpty());
         QCOMPARE(environment.prompter.texts(), QStringList{firstRunMessage});
     }
@@ -183,17 +185,19 @@ private slots:
     void noLineWhileTheDatabaseIsOpen()
     {
         TestEnvironment environment;
-        ProgramWindows windows(environment.services);
-        TfrmMainr5VedevEdudu &window = *windows.frmMainr5VedevEdudu;
-        window.pControl->setCurrentWidget(window.tabResult);
-        QVERIFY(window.database().isConnected());
-        QVERIFY(!window.tabResult->lDatabaseState->isVisibleTo(window.tabResult));
+        Application app(environment.services);
+        MainWindow &window = app.mainWindow();
+        QWidget *resultsTab = window.findChild<QWidget *>(QStringLiteral("tabResult"));
+        window.show();
+        window.findChild<QTabWidget *>(QStringLiteral("pControl"))->setCurrentWidget(resultsTab);
+        QVERIFY(app.database().isConnected());
+        QVERIFY(!resultsTab->findChild<QLabel *>(QStringLiteral("lDatabaseState"))->isVisibleTo(resultsTab));
         QVERIFY(environment.prompter.shown.isEmpty());
     }
 };
 
-const QString TestUnusableDatabase::firstRunMessage
-    = QStringLiteral("r5VedevEdudu is started for the first time and will now register the Database DLL");
+const QString TestUnusableDatabase::firstRunMessage =
+    QStringLiteral("r5VedevEdudu is started for the first time and will now register the Database DLL");
 
 QTEST_MAIN(TestUnusableDatabase)
 #include "tst_UnusableDatabase.moc"

@@ -1,15 +1,28 @@
-#include "gui/chips/ChipRules.h"
+#include "core/chips/ChipSet.h"
 #include "support/ScriptedPrompter.h"
 
+#include <QSignalSpy>
 #include <QTest>
 
 #include <optional>
 
-class TestChipRules : public QObject
+// The six chips beside the clock: stepping a chip's colour, and asking for its value.
+class TestChipSet : public QObject
 {
     Q_OBJECT
 
 private slots:
+    void defaults()
+    {
+        ChipSet chips;
+        const QStringList values{QStringLiteral("1"),  QStringLiteral("5"),   QStringLiteral("10"),
+                                 QStringLiteral("25"), QStringLiteral("100"), QStringLiteral("500")};
+        for (int slot = 0; slot < ChipSet::slotCount; ++slot) {
+            QCOMPARE(chips.value(slot), values[slot]);
+            QCOMPARE(chips.color(slot), slot);
+        }
+    }
+
     void nextChipColorSteps_data()
     {
         QTest::addColumn<int>("colorIndex");
@@ -25,18 +38,27 @@ private slots:
     {
         QFETCH(int, colorIndex);
         QFETCH(int, next);
-        QCOMPARE(Chips::NextChipColor(colorIndex), next);
+        ChipSet chips;
+        chips.setColor(4, colorIndex);
+        QSignalSpy changed(&chips, &ChipSet::slotChanged);
+        chips.nextColor(4);
+        QCOMPARE(chips.color(4), next);
+        QCOMPARE(changed.size(), 1);
+        QCOMPARE(changed[0][0].toInt(), 4);
+        // The other slots are not touched.
+        QCOMPARE(chips.color(3), 3);
     }
 
     void tenStepsBringEveryColorBack()
     {
-        for (int start = 0; start < Chips::colorCount; ++start) {
-            int color = start;
+        ChipSet chips;
+        for (int start = 0; start < ChipSet::colorCount; ++start) {
+            chips.setColor(0, start);
             for (int click = 0; click < 10; ++click) {
-                color = Chips::NextChipColor(color);
-                QVERIFY(color >= 0 && color < Chips::colorCount);
+                chips.nextColor(0);
+                QVERIFY(chips.color(0) >= 0 && chips.color(0) < ChipSet::colorCount);
             }
-            QCOMPARE(color, start);
+            QCOMPARE(chips.color(0), start);
         }
     }
 
@@ -70,11 +92,17 @@ private slots:
         QTest::newRow("non-ASCII digits") << QString::fromUtf8("\u0661\u0662") << std::optional<int>();
     }
 
+    // What is typed becomes the chip's value as a whole number; anything else leaves the value.
     void parseChipValue()
     {
         QFETCH(QString, input);
         QFETCH(std::optional<int>, value);
-        QCOMPARE(Chips::ParseChipValue(input), value);
+        ChipSet chips;
+        ScriptedPrompter prompter;
+        prompter.answerText(input);
+        chips.askValue(2, prompter);
+        QCOMPARE(chips.value(2), value ? QString::number(*value) : QStringLiteral("10"));
+        QCOMPARE(prompter.shown.size(), value ? 1 : 2);
     }
 
     void askChipValue_data()
@@ -83,13 +111,20 @@ private slots:
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("caption");
         QTest::addColumn<bool>("refused");
-        QTest::newRow("blanks and zeros dropped") << false << " 0025 " << "25" << false;
-        QTest::newRow("negative accepted") << false << "-5" << "-5" << false;
-        QTest::newRow("decimal refused") << false << "2.5" << "100" << true;
-        QTest::newRow("letters refused") << false << "abc" << "100" << true;
-        QTest::newRow("out of range refused") << false << "4294967296" << "100" << true;
-        QTest::newRow("empty refused") << false << "" << "100" << true;
-        QTest::newRow("cancel refused") << true << "" << "100" << true;
+        QTest::newRow("blanks and zeros dropped") << false << " 0025 "
+                                                  << "25" << false;
+        QTest::newRow("negative accepted") << false << "-5"
+                                           << "-5" << false;
+        QTest::newRow("decimal refused") << false << "2.5"
+                                         << "100" << true;
+        QTest::newRow("letters refused") << false << "abc"
+                                         << "100" << true;
+        QTest::newRow("out of range refused") << false << "4294967296"
+                                              << "100" << true;
+        QTest::newRow("empty refused") << false << ""
+                                       << "100" << true;
+        QTest::newRow("cancel refused") << true << ""
+                                        << "100" << true;
     }
 
     void askChipValue()
@@ -98,14 +133,19 @@ private slots:
         QFETCH(QString, typed);
         QFETCH(QString, caption);
         QFETCH(bool, refused);
+        ChipSet chips;
+        chips.setValue(5, QStringLiteral("100"));
         ScriptedPrompter prompter;
         if (cancel)
             prompter.answerCancel();
         else
             prompter.answerText(typed);
+        QSignalSpy changed(&chips, &ChipSet::slotChanged);
 
-        QCOMPARE(Chips::AskChipValue(prompter, QStringLiteral("100")), caption);
+        chips.askValue(5, prompter);
 
+        QCOMPARE(chips.value(5), caption);
+        QCOMPARE(changed.size(), refused ? 0 : 1);
         QVERIFY(prompter.unexpected.isEmpty());
         QCOMPARE(prompter.shown.size(), refused ? 2 : 1);
         const ScriptedPrompter::Shown &input = prompter.shown.first();
@@ -120,5 +160,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestChipRules)
-#include "tst_ChipRules.moc"
+QTEST_GUILESS_MAIN(TestChipSet)
+#include "tst_ChipSet.moc"

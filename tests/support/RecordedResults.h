@@ -1,12 +1,11 @@
 #pragma once
 
-#include "gui/widgets/StringGrid.h"
 #include "storage/Query.h"
 
 #include <QStringList>
 
 // Players, recorded tournaments and results written straight into the program's database, and
-// the grids read back as lines of cells joined by "|".
+// what the tables hold read back as lines of values joined by "|".
 struct RecordedResults
 {
     Database &database;
@@ -43,6 +42,7 @@ struct RecordedResults
             .execute();
     }
 
+    // A select of one value named "n".
     qint32 count(const QString &select)
     {
         Query query(database, select);
@@ -50,23 +50,35 @@ struct RecordedResults
         return query.integer(QStringLiteral("n"));
     }
 
-    static QStringList gridRows(const StringGrid &grid)
+    qint32 countRows(const QString &table) { return count(QStringLiteral("select count(*) as n from ") + table); }
+
+    // The rows of a select, the given columns of each joined by "|".
+    QStringList rows(const QString &select, const QStringList &columns)
     {
-        QStringList rows;
-        for (int row = 1; row < grid.gridRowCount(); ++row) {
-            QStringList cells;
-            for (int column = 0; column < grid.columnCount(); ++column)
-                cells << grid.cell(column, row);
-            rows << cells.join(QLatin1Char('|'));
+        QStringList result;
+        Query query(database, select);
+        for (query.open(); !query.eof(); query.next()) {
+            QStringList values;
+            for (const QString &column : columns)
+                values << query.text(column);
+            result << values.join(QLatin1Char('|'));
         }
-        return rows;
+        return result;
     }
 
-    // The rows in a fixed order, as the statements have none.
-    static QStringList sortedRows(const StringGrid &grid)
+    // Rows of cell texts as the readers of the database layer give them, joined by "|", in a fixed
+    // order where the statements have none.
+    static QStringList joined(const QList<QStringList> &rows)
     {
-        QStringList rows = gridRows(grid);
-        rows.sort();
-        return rows;
+        QStringList lines;
+        for (const QStringList &row : rows)
+            lines << row.join(QLatin1Char('|'));
+        return lines;
+    }
+    static QStringList sorted(const QList<QStringList> &rows)
+    {
+        QStringList lines = joined(rows);
+        lines.sort();
+        return lines;
     }
 };

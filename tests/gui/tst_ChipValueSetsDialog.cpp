@@ -1,71 +1,89 @@
+#include "core/Tournament.h"
+#include "core/chips/ChipSet.h"
+#include "gui/widgets/ChipArtwork.h"
 #include "gui/widgets/ClickableLabel.h"
-#include "app/ProgramWindows.h"
-#include "gui/TimerTab.h"
-#include "gui/ufrmMainr5VedevEdudu.h"
-#include "gui/chips/ChipArtwork.h"
-#include "gui/chips/ufrmChipValue.h"
 #include "storage/Query.h"
 #include "support/ProgramTestCase.h"
 
 #include <QAccessible>
+#include <QDialog>
 #include <QFontMetrics>
 #include <QListWidget>
 #include <QPushButton>
 #include <QTest>
 
-class TestChipValueSets : public ProgramTestCase
+// "[Manage Chip Values]" on the whole program with a real database: the chips beside the clock saved
+// as a named set, loaded back, deleted.
+class TestChipValueSetsDialog : public ProgramTestCase
 {
     Q_OBJECT
 
     using Chips = QList<QPair<QString, int>>;
 
-    Chips chipsShown() const
+    static constexpr const char *valueNames[ChipSet::slotCount] = {"lwhite", "lred",   "lblue",
+                                                                   "lGreen", "lBlack", "lPurp"};
+
+    ClickableLabel *value(int slot) { return widget<ClickableLabel>(QLatin1String(valueNames[slot])); }
+    ClickableLabel *picture(int slot) { return widget<ClickableLabel>(QStringLiteral("ichip%1").arg(slot)); }
+    ChipSet &chips() { return tournament().chips(); }
+    QPushButton *button(const QString &name) { return dialog->findChild<QPushButton *>(name); }
+    QListWidget *names() { return dialog->findChild<QListWidget *>(QStringLiteral("lbValue")); }
+
+    Chips chipsShown()
     {
-        Chips chips;
-        for (int slot = 0; slot < TimerTab::chipSlots; ++slot)
-            chips << qMakePair(timer->chipValue(slot)->text(), timer->chipPicture(slot)->tag());
-        return chips;
+        Chips shown;
+        for (int slot = 0; slot < ChipSet::slotCount; ++slot)
+            shown << qMakePair(value(slot)->text(), chips().color(slot));
+        return shown;
     }
 
-    void setChips(const Chips &chips)
+    void setChips(const Chips &set)
     {
-        for (int slot = 0; slot < TimerTab::chipSlots; ++slot) {
-            timer->chipValue(slot)->setText(chips[slot].first);
-            timer->chipPicture(slot)->setTag(chips[slot].second);
+        for (int slot = 0; slot < ChipSet::slotCount; ++slot) {
+            chips().setValue(slot, set[slot].first);
+            chips().setColor(slot, set[slot].second);
         }
     }
 
-    QStringList listed() const
+    QStringList listed()
     {
-        QStringList names;
-        for (int row = 0; row < dialog->lbValue->count(); ++row)
-            names << dialog->lbValue->item(row)->text();
-        return names;
+        QStringList listedNames;
+        for (int row = 0; row < names()->count(); ++row)
+            listedNames << names()->item(row)->text();
+        return listedNames;
     }
 
     void select(const QString &name)
     {
-        const QList<QListWidgetItem *> found = dialog->lbValue->findItems(name, Qt::MatchExactly);
+        const QList<QListWidgetItem *> found = names()->findItems(name, Qt::MatchExactly);
         QVERIFY(!found.isEmpty());
-        dialog->lbValue->setCurrentItem(found.first());
+        names()->setCurrentItem(found.first());
     }
 
     void saveAs(const QString &name)
     {
         m_env->prompter.answerText(name);
-        dialog->btnSaveValueSet->click();
+        button(QStringLiteral("btnSaveValueSet"))->click();
     }
 
     int storedSets(const QString &name)
     {
-        Query count(window->database(), QStringLiteral("select count(*) as n from chipvalue where chipvalue_text = ?"));
+        Query count(m_app->database(), QStringLiteral("select count(*) as n from chipvalue where chipvalue_text = ?"));
         count.addText(name).open();
         return count.integer(QStringLiteral("n"));
     }
 
+    // The list is read as the dialog opens.
+    void reopenDialog()
+    {
+        dialog->close();
+        openDialog();
+    }
+
     void openDialog()
     {
-        timer->btnSaveChip->click();
+        widget<QPushButton>(QStringLiteral("btnSaveChip"))->click();
+        dialog = widget<QDialog>(QStringLiteral("frmChipValue"));
         QVERIFY(dialog->isVisible());
     }
 
@@ -73,11 +91,8 @@ private slots:
     void init()
     {
         startProgram();
-        window = m_windows->frmMainr5VedevEdudu.get();
-        timer = window->tabTimer;
-        dialog = m_windows->frmChipValue;
-        window->show();
-        QVERIFY(window->workspace().databaseConnected);
+        mainWindow().show();
+        QVERIFY(m_app->databaseConnected());
         openDialog();
     }
 
@@ -87,15 +102,15 @@ private slots:
     {
         QCOMPARE(dialog->windowTitle(), QStringLiteral("[Manage Chip Values]"));
         QCOMPARE(dialog->size(), QSize(330, 287));
-        QCOMPARE(dialog->btnLoadValueSet->text(), QStringLiteral("Load Value Set"));
-        QCOMPARE(dialog->btnDeleteValueset->text(), QStringLiteral("Delete Value Set"));
-        QCOMPARE(dialog->btnSaveValueSet->text(), QStringLiteral("Save Current Value Set"));
+        QCOMPARE(button(QStringLiteral("btnLoadValueSet"))->text(), QStringLiteral("Load Value Set"));
+        QCOMPARE(button(QStringLiteral("btnDeleteValueset"))->text(), QStringLiteral("Delete Value Set"));
+        QCOMPARE(button(QStringLiteral("btnSaveValueSet"))->text(), QStringLiteral("Save Current Value Set"));
         QVERIFY(listed().isEmpty());
     }
 
     void savedSetLoadsBackExactly()
     {
-        const Chips club = {{QStringLiteral("25"), 7}, {QStringLiteral("-5"), 7}, {QStringLiteral("100"), 0},
+        const Chips club = {{QStringLiteral("25"), 7},  {QStringLiteral("-5"), 7},   {QStringLiteral("100"), 0},
                             {QStringLiteral("500"), 9}, {QStringLiteral("1000"), 4}, {QStringLiteral("5000"), 2}};
         setChips(club);
         saveAs(QStringLiteral("  Club night  "));
@@ -103,27 +118,39 @@ private slots:
         QCOMPARE(listed(), (QStringList{QStringLiteral("Anniversary"), QStringLiteral("Club night")}));
         QVERIFY(dialog->isVisible());
 
-        setChips({{QStringLiteral("1"), 0}, {QStringLiteral("1"), 0}, {QStringLiteral("1"), 0},
-                  {QStringLiteral("1"), 0}, {QStringLiteral("1"), 0}, {QStringLiteral("1"), 0}});
+        setChips({{QStringLiteral("1"), 0},
+                  {QStringLiteral("1"), 0},
+                  {QStringLiteral("1"), 0},
+                  {QStringLiteral("1"), 0},
+                  {QStringLiteral("1"), 0},
+                  {QStringLiteral("1"), 0}});
         select(QStringLiteral("Club night"));
-        dialog->btnLoadValueSet->click();
+        button(QStringLiteral("btnLoadValueSet"))->click();
         QCOMPARE(chipsShown(), club);
         QVERIFY(!dialog->isVisible());
         // Closing the dialog redraws every chip from its loaded colour.
-        QCOMPARE(timer->ichip3->pixmap().toImage(), ChipArtwork::picture(9).toImage());
-        QCOMPARE(timer->ichip0->pixmap().toImage(), ChipArtwork::picture(7).toImage());
+        QCOMPARE(picture(3)->pixmap().toImage(), ChipArtwork::picture(9).toImage());
+        QCOMPARE(picture(0)->pixmap().toImage(), ChipArtwork::picture(7).toImage());
     }
 
     void doubleClickLoads()
     {
-        setChips({{QStringLiteral("2"), 1}, {QStringLiteral("4"), 2}, {QStringLiteral("8"), 3},
-                  {QStringLiteral("16"), 4}, {QStringLiteral("32"), 5}, {QStringLiteral("64"), 6}});
+        setChips({{QStringLiteral("2"), 1},
+                  {QStringLiteral("4"), 2},
+                  {QStringLiteral("8"), 3},
+                  {QStringLiteral("16"), 4},
+                  {QStringLiteral("32"), 5},
+                  {QStringLiteral("64"), 6}});
         const Chips saved = chipsShown();
         saveAs(QStringLiteral("Powers"));
-        setChips({{QStringLiteral("0"), 0}, {QStringLiteral("0"), 0}, {QStringLiteral("0"), 0},
-                  {QStringLiteral("0"), 0}, {QStringLiteral("0"), 0}, {QStringLiteral("0"), 0}});
+        setChips({{QStringLiteral("0"), 0},
+                  {QStringLiteral("0"), 0},
+                  {QStringLiteral("0"), 0},
+                  {QStringLiteral("0"), 0},
+                  {QStringLiteral("0"), 0},
+                  {QStringLiteral("0"), 0}});
         select(QStringLiteral("Powers"));
-        emit dialog->lbValue->itemDoubleClicked(dialog->lbValue->currentItem());
+        emit names()->itemDoubleClicked(names()->currentItem());
         QCOMPARE(chipsShown(), saved);
         QVERIFY(!dialog->isVisible());
     }
@@ -133,14 +160,16 @@ private slots:
         QTest::addColumn<bool>("cancel");
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("message");
-        QTest::newRow("empty") << false << QString() << QStringLiteral("You have to type in a name for the new Valueset");
+        QTest::newRow("empty") << false << QString()
+                               << QStringLiteral("You have to type in a name for the new Valueset");
         QTest::newRow("cancelled") << true << QString()
                                    << QStringLiteral("You have to type in a name for the new Valueset");
         QTest::newRow("blanks only") << false << QStringLiteral("   ")
                                      << QStringLiteral("You have to type in a name for the new Valueset");
-        QTest::newRow("name in use") << false << QStringLiteral("Home") << QStringLiteral("This name is already in use.");
-        QTest::newRow("name in use with blanks") << false << QStringLiteral("  Home ")
-                                                 << QStringLiteral("This name is already in use.");
+        QTest::newRow("name in use") << false << QStringLiteral("Home")
+                                     << QStringLiteral("This name is already in use.");
+        QTest::newRow("name in use with blanks")
+            << false << QStringLiteral("  Home ") << QStringLiteral("This name is already in use.");
     }
 
     void refusedNames()
@@ -154,7 +183,7 @@ private slots:
             m_env->prompter.answerCancel();
         else
             m_env->prompter.answerText(name);
-        dialog->btnSaveValueSet->click();
+        button(QStringLiteral("btnSaveValueSet"))->click();
         QCOMPARE(m_env->prompter.shown.first().caption, QStringLiteral("Name the Valueset"));
         QCOMPARE(m_env->prompter.shown.first().text, QStringLiteral("Valueset Name: "));
         QCOMPARE(m_env->prompter.lastText(), message);
@@ -175,7 +204,8 @@ private slots:
         QTest::newRow("spade, cancelled") << QStringLiteral("Aces ♠") << spade << QString();
         QTest::newRow("101 letters, shortened")
             << QString(101, u'v')
-            << QStringLiteral("The value set name can hold at most 100 characters; this one has 101. Please shorten it.")
+            << QStringLiteral(
+                   "The value set name can hold at most 100 characters; this one has 101. Please shorten it.")
             << QStringLiteral("  %1  ").arg(QString(100, u'v'));
     }
 
@@ -186,7 +216,7 @@ private slots:
         QFETCH(QString, correction);
         m_env->prompter.answerText(typed);
         correction.isNull() ? m_env->prompter.answerCancel() : m_env->prompter.answerText(correction);
-        dialog->btnSaveValueSet->click();
+        button(QStringLiteral("btnSaveValueSet"))->click();
 
         const auto &shown = m_env->prompter.shown;
         QCOMPARE(shown.size(), 3);
@@ -205,12 +235,12 @@ private slots:
         saveAs(QStringLiteral("standard valueset"));
         m_env->prompter.clear();
         select(QStringLiteral("Standard Valueset"));
-        dialog->btnDeleteValueset->click();
+        button(QStringLiteral("btnDeleteValueset"))->click();
         QCOMPARE(m_env->prompter.texts(), QStringList{QStringLiteral("You cant delete this Valueset")});
         QCOMPARE(storedSets(QStringLiteral("Standard Valueset")), 1);
 
         select(QStringLiteral("standard valueset"));
-        dialog->btnDeleteValueset->click();
+        button(QStringLiteral("btnDeleteValueset"))->click();
         QCOMPARE(listed(), QStringList{QStringLiteral("Standard Valueset")});
         QCOMPARE(storedSets(QStringLiteral("standard valueset")), 0);
         QVERIFY(dialog->isVisible());
@@ -219,16 +249,16 @@ private slots:
     void nameWithApostrophe()
     {
         const QString name = QStringLiteral("O'Neill's \"home\" game; --");
-        timer->lblue->setText(QStringLiteral("77"));
+        chips().setValue(2, QStringLiteral("77"));
         saveAs(name);
         QCOMPARE(listed(), QStringList{name});
-        timer->lblue->setText(QStringLiteral("10"));
+        chips().setValue(2, QStringLiteral("10"));
         select(name);
-        dialog->btnLoadValueSet->click();
-        QCOMPARE(timer->lblue->text(), QStringLiteral("77"));
+        button(QStringLiteral("btnLoadValueSet"))->click();
+        QCOMPARE(value(2)->text(), QStringLiteral("77"));
         openDialog();
         select(name);
-        dialog->btnDeleteValueset->click();
+        button(QStringLiteral("btnDeleteValueset"))->click();
         QVERIFY(listed().isEmpty());
         QCOMPARE(storedSets(name), 0);
     }
@@ -237,7 +267,8 @@ private slots:
     {
         QTest::addColumn<QString>("button");
         QTest::addColumn<QString>("message");
-        QTest::newRow("load") << QStringLiteral("btnLoadValueSet") << QStringLiteral("You have to choose a valueset to load");
+        QTest::newRow("load") << QStringLiteral("btnLoadValueSet")
+                              << QStringLiteral("You have to choose a valueset to load");
         QTest::newRow("delete") << QStringLiteral("btnDeleteValueset")
                                 << QStringLiteral("You have to choose a valueset to delete");
     }
@@ -256,37 +287,36 @@ private slots:
 
     void storedColourOutsideThePicturesShowsNothing()
     {
-        Query(window->database(),
+        Query(m_app->database(),
               QStringLiteral("insert into chipvalue (chipvalue_text, chipvalue_white, chipvalue_red, chipvalue_blue, "
                              "chipvalue_green, chipvalue_black, chipvalue_purple, chipvalue_tag0, chipvalue_tag1, "
                              "chipvalue_tag2, chipvalue_tag3, chipvalue_tag4, chipvalue_tag5) "
                              "values ('Odd', 'a', 'b', 'c', 'd', 'e', 'f', 12, -1, 0, 1, 2, 3)"))
             .execute();
-        dialog->RefreshValueSetList();
+        reopenDialog();
         select(QStringLiteral("Odd"));
-        dialog->btnLoadValueSet->click();
-        QCOMPARE(timer->lwhite->text(), QStringLiteral("a"));
-        QCOMPARE(timer->ichip0->tag(), 12);
-        QVERIFY(timer->ichip0->pixmap().isNull());
-        QVERIFY(timer->ichip1->pixmap().isNull());
-        QCOMPARE(timer->ichip2->pixmap().toImage(), ChipArtwork::picture(0).toImage());
+        button(QStringLiteral("btnLoadValueSet"))->click();
+        QCOMPARE(value(0)->text(), QStringLiteral("a"));
+        QCOMPARE(chips().color(0), 12);
+        QVERIFY(picture(0)->pixmap().isNull());
+        QVERIFY(picture(1)->pixmap().isNull());
+        QCOMPARE(picture(2)->pixmap().toImage(), ChipArtwork::picture(0).toImage());
     }
 
     void storedValuesShowAsTheyAreStored()
     {
-        Query(window->database(),
+        Query(m_app->database(),
               QStringLiteral("insert into chipvalue (chipvalue_text, chipvalue_white, chipvalue_red, chipvalue_blue, "
                              "chipvalue_green, chipvalue_black, chipvalue_purple, chipvalue_tag0, chipvalue_tag1, "
                              "chipvalue_tag2, chipvalue_tag3, chipvalue_tag4, chipvalue_tag5) "
                              "values ('Markup', '<b>5</b>', '<i>25</i>', '-2147483648', '1 &amp; 2', '100', "
                              "'500', 0, 1, 2, 3, 4, 5)"))
             .execute();
-        dialog->RefreshValueSetList();
+        reopenDialog();
         select(QStringLiteral("Markup"));
-        dialog->btnLoadValueSet->click();
-        for (const auto &[label, stored] :
-             {std::pair(timer->lwhite, "<b>5</b>"), std::pair(timer->lred, "<i>25</i>"),
-              std::pair(timer->lblue, "-2147483648"), std::pair(timer->lGreen, "1 &amp; 2")}) {
+        button(QStringLiteral("btnLoadValueSet"))->click();
+        for (const auto &[label, stored] : {std::pair(value(0), "<b>5</b>"), std::pair(value(1), "<i>25</i>"),
+                                            std::pair(value(2), "-2147483648"), std::pair(value(3), "1 &amp; 2")}) {
             QCOMPARE(label->text(), QLatin1String(stored));
             QCOMPARE(label->textFormat(), Qt::PlainText);
             // The screen reader reads the same characters the screen shows.
@@ -299,9 +329,9 @@ private slots:
     {
         saveAs(QStringLiteral("Gone"));
         select(QStringLiteral("Gone"));
-        Query(window->database(), QStringLiteral("drop table chipvalue")).execute();
+        Query(m_app->database(), QStringLiteral("drop table chipvalue")).execute();
         m_env->prompter.clear();
-        dialog->btnLoadValueSet->click();
+        button(QStringLiteral("btnLoadValueSet"))->click();
         QCOMPARE(m_env->prompter.shown.size(), 1);
         QVERIFY(m_env->prompter.lastText().startsWith(QStringLiteral("EDatabaseError - ")));
         QCOMPARE(m_env->prompter.shown.last().kind, ScriptedPrompter::Kind::Message);
@@ -309,10 +339,8 @@ private slots:
     }
 
 private:
-    TfrmMainr5VedevEdudu *window = nullptr;
-    TimerTab *timer = nullptr;
-    TfrmChipValue *dialog = nullptr;
+    QDialog *dialog = nullptr;
 };
 
-QTEST_MAIN(TestChipValueSets)
-#include "tst_ChipValueSets.moc"
+QTEST_MAIN(TestChipValueSetsDialog)
+#include "tst_ChipValueSetsDialog.moc"

@@ -1,5 +1,5 @@
-#include "gui/chips/ChipArtwork.h"
-#include "gui/chips/ChipRules.h"
+#include "core/chips/ChipSet.h"
+#include "gui/widgets/ChipArtwork.h"
 
 #include <QTest>
 
@@ -24,7 +24,7 @@ class TestChipArtwork : public QObject
 private slots:
     void everyPictureIsAChipWithTransparencyAround()
     {
-        for (int color = 0; color < Chips::colorCount; ++color) {
+        for (int color = 0; color < ChipSet::colorCount; ++color) {
             const QPixmap picture = ChipArtwork::picture(color);
             QCOMPARE(picture.size(), QSize(140, 105));
             QVERIFY(picture.hasAlphaChannel());
@@ -73,15 +73,12 @@ private slots:
 
     void picturesDifferFromEachOther()
     {
-        for (int first = 0; first < Chips::colorCount; ++first)
-            for (int second = first + 1; second < Chips::colorCount; ++second)
+        for (int first = 0; first < ChipSet::colorCount; ++first)
+            for (int second = first + 1; second < ChipSet::colorCount; ++second)
                 QVERIFY(ChipArtwork::render(first) != ChipArtwork::render(second));
     }
 
-    void pictureIsCached()
-    {
-        QCOMPARE(ChipArtwork::picture(3).cacheKey(), ChipArtwork::picture(3).cacheKey());
-    }
+    void pictureIsCached() { QCOMPARE(ChipArtwork::picture(3).cacheKey(), ChipArtwork::picture(3).cacheKey()); }
 
     void indexOutsideTheTenGivesNoPicture_data()
     {

@@ -1,63 +1,55 @@
+#include "core/Tournament.h"
+#include "core/chips/ChipSet.h"
+#include "gui/widgets/ChipArtwork.h"
 #include "gui/widgets/ClickableLabel.h"
-#include "app/ProgramWindows.h"
-#include "gui/TimerTab.h"
-#include "gui/ufrmMainr5VedevEdudu.h"
-#include "gui/chips/ChipArtwork.h"
-#include "gui/chips/ChipSlots.h"
-#include "gui/chips/ufrmChipValue.h"
 #include "support/ProgramTestCase.h"
 
+#include <QDialog>
+#include <QDir>
+#include <QFile>
 #include <QPushButton>
 #include <QTest>
 
+// The chips beside the clock on the Timer tab: the pictures step through the colours when clicked,
+// the values are asked for when clicked, and the value sets need the database.
 class TestChipSlots : public ProgramTestCase
 {
     Q_OBJECT
 
-    QImage shownPicture(int slot) const
-    {
-        return m_windows->frmMainr5VedevEdudu->tabTimer->chipPicture(slot)->pixmap().toImage();
-    }
+    ClickableLabel *picture(int slot) { return widget<ClickableLabel>(QStringLiteral("ichip%1").arg(slot)); }
+    QImage shownPicture(int slot) { return picture(slot)->pixmap().toImage(); }
+    ChipSet &chips() { return tournament().chips(); }
 
 private slots:
-    void init()
-    {
-        startProgram();
-        timer = m_windows->frmMainr5VedevEdudu->tabTimer;
-    }
-
-    void cleanup() { finishProgram(); }
-
     void defaultsAtStart()
     {
-        for (int slot = 0; slot < TimerTab::chipSlots; ++slot) {
-            QCOMPARE(timer->chipPicture(slot)->tag(), slot);
+        for (int slot = 0; slot < ChipSet::slotCount; ++slot) {
+            QCOMPARE(chips().color(slot), slot);
             QCOMPARE(shownPicture(slot), ChipArtwork::picture(slot).toImage());
         }
     }
 
     void tenClicksBringAChipBack()
     {
-        QTest::mouseClick(timer->ichip2, Qt::LeftButton);
-        QCOMPARE(timer->ichip2->tag(), 3);
+        QTest::mouseClick(picture(2), Qt::LeftButton);
+        QCOMPARE(chips().color(2), 3);
         QCOMPARE(shownPicture(2), ChipArtwork::picture(3).toImage());
         for (int click = 1; click < 10; ++click)
-            QTest::mouseClick(timer->ichip2, Qt::LeftButton);
-        QCOMPARE(timer->ichip2->tag(), 2);
+            QTest::mouseClick(picture(2), Qt::LeftButton);
+        QCOMPARE(chips().color(2), 2);
         QCOMPARE(shownPicture(2), ChipArtwork::picture(2).toImage());
         // The other slots are not touched.
-        QCOMPARE(timer->ichip1->tag(), 1);
+        QCOMPARE(chips().color(1), 1);
     }
 
     void colourIndexOutsideTheListShowsNoPicture()
     {
-        timer->ichip4->setTag(10);
-        m_windows->chipSlots->ApplyChipColor(4);
-        QVERIFY(timer->ichip4->pixmap().isNull());
-        timer->ichip4->setTag(-3);
-        m_windows->chipSlots->NextChipColor(4);
-        QCOMPARE(timer->ichip4->tag(), -2);
-        QVERIFY(timer->ichip4->pixmap().isNull());
+        chips().setColor(4, 10);
+        QVERIFY(picture(4)->pixmap().isNull());
+        chips().setColor(4, -3);
+        QTest::mouseClick(picture(4), Qt::LeftButton);
+        QCOMPARE(chips().color(4), -2);
+        QVERIFY(picture(4)->pixmap().isNull());
     }
 
     void clickingAValueAsksForANewOne_data()
@@ -72,7 +64,8 @@ private slots:
                                  << QStringLiteral("Just Numbers Please");
         QTest::newRow("beyond 32 bits") << false << QStringLiteral("2147483648") << QStringLiteral("25")
                                         << QStringLiteral("Just Numbers Please");
-        QTest::newRow("cancelled") << true << QString() << QStringLiteral("25") << QStringLiteral("Just Numbers Please");
+        QTest::newRow("cancelled") << true << QString() << QStringLiteral("25")
+                                   << QStringLiteral("Just Numbers Please");
     }
 
     void clickingAValueAsksForANewOne()
@@ -85,8 +78,10 @@ private slots:
             m_env->prompter.answerCancel();
         else
             m_env->prompter.answerText(typed);
-        QTest::mouseClick(timer->lGreen, Qt::LeftButton);
-        QCOMPARE(timer->lGreen->text(), shown);
+        auto *value = widget<ClickableLabel>(QStringLiteral("lGreen"));
+        QTest::mouseClick(value, Qt::LeftButton);
+        QCOMPARE(value->text(), shown);
+        QCOMPARE(chips().value(3), shown);
         const auto &prompts = m_env->prompter.shown;
         QCOMPARE(prompts.first().caption, QStringLiteral("Assign chip value"));
         QCOMPARE(prompts.first().text, QStringLiteral("New Chip Value: "));
@@ -97,17 +92,24 @@ private slots:
         }
     }
 
+    // A database file the engine cannot open leaves the program without a connection.
     void valueSetsNeedTheDatabase()
     {
-        m_windows->frmMainr5VedevEdudu->workspace().databaseConnected = false;
-        timer->btnSaveChip->click();
+        m_app.reset();
+        m_env = std::make_unique<TestEnvironment>(TestEnvironment::NoDatabase);
+        QVERIFY(QDir(m_env->folder.path()).mkpath(QStringLiteral("Data")));
+        QFile empty(m_env->databaseFile());
+        QVERIFY(empty.open(QIODevice::WriteOnly));
+        empty.close();
+        m_app = std::make_unique<Application>(m_env->services);
+        QVERIFY(!m_app->databaseConnected());
+        m_env->prompter.clear();
+
+        widget<QPushButton>(QStringLiteral("btnSaveChip"))->click();
         QCOMPARE(m_env->prompter.texts(), QStringList{QStringLiteral("No active Database connection.")});
         QCOMPARE(m_env->prompter.shown.first().kind, ScriptedPrompter::Kind::Information);
-        QVERIFY(!m_windows->frmChipValue->isVisible());
+        QVERIFY(!mainWindow().findChild<QDialog *>(QStringLiteral("frmChipValue")));
     }
-
-private:
-    TimerTab *timer = nullptr;
 };
 
 QTEST_MAIN(TestChipSlots)
