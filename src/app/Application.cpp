@@ -22,12 +22,18 @@
 #include "storage/Statistics.h"
 #include "storage/TournamentDeletion.h"
 
+#include <QFileInfo>
+
 Application::Application(Services &services)
     : m_services(services)
     , m_database(std::make_unique<Database>(services.database))
 {
-    // The first-run message comes before the window is on screen.
-    m_databaseConnected = connectDatabase(*m_database, services.prompter);
+    // The first-run message comes before the window is on screen; an existing file is opened once
+    // the window is up, so that the engine's start does not hold the window back.
+    const DatabaseLocation &location = services.database;
+    const bool openLater = !location.isServer() && QFileInfo::exists(location.database);
+    if (!openLater)
+        openDatabase();
 
     m_tournament = std::make_unique<Tournament>(services.time, services.sound, services.prompter,
                                                 services.dataFolder + QStringLiteral("sx/nl.wav"));
@@ -46,16 +52,31 @@ Application::Application(Services &services)
     m_mainWindow = std::make_unique<MainWindow>(m_setupTab, m_timerTab, m_resultsTab, *m_database);
 
     QWidget *window = m_mainWindow.get();
-    m_structureEditor = std::make_unique<StructureEditor>(tournament.settings(), tournament.structure(),
-                                                          services.prompter, window);
+    m_structureEditor =
+        std::make_unique<StructureEditor>(tournament.settings(), tournament.structure(), services.prompter, window);
     m_buyIn = std::make_unique<BuyIn>(tournament.settings(), tournament.structure(), tournament.entrants(),
                                       tournament.clock(), *m_playerRegister, tournament.prizeCalculation(),
                                       services.prompter, window);
-    m_resultRecording = std::make_unique<ResultRecording>(tournament.settings(), tournament.entrants(),
-                                                          tournament.clock(), *m_resultRecorder,
-                                                          tournament.prizeCalculation(), services.prompter, window);
+    m_resultRecording =
+        std::make_unique<ResultRecording>(tournament.settings(), tournament.entrants(), tournament.clock(),
+                                          *m_resultRecorder, tournament.prizeCalculation(), services.prompter, window);
     wireSetupTab();
     wireTimerTab();
+    // Queued: the whole window is drawn and on screen before the engine starts.
+    if (openLater)
+        QObject::connect(
+            m_mainWindow.get(), &MainWindow::firstPainted, m_mainWindow.get(), [this] { openDatabase(); },
+            Qt::QueuedConnection);
+}
+
+void Application::openDatabase()
+{
+    if (m_databaseOpenTried)
+        return;
+    m_databaseOpenTried = true;
+    m_databaseConnected = connectDatabase(*m_database, m_services.prompter);
+    if (m_resultsTab)
+        m_resultsTab->showDatabaseState();
 }
 
 Application::~Application() = default;
@@ -75,11 +96,13 @@ void Application::wireSetupTab()
     StructureEditor *editor = m_structureEditor.get();
     QObject::connect(tab, &SetupTab::newTournamentRequested, editor, &StructureEditor::newTournament);
     QObject::connect(tab, &SetupTab::addLevelRequested, editor, &StructureEditor::addLevel);
-    QObject::connect(tab, &SetupTab::editLevelRequested, editor, [tab, editor] { editor->editLevel(tab->chosenLevel()); });
+    QObject::connect(tab, &SetupTab::editLevelRequested, editor,
+                     [tab, editor] { editor->editLevel(tab->chosenLevel()); });
     QObject::connect(tab, &SetupTab::deleteLevelRequested, editor, &StructureEditor::deleteLevel);
     QObject::connect(tab, &SetupTab::saveRequested, tab, [this] { m_tournamentFile->save(); });
     QObject::connect(tab, &SetupTab::loadRequested, tab, [this] { m_tournamentFile->load(); });
-    QObject::connect(tab, &SetupTab::calculateRequested, tab, [&tournament] { tournament.prizeCalculation().calculate(); });
+    QObject::connect(tab, &SetupTab::calculateRequested, tab,
+                     [&tournament] { tournament.prizeCalculation().calculate(); });
     QObject::connect(tab, &SetupTab::buyInRequested, m_buyIn.get(), &BuyIn::buyIn);
     QObject::connect(m_buyIn.get(), &BuyIn::buyInWanted, tab, &SetupTab::focusBuyIn);
     QObject::connect(tab, &SetupTab::eliminateRequested, tab,
@@ -88,12 +111,10 @@ void Application::wireSetupTab()
                      [tab, &tournament] { tournament.entrantActions().addOn(tab->chosenEntrant()); });
     QObject::connect(tab, &SetupTab::resetPlacesRequested, tab,
                      [&tournament] { tournament.entrantActions().resetPlaces(); });
-    QObject::connect(tab, &SetupTab::playerRegisterRequested, tab, [this] {
-        dialog(m_playerRegisterDialog, *m_playerRegister, m_services.prompter).open();
-    });
-    QObject::connect(tab, &SetupTab::clearResultsRequested, tab, [this] {
-        dialog(m_clearResultsDialog, *m_tournamentDeletion, m_services.prompter).open();
-    });
+    QObject::connect(tab, &SetupTab::playerRegisterRequested, tab,
+                     [this] { dialog(m_playerRegisterDialog, *m_playerRegister, m_services.prompter).open(); });
+    QObject::connect(tab, &SetupTab::clearResultsRequested, tab,
+                     [this] { dialog(m_clearResultsDialog, *m_tournamentDeletion, m_services.prompter).open(); });
     QObject::connect(tab, &SetupTab::aboutRequested, tab, [this] { dialog(m_aboutDialog).showAnimated(); });
 }
 

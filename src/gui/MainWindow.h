@@ -18,10 +18,16 @@ public:
     MainWindow(SetupTab *setupTab, TimerTab *timerTab, ResultsTab *resultsTab, Database &database,
                QWidget *parent = nullptr);
 
+signals:
+    // The window has been drawn on screen for the first time.
+    void firstPainted();
+
 protected:
     void closeEvent(QCloseEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
 
 private:
     Database &m_database;
     QTabWidget *m_tabs;
+    bool m_painted = false;
 };

@@ -20,6 +20,8 @@ public:
     ResultsTab(Statistics &statistics, const Database &database, Prompter &prompter, QWidget *parent = nullptr);
 
     void loadPlayerStatistics();
+    // Shows or hides the line on why the database is not open.
+    void showDatabaseState();
 
 protected:
     void showEvent(QShowEvent *event) override;
@@ -31,7 +33,6 @@ private:
     // read so far with a spare row after them.
     template <typename Reader>
     void refill(RowsModel &model, GridView &view, const Reader &read);
-    void showDatabaseState();
 
     Statistics &m_statistics;
     const Database &m_database;
