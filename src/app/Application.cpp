@@ -126,6 +126,8 @@ void Application::wireTimerTab()
     QObject::connect(tab, &TimerTab::chipValueRequested, tab,
                      [this, &tournament](int slot) { tournament.chips().askValue(slot, m_services.prompter); });
     QObject::connect(tab, &TimerTab::chipValueSetsRequested, tab, [this, &tournament] {
+        // The window may be asked for before it was ever drawn (started minimised).
+        openDatabase();
         if (!m_databaseConnected) {
             m_services.prompter.showInformation(QStringLiteral("No active Database connection."));
             return;

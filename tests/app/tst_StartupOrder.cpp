@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QFile>
 #include <QLabel>
+#include <QPushButton>
 #include <QTest>
 
 // When the database is opened against when the main window comes up: a first run tells the director
@@ -92,6 +93,23 @@ private slots:
                      QStringLiteral("The database \"%1\" cannot be opened: ").arg(environment.databaseFile())),
                  qPrintable(line->text()));
         QVERIFY(line->isVisibleTo(app.mainWindow().findChild<QWidget *>(QStringLiteral("tabResult"))));
+    }
+
+    // A window never drawn (started minimised) still opens the database when the chip sets are asked for.
+    void chipSetsBeforeTheFirstDrawingOpenTheDatabase()
+    {
+        TestEnvironment environment;
+        Application app(environment.services);
+        app.mainWindow().findChild<QPushButton *>(QStringLiteral("btnSaveChip"))->click();
+
+        QVERIFY(app.databaseConnected());
+        QVERIFY(environment.prompter.shown.isEmpty());
+        QWidget *dialog = nullptr;
+        for (QWidget *widget : QApplication::topLevelWidgets()) {
+            if (widget->windowTitle() == QStringLiteral("[Manage Chip Values]"))
+                dialog = widget;
+        }
+        QVERIFY(dialog && dialog->isVisible());
     }
 
     // An explicit open before the event loop runs is not repeated by the queued one.
