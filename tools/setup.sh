@@ -7,7 +7,7 @@ cd "$(dirname "$0")/.."
 # the tests start private servers of their own; whether apt starts the system's service does not matter.
 packages=(cmake g++ make qt6-base-dev qt6-multimedia-dev libgl-dev
           firebird-dev libfbclient2 firebird3.0-server-core firebird3.0-utils firebird3.0-server
-          libbenchmark-dev xvfb xauth fonts-dejavu-core fonts-urw-base35
+          libbenchmark-dev libxcb1-dev xvfb xauth fonts-dejavu-core fonts-urw-base35
           dpkg-dev desktop-file-utils appstream clang-format-14)
 missing=()
 for package in "${packages[@]}"; do

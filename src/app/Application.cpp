@@ -27,12 +27,18 @@
 #include "storage/Statistics.h"
 #include "storage/TournamentDeletion.h"
 
+#include <QFileInfo>
+
 Application::Application(Services &services)
     : m_services(services)
     , m_database(std::make_unique<Database>(services.database))
 {
-    // The first-run message comes before the window is on screen.
-    m_databaseConnected = connectDatabase(*m_database, services.prompter);
+    // The first-run message comes before the window is on screen; an existing file is opened once
+    // the window is up, so that the engine's start does not hold the window back.
+    const DatabaseLocation &location = services.database;
+    const bool openLater = !location.isServer() && QFileInfo::exists(location.database);
+    if (!openLater)
+        openDatabase();
 
     m_tournament = std::make_unique<Tournament>(services.time, services.sound, services.prompter,
                                                 services.dataFolder + QStringLiteral("sx/nl.wav"));
@@ -66,6 +72,21 @@ Application::Application(Services &services)
     wireSetupTab();
     wireTimerTab();
     startJournal();
+    // Queued: the whole window is drawn and on screen before the engine starts.
+    if (openLater)
+        QObject::connect(
+            m_mainWindow.get(), &MainWindow::firstPainted, m_mainWindow.get(), [this] { openDatabase(); },
+            Qt::QueuedConnection);
+}
+
+void Application::openDatabase()
+{
+    if (m_databaseOpenTried)
+        return;
+    m_databaseOpenTried = true;
+    m_databaseConnected = connectDatabase(*m_database, m_services.prompter);
+    if (m_resultsTab)
+        m_resultsTab->showDatabaseState();
 }
 
 Application::~Application() = default;
@@ -138,6 +159,8 @@ void Application::wireTimerTab()
     QObject::connect(tab, &TimerTab::chipValueRequested, tab,
                      [this, &tournament](int slot) { tournament.chips().askValue(slot, m_services.prompter); });
     QObject::connect(tab, &TimerTab::chipValueSetsRequested, tab, [this, &tournament] {
+        // The window may be asked for before it was ever drawn (started minimised).
+        openDatabase();
         if (!m_databaseConnected) {
             m_services.prompter.showInformation(QStringLiteral("No active Database connection."));
             return;

@@ -28,9 +28,10 @@ class TournamentDeletion;
 class TournamentFile;
 class TournamentScreen;
 
-// The composition root: opens the database, then builds the tournament, the database's statements
-// and the windows, and wires what the windows ask for to whoever does it. Dialogs are made when first
-// opened.
+// The composition root: builds the tournament, the database's statements and the windows, and wires
+// what the windows ask for to whoever does it. Dialogs are made when first opened. A database file
+// that is there already is opened once the main window has first been drawn; otherwise (first run,
+// server) before the windows are built.
 class Application
 {
 public:
@@ -42,6 +43,8 @@ public:
     void endOn(ProgramEnding &ending);
     Tournament &tournament() { return *m_tournament; }
     Database &database() { return *m_database; }
+    // Opens the database now unless that was tried already; what shows its state follows.
+    void openDatabase();
     // Whether the database opened at start.
     bool databaseConnected() const { return m_databaseConnected; }
     // The room's screen, made and shown when first asked for.
@@ -56,6 +59,7 @@ private:
 
     Services &m_services;
     std::unique_ptr<Database> m_database;
+    bool m_databaseOpenTried = false;
     bool m_databaseConnected = false;
     std::unique_ptr<Tournament> m_tournament;
     std::unique_ptr<PlayerRegister> m_playerRegister;
@@ -64,9 +68,9 @@ private:
     std::unique_ptr<TournamentDeletion> m_tournamentDeletion;
     std::unique_ptr<ChipValueSets> m_chipValueSets;
     std::unique_ptr<TournamentFile> m_tournamentFile;
-    SetupTab *m_setupTab;
-    TimerTab *m_timerTab;
-    ResultsTab *m_resultsTab;
+    SetupTab *m_setupTab = nullptr;
+    TimerTab *m_timerTab = nullptr;
+    ResultsTab *m_resultsTab = nullptr;
     std::unique_ptr<MainWindow> m_mainWindow;
     std::unique_ptr<StructureEditor> m_structureEditor;
     std::unique_ptr<BuyIn> m_buyIn;

@@ -81,3 +81,12 @@ void MainWindow::closeEvent(QCloseEvent *event)
     m_database.closeForGood();
     event->accept();
 }
+
+void MainWindow::paintEvent(QPaintEvent *event)
+{
+    QWidget::paintEvent(event);
+    if (!m_painted) {
+        m_painted = true;
+        emit firstPainted();
+    }
+}

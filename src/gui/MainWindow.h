@@ -28,8 +28,13 @@ signals:
     // F11: the room's screen.
     void screenRequested();
 
+signals:
+    // The window has been drawn on screen for the first time.
+    void firstPainted();
+
 protected:
     void closeEvent(QCloseEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
 
 private:
     Database &m_database;
@@ -37,4 +42,5 @@ private:
     Prompter &m_prompter;
     bool m_askBeforeClosing = true;
     QTabWidget *m_tabs;
+    bool m_painted = false;
 };

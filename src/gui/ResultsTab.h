@@ -23,6 +23,8 @@ public:
     // Reads everything again, for what other stations wrote meanwhile; the chosen player and
     // tournament stay chosen while they are still there.
     void refresh();
+    // Shows or hides the line on why the database is not open.
+    void showDatabaseState();
 
 protected:
     void showEvent(QShowEvent *event) override;
@@ -34,7 +36,6 @@ private:
     // read so far with a spare row after them.
     template <typename Reader>
     void refill(RowsModel &model, GridView &view, const Reader &read);
-    void showDatabaseState();
     // Chooses the row whose first column reads id, as a click would; false when there is none.
     bool chooseAgain(GridView &view, const RowsModel &model, const QString &id);
 

@@ -132,6 +132,8 @@ private slots:
         auto app = std::make_unique<Application>(environment.services);
         MainWindow &window = app->mainWindow();
         window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QCoreApplication::processEvents();
         QWidget *resultsTab = window.findChild<QWidget *>(QStringLiteral("tabResult"));
 
         QCOMPARE(environment.prompter.texts(), QStringList{firstRunMessage});
@@ -166,6 +168,7 @@ private slots:
         QVERIFY(QDir(environment.folder.path()).mkpath(QStringLiteral("Data")));
         write(environment.databaseFile(), QByteArray());
         Application app(environment.services);
+        app.openDatabase();
         MainWindow &window = app.mainWindow();
         QWidget *resultsTab = window.findChild<QWidget *>(QStringLiteral("tabResult"));
         QLabel *line = resultsTab->findChild<QLabel *>(QStringLiteral("lDatabaseState"));

@@ -9,6 +9,8 @@ void ProgramTestCase::startProgram()
 {
     m_env = std::make_unique<TestEnvironment>();
     m_app = std::make_unique<Application>(m_env->services);
+    // What the program's event loop does right after the window is shown.
+    m_app->openDatabase();
 }
 
 void ProgramTestCase::finishProgram()
