@@ -1,5 +1,6 @@
 #include "app/Application.h"
 
+#include "app/LiveView.h"
 #include "core/Prompter.h"
 #include "core/Tournament.h"
 #include "core/structure/TournamentFile.h"
@@ -59,6 +60,8 @@ Application::Application(Services &services)
     m_resultRecording =
         std::make_unique<ResultRecording>(tournament.settings(), tournament.entrants(), tournament.clock(),
                                           *m_resultRecorder, tournament.prizeCalculation(), services.prompter, window);
+    m_liveView = std::make_unique<LiveView>(tournament.board(), tournament.clock(), services.liveViewAddress,
+                                            services.settingsFolder + QStringLiteral("r5VedevEdudu.ini"), window);
     wireSetupTab();
     wireTimerTab();
 }
@@ -140,4 +143,5 @@ void Application::wireTimerTab()
         dialog(m_chipValueSetsDialog, *m_chipValueSets, tournament.chips(), m_services.prompter).open();
     });
     QObject::connect(tab, &TimerTab::aboutRequested, tab, [this] { dialog(m_aboutDialog).showAnimated(); });
+    QObject::connect(tab, &TimerTab::liveViewRequested, tab, [this] { m_liveView->openDialog(); });
 }

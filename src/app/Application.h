@@ -10,6 +10,7 @@ class ChipValueSets;
 class ChipValueSetsDialog;
 class ClearResultsDialog;
 class Database;
+class LiveView;
 class MainWindow;
 class PlayerRegister;
 class PlayerRegisterDialog;
@@ -41,6 +42,7 @@ public:
     bool databaseConnected() const { return m_databaseConnected; }
     // The room's screen, made and shown when first asked for.
     TournamentScreen &openTournamentScreen();
+    LiveView &liveView() { return *m_liveView; }
 
 private:
     void wireSetupTab();
@@ -70,4 +72,5 @@ private:
     std::unique_ptr<ClearResultsDialog> m_clearResultsDialog;
     std::unique_ptr<ChipValueSetsDialog> m_chipValueSetsDialog;
     std::unique_ptr<TournamentScreen> m_tournamentScreen;
+    std::unique_ptr<LiveView> m_liveView;
 };

@@ -53,6 +53,8 @@ LiveViewServer::LiveViewServer(const TournamentBoard &board, const TournamentClo
 {
     loadPage();
     m_tcpServer.setMaxPendingConnections(maximumConnections);
+    // Every phone in the room comes back at once after the network was away.
+    m_tcpServer.setListenBacklogSize(maximumConnections);
     connect(&m_tcpServer, &QTcpServer::newConnection, this, &LiveViewServer::accept);
     connect(&m_webSockets, &QWebSocketServer::newConnection, this, &LiveViewServer::adoptWebSockets);
     connect(&board, &TournamentBoard::textsChanged, this, &LiveViewServer::push);
