@@ -84,10 +84,12 @@ void LiveViewServer::close()
         socket->abort();
 }
 
-// The WebSocket server takes over a socket with its signals, so the sockets are counted as long as they live.
+// The WebSocket server takes over a socket with its signals, so the sockets are counted while they are open.
 int LiveViewServer::connectionCount() const
 {
-    m_sockets.removeIf([](const QPointer<QTcpSocket> &socket) { return socket.isNull(); });
+    m_sockets.removeIf([](const QPointer<QTcpSocket> &socket) {
+        return socket.isNull() || socket->state() == QAbstractSocket::UnconnectedState;
+    });
     return int(m_sockets.size());
 }
 
@@ -160,7 +162,8 @@ void LiveViewServer::respond(QTcpSocket *socket, QByteArray status, const QByteA
     }
     QByteArray response = "HTTP/1.1 " + status + "\r\nContent-Type: " + contentType
                           + "\r\nContent-Length: " + QByteArray::number(content.size())
-                          + "\r\nCache-Control: no-cache\r\nX-Content-Type-Options: nosniff\r\n";
+                          + "\r\nCache-Control: no-cache\r\nX-Content-Type-Options: nosniff\r\n"
+                          + "Content-Security-Policy: default-src 'self'; connect-src 'self' ws: wss:\r\n";
     if (status.startsWith("405"))
         response += "Allow: GET\r\n";
     response += "Connection: close\r\n\r\n" + content;
@@ -175,6 +178,9 @@ void LiveViewServer::adoptWebSockets()
     m_message = boardMessage(m_board.texts(), remaining());
     while (QWebSocket *client = m_webSockets.nextPendingConnection()) {
         client->setParent(this);
+        // A page sends nothing; whatever comes is read and dropped, and it cannot be large.
+        client->setMaxAllowedIncomingFrameSize(maximumIncomingMessage);
+        client->setMaxAllowedIncomingMessageSize(maximumIncomingMessage);
         m_clients << client;
         connect(client, &QWebSocket::disconnected, this, [this, client] {
             m_clients.removeOne(client);
@@ -194,6 +200,13 @@ void LiveViewServer::push()
 {
     m_message = boardMessage(m_board.texts(), remaining());
     const QString text = QString::fromUtf8(m_message);
-    for (QWebSocket *client : std::as_const(m_clients))
-        client->sendTextMessage(text);
+    // A client aborted here leaves the list at once.
+    const QList<QWebSocket *> clients = m_clients;
+    for (QWebSocket *client : clients) {
+        // A phone that stopped reading would hold every message in memory; it reconnects when it wakes.
+        if (client->bytesToWrite() > maximumUnsent)
+            client->abort();
+        else
+            client->sendTextMessage(text);
+    }
 }

@@ -27,6 +27,8 @@ public:
     // Enough for every player of a large tournament with a phone, and the director's own screens.
     static constexpr int maximumConnections = 256;
     static constexpr qsizetype maximumHeadSize = 8 * 1024;
+    static constexpr qint64 maximumIncomingMessage = 1024;
+    static constexpr qint64 maximumUnsent = 256 * 1024;
     // A request head must be complete this long after the connection opened.
     static constexpr int headTimeoutMs = 10000;
 

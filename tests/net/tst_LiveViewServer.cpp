@@ -25,13 +25,14 @@ QByteArray exchange(quint16 port, const QByteArray &request)
         return QByteArray();
     socket.write(request);
     QByteArray answer;
-    QTest::qWaitFor(
+    // Every answer ends the connection; one that stays open counts as none.
+    const bool closed = QTest::qWaitFor(
         [&] {
             answer += socket.readAll();
             return socket.state() == QAbstractSocket::UnconnectedState;
         },
         5000);
-    return answer + socket.readAll();
+    return closed ? answer + socket.readAll() : QByteArray();
 }
 
 QByteArray statusLine(const QByteArray &answer)
@@ -200,6 +201,44 @@ private slots:
         const QJsonObject paused = json(firstMessages->last().first().toString());
         QCOMPARE(paused.value(QStringLiteral("stateLine")).toString(), QStringLiteral("PAUSED"));
         QCOMPARE(paused.value(QStringLiteral("counting")).toBool(), false);
+    }
+
+    // Pages send nothing; a large message closes the WebSocket that sent it.
+    void largeMessagesRefused()
+    {
+        QSignalSpy *messages = nullptr;
+        const auto socket = openWebSocket(messages);
+        QVERIFY(messages->wait(5000));
+        QSignalSpy closed(socket.get(), &QWebSocket::disconnected);
+        socket->sendTextMessage(QString(64 * 1024, QLatin1Char('x')));
+        QVERIFY(closed.wait(5000));
+        QTRY_COMPARE(m_server->connectionCount(), 0);
+    }
+
+    // A client that stops reading is let go once its unsent messages pass the bound, not kept in memory.
+    void stalledReaderLetGo()
+    {
+        QTcpSocket stalled;
+        stalled.setSocketOption(QAbstractSocket::ReceiveBufferSizeSocketOption, 4096);
+        stalled.connectToHost(QHostAddress::LocalHost, port());
+        QVERIFY(stalled.waitForConnected(5000));
+        stalled.write("GET /live HTTP/1.1\r\nHost: x\r\nUpgrade: websocket\r\nConnection: Upgrade\r\n"
+                      "Sec-WebSocket-Key: dGhlIHNhbXBsZSBub25jZQ==\r\nSec-WebSocket-Version: 13\r\n\r\n");
+        QTRY_VERIFY(stalled.canReadLine());
+        QVERIFY(stalled.readLine().startsWith("HTTP/1.1 101"));
+        stalled.setReadBufferSize(1);
+        QSignalSpy *messages = nullptr;
+        const auto reading = openWebSocket(messages);
+        QVERIFY(messages->wait(5000));
+        QTRY_COMPARE(m_server->connectionCount(), 2);
+
+        m_fixture->clock().start();
+        for (int change = 0; change < 20000 && m_server->connectionCount() == 2; ++change) {
+            change % 2 ? m_fixture->clock().previousLevel() : m_fixture->clock().nextLevel();
+            QCoreApplication::processEvents();
+        }
+        QCOMPARE(m_server->connectionCount(), 1);
+        QCOMPARE(reading->state(), QAbstractSocket::ConnectedState);
     }
 
     void takenPortFallsBackToAFreeOne()
