@@ -306,11 +306,11 @@ private slots:
     {
         QRandomGenerator random(18);
         const QByteArray valid = "GET /live HTTP/1.1\r\nUpgrade: websocket\r\nConnection: Upgrade\r\n"
-                                 "Sec-WebSocket-Version: 13\r\n\r\n";
+                                 "Sec-WebSocket-Key: dGhlIHNhbXBsZSBub25jZQ==\r\nSec-WebSocket-Version: 13\r\n\r\n";
         std::vector<std::unique_ptr<QTcpSocket>> sockets;
         for (int round = 0; round < 300; ++round) {
             QByteArray request;
-            switch (round % 5) {
+            switch (round % 6) {
             case 0:
                 for (int i = int(random.bounded(1, 200)); i > 0; --i)
                     request += char(random.bounded(256));
@@ -325,6 +325,12 @@ private slots:
             case 3:
                 request =
                     "GET /" + QByteArray(random.bounded(1, 50), char(random.bounded(1, 32))) + " HTTP/1.1\r\n\r\n";
+                break;
+            case 4:
+                // A WebSocket, then frames of random bytes.
+                request = valid;
+                for (int i = int(random.bounded(1, 300)); i > 0; --i)
+                    request += char(random.bounded(256));
                 break;
             default:
                 request = valid + valid + QByteArray(random.bounded(100), '\0') + "\r\n\r\n";
@@ -343,6 +349,10 @@ private slots:
         sockets.clear();
         QTRY_COMPARE(m_server->connectionCount(), 0);
         QCOMPARE(statusLine(exchange(port(), "GET / HTTP/1.1\r\n\r\n")), QByteArray("HTTP/1.1 200 OK"));
+        QSignalSpy *messages = nullptr;
+        const auto webSocket = openWebSocket(messages);
+        QVERIFY(messages->wait(5000));
+        QCOMPARE(messages->first().first().toString().toUtf8(), m_server->message());
         QCOMPARE(m_fixture->clock().isRunning(), false);
     }
 };
