@@ -1,5 +1,6 @@
 #include "app/Application.h"
 
+#include "app/LiveView.h"
 #include "app/ProgramEnding.h"
 #include "core/Prompter.h"
 #include "core/Tournament.h"
@@ -69,6 +70,8 @@ Application::Application(Services &services)
     m_resultRecording =
         std::make_unique<ResultRecording>(tournament.settings(), tournament.entrants(), tournament.clock(),
                                           *m_resultRecorder, tournament.prizeCalculation(), services.prompter, window);
+    m_liveView = std::make_unique<LiveView>(tournament.board(), tournament.clock(), services.liveViewAddress,
+                                            services.settingsFolder + QStringLiteral("r5VedevEdudu.ini"), window);
     wireSetupTab();
     wireTimerTab();
     startJournal();
@@ -168,6 +171,7 @@ void Application::wireTimerTab()
         dialog(m_chipValueSetsDialog, *m_chipValueSets, tournament.chips(), m_services.prompter).open();
     });
     QObject::connect(tab, &TimerTab::aboutRequested, tab, [this] { dialog(m_aboutDialog).showAnimated(); });
+    QObject::connect(tab, &TimerTab::liveViewRequested, tab, [this] { m_liveView->openDialog(); });
 }
 
 // A tournament that did not end is offered first; from then on the journal follows play.

@@ -12,6 +12,7 @@ class ClearResultsDialog;
 class Database;
 class JournalFile;
 class Journaling;
+class LiveView;
 class MainWindow;
 class PlayerRegister;
 class ProgramEnding;
@@ -49,6 +50,7 @@ public:
     bool databaseConnected() const { return m_databaseConnected; }
     // The room's screen, made and shown when first asked for.
     TournamentScreen &openTournamentScreen();
+    LiveView &liveView() { return *m_liveView; }
 
 private:
     void wireSetupTab();
@@ -80,6 +82,7 @@ private:
     std::unique_ptr<ClearResultsDialog> m_clearResultsDialog;
     std::unique_ptr<ChipValueSetsDialog> m_chipValueSetsDialog;
     std::unique_ptr<TournamentScreen> m_tournamentScreen;
+    std::unique_ptr<LiveView> m_liveView;
     std::unique_ptr<JournalFile> m_journalFile;
     // Last, so that it goes first and hears nothing of the program's own ending.
     std::unique_ptr<Journaling> m_journaling;

@@ -2,6 +2,7 @@
 
 #include "storage/DatabaseLocation.h"
 
+#include <QHostAddress>
 #include <QString>
 
 class Prompter;
@@ -19,4 +20,6 @@ struct Services
     DatabaseLocation database;
     // Where the program's settings file is, with a trailing separator.
     QString settingsFolder;
+    // Where the live view for players' phones listens: every IPv4 address of the machine, the local network's.
+    QHostAddress liveViewAddress = QHostAddress(QHostAddress::AnyIPv4);
 };

@@ -169,6 +169,9 @@ TimerTab::TimerTab(TournamentClock &clock, ChipSet &chips, QWidget *parent)
     QPushButton *chipValueSets = Controls::button(buttonBar, QStringLiteral("btnSaveChip"),
                                                   QStringLiteral("&Load/Save Chip Values"), QRect(628, 8, 180, 26));
     connect(chipValueSets, &QPushButton::clicked, this, &TimerTab::chipValueSetsRequested);
+    connect(
+        Controls::button(buttonBar, QStringLiteral("btnLiveView"), QStringLiteral("&Live View"), QRect(814, 8, 66, 26)),
+        &QPushButton::clicked, this, &TimerTab::liveViewRequested);
     ClickableLabel *about =
         Logo::pictureLabel(buttonBar, QStringLiteral("Image1"), QRect(pageWidth - 120 - 10, 3, 120, 35));
     connect(about, &ClickableLabel::clicked, this, &TimerTab::aboutRequested);

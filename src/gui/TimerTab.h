@@ -27,6 +27,7 @@ signals:
     void chipValueRequested(int slot);
     void chipValueSetsRequested();
     void aboutRequested();
+    void liveViewRequested();
 
 private:
     void showDisplay();

@@ -15,6 +15,8 @@ TestEnvironment::TestEnvironment(Start start)
                DatabaseSettings::location(programFolder.dataFolder(), programFolder.settingsFolder()),
                programFolder.settingsFolder()}
 {
+    // A test's server is reachable from this machine only.
+    services.liveViewAddress = QHostAddress(QHostAddress::LocalHost);
     if (start != NoDataFolder)
         QDir(folder.path()).mkpath(QStringLiteral("Data"));
     if (start == WithDatabase)
