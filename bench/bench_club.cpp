@@ -111,7 +111,7 @@ void ClubRecord500Entrants(benchmark::State &state)
     tournament.name = QStringLiteral("Club championship");
     tournament.players = entrants;
     tournament.buyIn = 20;
-    tournament.priceTotal = entrants * 20;
+    tournament.prizeTotal = entrants * 20;
     tournament.start = 46082.8;
     tournament.end = 46083.1;
     QList<ResultRecord> results;

@@ -56,7 +56,7 @@ static void BM_LoadTournament(benchmark::State &state)
 BENCHMARK(BM_LoadTournament)->Arg(20)->Arg(200)->Unit(benchmark::kMillisecond);
 
 // "&Calculate Price Structure" with twenty places.
-static void BM_CalculatePriceStructure(benchmark::State &state)
+static void BM_CalculatePrizeStructure(benchmark::State &state)
 {
     TestEnvironment env;
     Application app(env.services);
@@ -64,11 +64,11 @@ static void BM_CalculatePriceStructure(benchmark::State &state)
     fillStructure(tournament, 1);
     tournament.settings().setBuyIn(10);
     tournament.settings().setPlayers(9);
-    tournament.settings().setPriceMoney(5);
+    tournament.settings().setPrizeMoney(5);
     for (auto _ : state)
         benchmark::DoNotOptimize(tournament.prizeCalculation().calculate());
 }
-BENCHMARK(BM_CalculatePriceStructure)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_CalculatePrizeStructure)->Unit(benchmark::kMicrosecond);
 
 // "&LoadTournament" of a file of a million short levels, just under the largest file that is read at all;
 // it is refused at level 1001.

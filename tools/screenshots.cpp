@@ -66,7 +66,7 @@ void recordEarlierTournaments(Database &database, const QList<RegisteredPlayer> 
         tournament.name = QStringLiteral("Friday Night Freezeout");
         tournament.players = 6;
         tournament.buyIn = 10;
-        tournament.priceTotal = 60;
+        tournament.prizeTotal = 60;
         tournament.start = std::floor(today) - 7 * week + 0.8;
         tournament.end = tournament.start + 0.15;
         QList<ResultRecord> results;
@@ -87,7 +87,7 @@ void fillDemo(Application &application, double today)
     settings.setLevelMinutes(20);
     settings.setPauseMinutes(10);
     settings.setBuyIn(10);
-    settings.setPriceMoney(15);
+    settings.setPrizeMoney(15);
     const QList<int> shares = {50, 30, 20};
     for (int place = 1; place <= shares.size(); ++place)
         settings.setPercentage(place, shares[place - 1]);

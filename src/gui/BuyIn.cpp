@@ -61,7 +61,7 @@ void BuyIn::buyInChosen(const QStringList &nicknames)
         entrants << entrant;
     }
     m_settings.setPlayers(static_cast<qint32>(entrants.size()));
-    if (m_settings.priceMoney() > 0)
+    if (m_settings.prizeMoney() > 0)
         m_prizeCalculation.calculate();
     if (entrants.isEmpty()) {
         m_entrants.clear();

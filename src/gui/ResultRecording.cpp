@@ -59,7 +59,7 @@ void ResultRecording::settlePlacesAndWinnings()
             entrant.place = askPlace(m_prompter, entrant.nickname);
         const bool hasPercentage = entrant.place >= 1 && entrant.place <= TournamentSettings::places;
         const qint32 percentage = hasPercentage ? m_settings.percentage(entrant.place) : 0;
-        entrant.won = wonForPlace(entrant.place, m_settings.priceTotal(), percentage, entrant.won);
+        entrant.won = wonForPlace(entrant.place, m_settings.prizeTotal(), percentage, entrant.won);
         m_entrants.replaceEntrant(index, entrant);
     }
 }
@@ -75,7 +75,7 @@ bool ResultRecording::writeTournament()
         return false;
 
     TournamentRecord tournament = m_clock.record();
-    tournament.priceTotal = m_settings.priceTotal();
+    tournament.prizeTotal = m_settings.prizeTotal();
     const bool stored = runDatabaseOperation(m_prompter, DatabaseErrorReport::ClassAndMessage, [&] {
         const QList<ResultRecord> results =
             ResultRecorder::resultRecords(m_entrants.entrants(), QLocale().decimalPoint());
@@ -91,7 +91,7 @@ bool ResultRecording::writeTournament()
 
 void ResultRecording::resetTournament()
 {
-    m_settings.setPriceMoney(0);
-    m_settings.setPriceTotal(0);
+    m_settings.setPrizeMoney(0);
+    m_settings.setPrizeTotal(0);
     m_entrants.clear();
 }

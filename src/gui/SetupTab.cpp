@@ -103,17 +103,17 @@ SetupTab::SetupTab(TournamentSettings &settings, const BlindStructure &structure
     m_levelMinutes = boxAt(QStringLiteral("eLevelMin"), QStringLiteral("Level (min)"), 0, SettingRanges::minutes);
     m_pauseMinutes = boxAt(QStringLiteral("ePauseMin"), QStringLiteral("Pause (min)"), 1, SettingRanges::minutes);
     m_buyIn = boxAt(QStringLiteral("eBuyIn"), QStringLiteral("Buy In"), 2, SettingRanges::buyIn);
-    m_priceMoney = boxAt(QStringLiteral("ePrice"), QStringLiteral("Price Money"), 3, SettingRanges::priceMoney);
-    m_priceTotal = boxAt(QStringLiteral("ePriceTotal"), QStringLiteral("Total Price $"), 4,
+    m_prizeMoney = boxAt(QStringLiteral("ePrice"), QStringLiteral("Price Money"), 3, SettingRanges::prizeMoney);
+    m_prizeTotal = boxAt(QStringLiteral("ePriceTotal"), QStringLiteral("Total Price $"), 4,
                          SettingRange{std::numeric_limits<qint32>::min(), std::numeric_limits<qint32>::max()});
     m_players = boxAt(QStringLiteral("ePlayer"), QStringLiteral("#-Player"), 5, SettingRanges::players);
-    m_priceTotal->setComputed(true);
+    m_prizeTotal->setComputed(true);
     m_players->setComputed(true);
-    m_setupControls << m_buyIn << m_priceMoney;
+    m_setupControls << m_buyIn << m_prizeMoney;
     takeTypedNumber(m_levelMinutes, &TournamentSettings::setLevelMinutes);
     takeTypedNumber(m_pauseMinutes, &TournamentSettings::setPauseMinutes);
     takeTypedNumber(m_buyIn, &TournamentSettings::setBuyIn);
-    takeTypedNumber(m_priceMoney, &TournamentSettings::setPriceMoney);
+    takeTypedNumber(m_prizeMoney, &TournamentSettings::setPrizeMoney);
 
     addButton(QStringLiteral("btnCalc"), QStringLiteral("&Calculate Price Structure"), QRect(8, 188, 200, buttonHeight),
               &SetupTab::calculateRequested);
@@ -215,8 +215,8 @@ void SetupTab::showSettings()
     show(m_levelMinutes, m_settings.levelMinutes());
     show(m_pauseMinutes, m_settings.pauseMinutes());
     show(m_buyIn, m_settings.buyIn());
-    show(m_priceMoney, m_settings.priceMoney());
-    show(m_priceTotal, m_settings.priceTotal());
+    show(m_prizeMoney, m_settings.prizeMoney());
+    show(m_prizeTotal, m_settings.prizeTotal());
     show(m_players, m_settings.players());
     show(m_startingChips, m_settings.startingChips());
     show(m_rebuyChips, m_settings.rebuyChips());

@@ -67,8 +67,8 @@ private:
     IntegerEdit *m_levelMinutes;
     IntegerEdit *m_pauseMinutes;
     IntegerEdit *m_buyIn;
-    IntegerEdit *m_priceMoney;
-    IntegerEdit *m_priceTotal;
+    IntegerEdit *m_prizeMoney;
+    IntegerEdit *m_prizeTotal;
     IntegerEdit *m_players;
     IntegerEdit *m_startingChips;
     IntegerEdit *m_rebuyChips;

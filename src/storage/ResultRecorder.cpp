@@ -68,7 +68,7 @@ qint32 ResultRecorder::store(const TournamentRecord &tournament, const QList<Res
         insertTournament.addText(tournament.name)
             .addInteger(tournament.players)
             .addInteger(tournament.buyIn)
-            .addInteger(tournament.priceTotal)
+            .addInteger(tournament.prizeTotal)
             .addDateTime(tournament.start)
             .addDateTime(tournament.end);
         insertTournament.open();

@@ -32,7 +32,7 @@ int main(int argc, char *argv[])
 
     const auto report = [&running] {
         std::fputs(qPrintable(JournaledPlayState::line(running.tournament.entrants().entrants(),
-                                                       running.tournament.settings().priceMoney(),
+                                                       running.tournament.settings().prizeMoney(),
                                                        running.tournament.clock().snapshot())),
                    stdout);
         std::fputc('\n', stdout);

@@ -172,10 +172,10 @@ private slots:
         const auto *logo = widget<ClickableLabel>(QStringLiteral("Image2"));
         QCOMPARE(logo->toolTip(), QStringLiteral("About r5RadizEdov"));
         QCOMPARE(logo->size(), QSize(82, 22));
-        const auto *priceTotal = widget<IntegerEdit>(QStringLiteral("ePriceTotal"));
-        QVERIFY(priceTotal->isReadOnly());
+        const auto *prizeTotal = widget<IntegerEdit>(QStringLiteral("ePriceTotal"));
+        QVERIFY(prizeTotal->isReadOnly());
         QVERIFY(widget<IntegerEdit>(QStringLiteral("ePlayer"))->isReadOnly());
-        QCOMPARE(priceTotal->focusPolicy(), Qt::NoFocus);
+        QCOMPARE(prizeTotal->focusPolicy(), Qt::NoFocus);
         const auto *buyIn = widget<IntegerEdit>(QStringLiteral("eBuyIn"));
         QVERIFY(!buyIn->isReadOnly());
         QCOMPARE(buyIn->alignment() & Qt::AlignRight, Qt::AlignRight);

@@ -253,19 +253,19 @@ private slots:
         QFETCH(int, chosen);
         QFETCH(QString, text);
         startWith({"Anna", "Bob"});
-        settings().setPriceMoney(5);
+        settings().setPrizeMoney(5);
         act(action, chosen);
         QCOMPARE(prompter().texts(), QStringList{text});
         QCOMPARE(places(), QList<int>({0, 0}));
         QCOMPARE(spentAmounts(), QList<int>({10, 10}));
         QCOMPARE(entrantList().nextPlace(), 2);
-        QCOMPARE(settings().priceMoney(), 5);
+        QCOMPARE(settings().prizeMoney(), 5);
     }
 
-    void addonAddsToSpentAndPriceMoney_data()
+    void addonAddsToSpentAndPrizeMoney_data()
     {
         QTest::addColumn<QString>("answer");
-        QTest::addColumn<int>("priceMoney");
+        QTest::addColumn<int>("prizeMoney");
         QTest::addColumn<int>("spent");
         QTest::newRow("re-buy") << "10" << 15 << 20;
         QTest::newRow("plus sign") << "+10" << 15 << 20;
@@ -274,14 +274,14 @@ private slots:
         QTest::newRow("cancel") << QString() << 5 << 10;
     }
 
-    void addonAddsToSpentAndPriceMoney()
+    void addonAddsToSpentAndPrizeMoney()
     {
         QFETCH(QString, answer);
-        QFETCH(int, priceMoney);
+        QFETCH(int, prizeMoney);
         QFETCH(int, spent);
         startWith({"Anna", "Bob"});
-        settings().setPriceMoney(5);
-        settings().setPriceTotal(-1);
+        settings().setPrizeMoney(5);
+        settings().setPrizeTotal(-1);
         // Eliminated players may re-buy and stay out.
         eliminate(1);
         prompter().clear();
@@ -296,16 +296,16 @@ private slots:
         QCOMPARE(input.caption, QString::fromUtf8("Add Bob\u00B4s $ to Pricemoney"));
         QCOMPARE(input.text, "AddOn/ReBuy Ammount:");
         QCOMPARE(input.defaultText, "0");
-        QCOMPARE(settings().priceMoney(), priceMoney);
+        QCOMPARE(settings().prizeMoney(), prizeMoney);
         QCOMPARE(spentAmounts(), QList<int>({10, spent}));
         QCOMPARE(places(), QList<int>({0, 2}));
         // The prize calculation ran, also for nothing added.
-        QCOMPARE(settings().priceTotal(), 20 + priceMoney);
+        QCOMPARE(settings().prizeTotal(), 20 + prizeMoney);
     }
 
     void malformedAmountChangesNothing_data()
     {
-        QTest::addColumn<int>("priceMoney");
+        QTest::addColumn<int>("prizeMoney");
         QTest::addColumn<QString>("answer");
         QTest::addColumn<QString>("text");
         const QString tooLarge = "An AddOn / ReBuy of %1 would take the Price Money or the $-Spent beyond the range "
@@ -323,20 +323,20 @@ private slots:
 
     void malformedAmountChangesNothing()
     {
-        QFETCH(int, priceMoney);
+        QFETCH(int, prizeMoney);
         QFETCH(QString, answer);
         QFETCH(QString, text);
         startWith({"Anna"});
-        settings().setPriceMoney(priceMoney);
-        settings().setPriceTotal(-1);
+        settings().setPrizeMoney(prizeMoney);
+        settings().setPrizeTotal(-1);
         prompter().answerText(answer);
         actions().addOn(0);
         QCOMPARE(prompter().lastText(), text);
         QCOMPARE(prompter().shown.last().kind, ScriptedPrompter::Kind::Error);
-        QCOMPARE(settings().priceMoney(), priceMoney);
+        QCOMPARE(settings().prizeMoney(), prizeMoney);
         QCOMPARE(spentAmounts(), QList<int>{10});
         QCOMPARE(places(), QList<int>{0});
-        QCOMPARE(settings().priceTotal(), -1);
+        QCOMPARE(settings().prizeTotal(), -1);
     }
 
     void roundAmounts_data()

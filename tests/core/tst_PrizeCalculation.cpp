@@ -32,7 +32,7 @@ private slots:
         setInputs(10, 9, 5, {50, 30, 20});
         QVERIFY(m_calculation->calculate());
         QCOMPARE(m_prompter->shown.size(), 0);
-        QCOMPARE(m_settings->priceTotal(), 95);
+        QCOMPARE(m_settings->prizeTotal(), 95);
         QCOMPARE(amounts().mid(0, 4), QStringList({u"= 47.5"_s, u"= 28.5"_s, u"= 19"_s, u"= 0.00"_s}));
         QCOMPARE(amounts().mid(3), QStringList(17, u"= 0.00"_s));
     }
@@ -62,12 +62,12 @@ private slots:
         QFETCH(QList<int>, percentages);
         QFETCH(QString, message);
         setInputs(buyIn, players, price, percentages);
-        m_settings->setPriceTotal(123);
+        m_settings->setPrizeTotal(123);
         m_settings->setPlaceAmount(1, u"= 7"_s);
         QVERIFY(!m_calculation->calculate());
         QCOMPARE(m_prompter->texts(), QStringList({message}));
         QCOMPARE(m_prompter->shown[0].kind, ScriptedPrompter::Kind::Information);
-        QCOMPARE(m_settings->priceTotal(), 123);
+        QCOMPARE(m_settings->prizeTotal(), 123);
         QCOMPARE(m_settings->placeAmount(1), u"= 7"_s);
         QCOMPARE(m_settings->placeAmount(2), u"="_s);
     }
@@ -87,7 +87,7 @@ private slots:
         QCOMPARE(m_calculation->calculate(), answerYes);
         QCOMPARE(m_prompter->texts(), QStringList({u"The sum % per Player is < 100% Calculate anyways?"_s}));
         QCOMPARE(m_prompter->shown[0].kind, ScriptedPrompter::Kind::Confirmation);
-        QCOMPARE(m_settings->priceTotal(), answerYes ? 7 : 0);
+        QCOMPARE(m_settings->prizeTotal(), answerYes ? 7 : 0);
         QCOMPARE(m_settings->placeAmount(1), answerYes ? u"= 2.31"_s : u"="_s);
         QCOMPARE(m_settings->placeAmount(2), answerYes ? u"= 0.00"_s : u"="_s);
     }
@@ -96,7 +96,7 @@ private slots:
     {
         setInputs(0, 20, 100, {60, 25, 15});
         QVERIFY(m_calculation->calculate());
-        QCOMPARE(m_settings->priceTotal(), 100);
+        QCOMPARE(m_settings->prizeTotal(), 100);
         QCOMPARE(amounts().mid(0, 3), QStringList({u"= 60"_s, u"= 25"_s, u"= 15"_s}));
     }
 
@@ -115,7 +115,7 @@ private slots:
         QCOMPARE(m_prompter->texts(),
                  QStringList({u"The total prize money of 4000000000 is too large to calculate."_s}));
         QCOMPARE(m_prompter->shown[0].kind, ScriptedPrompter::Kind::Error);
-        QCOMPARE(m_settings->priceTotal(), 0);
+        QCOMPARE(m_settings->prizeTotal(), 0);
         QCOMPARE(m_settings->placeAmount(1), u"= 7"_s);
     }
 
@@ -123,7 +123,7 @@ private slots:
     {
         setInputs(1, 1, 2'147'483'646, {100});
         QVERIFY(m_calculation->calculate());
-        QCOMPARE(m_settings->priceTotal(), 2'147'483'647);
+        QCOMPARE(m_settings->prizeTotal(), 2'147'483'647);
         QCOMPARE(m_settings->placeAmount(1), u"= 2147483647"_s);
     }
 
@@ -132,7 +132,7 @@ private:
     {
         m_settings->setBuyIn(buyIn);
         m_settings->setPlayers(players);
-        m_settings->setPriceMoney(price);
+        m_settings->setPrizeMoney(price);
         for (int place = 1; place <= TournamentSettings::places; ++place)
             m_settings->setPercentage(place, place <= percentages.size() ? percentages[place - 1] : 0);
     }

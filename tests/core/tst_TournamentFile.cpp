@@ -26,14 +26,14 @@ private slots:
     void saveAndLoadRestoreEverything()
     {
         settings().setBuyIn(10);
-        settings().setPriceMoney(5);
+        settings().setPrizeMoney(5);
         settings().setPlayers(9);
         settings().setLevelMinutes(20);
         settings().setPauseMinutes(10);
         for (int place = 1; place <= TournamentSettings::places; ++place)
             settings().setPercentage(place, 21 - place);
         f().setLevels({{0, 25, 50, false}, {0, 50, 100, true}, {5, 100, 200, false}});
-        settings().setPriceTotal(95);
+        settings().setPrizeTotal(95);
         settings().setPlaceAmount(1, u"= 47.5"_s);
 
         prompter().answerText(u"Friday"_s);
@@ -50,14 +50,14 @@ private slots:
         f().load(f().dataFile(u"Friday.r5t"_s));
         QCOMPARE(settings().name(), u"Friday"_s);
         QCOMPARE(settings().buyIn(), 10);
-        QCOMPARE(settings().priceMoney(), 5);
+        QCOMPARE(settings().prizeMoney(), 5);
         QCOMPARE(settings().players(), 9);
         QCOMPARE(settings().levelMinutes(), 20);
         QCOMPARE(settings().pauseMinutes(), 10);
         for (int place = 1; place <= TournamentSettings::places; ++place)
             QCOMPARE(settings().percentage(place), 21 - place);
         QCOMPARE(f().levelRows(), QStringList({u"1|0|25|50|No"_s, u"2|0|50|100|Yes"_s, u"3|5|100|200|No"_s}));
-        QCOMPARE(settings().priceTotal(), 0);
+        QCOMPARE(settings().prizeTotal(), 0);
         QCOMPARE(settings().placeAmount(1), u"="_s);
     }
 
@@ -66,7 +66,7 @@ private slots:
         // The tournament of the fixture file, named so that the file name needs the code page.
         settings().setName(u"Café Friday"_s);
         settings().setBuyIn(10);
-        settings().setPriceMoney(-5);
+        settings().setPrizeMoney(-5);
         settings().setPlayers(9);
         settings().setLevelMinutes(20);
         settings().setPauseMinutes(10);
@@ -85,7 +85,7 @@ private slots:
     {
         f().load(f().fixturePath());
         QCOMPARE(settings().name(), u"Café Friday"_s);
-        QCOMPARE(settings().priceMoney(), -5);
+        QCOMPARE(settings().prizeMoney(), -5);
         QCOMPARE(settings().pauseMinutes(), 10);
         QCOMPARE(settings().percentage(3), 20);
         QCOMPARE(f().levelRows(), QStringList({u"1|0|25|50|No"_s, u"2|5|50|100|Yes"_s, u"3|10|100|200|No"_s}));
@@ -114,7 +114,7 @@ private slots:
         f().load(f().dataFile(u"hand.r5t"_s));
         QCOMPARE(settings().name(), u"Sunday Deepstack"_s);
         QCOMPARE(settings().buyIn(), 50);
-        QCOMPARE(settings().priceMoney(), 100);
+        QCOMPARE(settings().prizeMoney(), 100);
         QCOMPARE(settings().players(), 12);
         QCOMPARE(settings().levelMinutes(), 15);
         QCOMPARE(settings().pauseMinutes(), 5);
@@ -227,7 +227,7 @@ private slots:
         f().writeFile(f().dataFile(u"nonsense.r5t"_s), file);
         settings().setName(u"Kept"_s);
         settings().setBuyIn(10);
-        settings().setPriceMoney(5);
+        settings().setPrizeMoney(5);
         settings().setPlayers(9);
         settings().setLevelMinutes(20);
         settings().setPauseMinutes(10);
@@ -242,7 +242,7 @@ private slots:
                                             + u"\" cannot be read: "_s + reason + u"."_s);
         QCOMPARE(settings().name(), u"Kept"_s);
         QCOMPARE(settings().buyIn(), 10);
-        QCOMPARE(settings().priceMoney(), 5);
+        QCOMPARE(settings().prizeMoney(), 5);
         QCOMPARE(settings().players(), 9);
         QCOMPARE(settings().levelMinutes(), 20);
         QCOMPARE(settings().pauseMinutes(), 10);

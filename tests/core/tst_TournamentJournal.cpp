@@ -81,7 +81,7 @@ private slots:
         TournamentClock &clock = fresh.tournament.clock();
         QCOMPARE(fresh.tournament.entrants().entrants(), contents.entrants);
         QCOMPARE(fresh.tournament.entrants().nextPlace(), 3);
-        QCOMPARE(fresh.tournament.settings().priceMoney(), 20);
+        QCOMPARE(fresh.tournament.settings().prizeMoney(), 20);
         QCOMPARE(fresh.tournament.structure().levels(), played.tournament.structure().levels());
         QVERIFY(clock.isRunning());
         QCOMPARE(clock.display().timeLine, QStringLiteral("Tournament on manual pause"));

@@ -152,30 +152,30 @@ private slots:
         QVERIFY(prompter().shown.isEmpty());
     }
 
-    void prizeCalculationRunsTwiceWithPriceMoney_data()
+    void prizeCalculationRunsTwiceWithPrizeMoney_data()
     {
-        QTest::addColumn<int>("priceMoney");
+        QTest::addColumn<int>("prizeMoney");
         QTest::addColumn<int>("questions");
         QTest::newRow("no price money") << 0 << 1;
         QTest::newRow("price money") << 5 << 2;
     }
 
-    void prizeCalculationRunsTwiceWithPriceMoney()
+    void prizeCalculationRunsTwiceWithPrizeMoney()
     {
-        QFETCH(int, priceMoney);
+        QFETCH(int, prizeMoney);
         QFETCH(int, questions);
         setupBox("ep1").setValue(50);
-        setupBox("ePrice").setValue(priceMoney);
+        setupBox("ePrice").setValue(prizeMoney);
         for (int question = 0; question < questions; ++question)
             prompter().answerYes();
         buyIn({"Anna", "Bob"});
         QCOMPARE(prompter().texts(), QStringList(questions, percentQuestion));
-        QCOMPARE(setupBox("ePriceTotal").value(), 20 + priceMoney);
+        QCOMPARE(setupBox("ePriceTotal").value(), 20 + prizeMoney);
     }
 
     void stepsAfterTheDialogRunInOrder_data()
     {
-        QTest::addColumn<int>("priceMoney");
+        QTest::addColumn<int>("prizeMoney");
         QTest::addColumn<QStringList>("nicknames");
         QTest::addColumn<QStringList>("prompts");
         // Before: Carl alone was bought in, for a total of 10. Each prompt is noted with what the Setup tab
@@ -203,13 +203,13 @@ private slots:
     // money, the message when no one was chosen, the players' data, the grid, the prize calculation.
     void stepsAfterTheDialogRunInOrder()
     {
-        QFETCH(int, priceMoney);
+        QFETCH(int, prizeMoney);
         QFETCH(QStringList, nicknames);
         QFETCH(QStringList, prompts);
         buyIn({"Carl"});
         QCOMPARE(setupBox("ePriceTotal").value(), 10);
         setupBox("ep1").setValue(50);
-        setupBox("ePrice").setValue(priceMoney);
+        setupBox("ePrice").setValue(prizeMoney);
         for (const QString &prompt : prompts) {
             if (prompt.startsWith(percentQuestion))
                 prompter().answerYes();

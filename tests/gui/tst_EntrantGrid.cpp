@@ -169,7 +169,7 @@ private slots:
     void addonShowsTheNewAmounts()
     {
         startWith({"Anna", "Bob"});
-        tournament().settings().setPriceMoney(5);
+        tournament().settings().setPrizeMoney(5);
         grid().selectRow(1);
         prompter().answerText("10");
         press("btnAddon");

@@ -95,7 +95,7 @@ private slots:
         QVERIFY(qAbs(times.dateTime(u"tournament_end"_s) - (startedAt + 90 * DateTime::minute)) < DateTime::second);
         const QString id = times.text(u"tournament_id"_s);
         QCOMPARE(QString::number(tournament().clock().record().id), id);
-        QCOMPARE(tournament().clock().record().priceTotal, 95);
+        QCOMPARE(tournament().clock().record().prizeTotal, 95);
         QCOMPARE(
             data().rows(u"select tournament_id, player_id, result_finish, result_spent, result_won from result "
                         "order by player_id"_s,
@@ -318,7 +318,7 @@ private:
         settings.setName(name);
         tournament().structure().setLevels({Level{u""_s, u"1"_s, u""_s, u""_s}});
         settings.setBuyIn(buyIn);
-        settings.setPriceMoney(price);
+        settings.setPrizeMoney(price);
         settings.setPlayers(tournament().entrants().count());
         for (int place = 1; place <= percentages.size(); ++place)
             settings.setPercentage(place, percentages[place - 1]);
@@ -340,7 +340,7 @@ private:
     {
         QCOMPARE(widget<IntegerEdit>(u"ePrice"_s)->value(), 0);
         QCOMPARE(widget<IntegerEdit>(u"ePriceTotal"_s)->value(), 0);
-        QCOMPARE(tournament().settings().priceTotal(), 0);
+        QCOMPARE(tournament().settings().prizeTotal(), 0);
         QVERIFY(tournament().entrants().isEmpty());
         auto *grid = widget<GridView>(u"sgPlayerIn"_s);
         QCOMPARE(grid->model()->rowCount(), 1);

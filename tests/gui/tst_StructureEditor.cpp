@@ -205,8 +205,8 @@ private slots:
         settings().setPlayers(9);
         settings().setLevelMinutes(20);
         settings().setPauseMinutes(5);
-        settings().setPriceMoney(100);
-        settings().setPriceTotal(190);
+        settings().setPrizeMoney(100);
+        settings().setPrizeTotal(190);
         settings().setPercentage(1, 100);
 
         m_env->prompter.answerText(u" Friday "_s);
@@ -220,8 +220,8 @@ private slots:
         QCOMPARE(settings().players(), 0);
         QCOMPARE(settings().levelMinutes(), 0);
         QCOMPARE(settings().pauseMinutes(), 0);
-        QCOMPARE(settings().priceMoney(), 100);
-        QCOMPARE(settings().priceTotal(), 190);
+        QCOMPARE(settings().prizeMoney(), 100);
+        QCOMPARE(settings().prizeTotal(), 190);
         QCOMPARE(settings().percentage(1), 100);
         QCOMPARE(boxValues(), QStringList({u"eBuyIn=0"_s, u"ePlayer=0"_s, u"eLevelMin=0"_s, u"ePauseMin=0"_s,
                                            u"ePrice=100"_s, u"ePriceTotal=190"_s, u"ep1=100"_s}));

@@ -243,7 +243,7 @@ private slots:
                    + QString(" | %1 | pause after %2 | end %3 | total %4")
                          .arg(labels.join(','), onOff(pauseAfterShown()),
                               clock().record().end == time().now() ? "now" : "not taken")
-                         .arg(tournament().settings().priceTotal());
+                         .arg(tournament().settings().prizeTotal());
         };
         m_env->prompter.answerYes();
         m_env->prompter.answerNo();
@@ -256,7 +256,7 @@ private slots:
         QCOMPARE(m_env->prompter.shown[1].state.section(" | ", 0, 0), scheduledPause);
         QCOMPARE(m_env->prompter.shown[1].state.section(" | ", 3), QString("end not taken | total 0"));
         QCOMPARE(m_env->prompter.shown[2].state, idle + " | ,,,, | pause after off | end now | total 90");
-        QCOMPARE(tournament().settings().priceTotal(), 0);
+        QCOMPARE(tournament().settings().prizeTotal(), 0);
         QVERIFY(tournament().entrants().isEmpty());
     }
 

@@ -94,7 +94,7 @@ private:
                 tournament.name = recorded.name;
                 tournament.players = entrants.size();
                 tournament.buyIn = 10;
-                tournament.priceTotal = 60;
+                tournament.prizeTotal = 60;
                 tournament.start = 46082.8 + round;
                 tournament.end = 46082.9 + round;
                 recorded.id = ResultRecorder(database).store(tournament, recorded.results);

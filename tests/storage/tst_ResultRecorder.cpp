@@ -33,7 +33,7 @@ TournamentRecord fridayCup()
     tournament.name = u"Friday Cup"_s;
     tournament.players = 4;
     tournament.buyIn = 10;
-    tournament.priceTotal = 95;
+    tournament.prizeTotal = 95;
     tournament.start = startedAt;
     tournament.end = startedAt + 90 * DateTime::minute;
     return tournament;

@@ -44,7 +44,7 @@ private:
         tournament.name = QStringLiteral("Friday");
         tournament.players = 3;
         tournament.buyIn = 10;
-        tournament.priceTotal = 30;
+        tournament.prizeTotal = 30;
         tournament.start = 46082.8;
         tournament.end = 46082.9;
         return tournament;

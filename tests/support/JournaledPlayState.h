@@ -32,13 +32,13 @@ inline void setUp(Tournament &tournament)
     tournament.entrants().setEntrants(list);
 }
 
-inline QString line(const QList<Entrant> &list, qint32 priceMoney, const ClockSnapshot &clock)
+inline QString line(const QList<Entrant> &list, qint32 prizeMoney, const ClockSnapshot &clock)
 {
     QStringList parts;
     for (const Entrant &entrant : list)
         parts << QStringLiteral("%1/%2").arg(entrant.place).arg(entrant.spent);
     return parts.join(QLatin1Char(','))
-           + QStringLiteral(";%1 %2 %3").arg(priceMoney).arg(clock.level).arg(clock.remainingMilliseconds);
+           + QStringLiteral(";%1 %2 %3").arg(prizeMoney).arg(clock.level).arg(clock.remainingMilliseconds);
 }
 
 // Clock time played, in milliseconds, from a line.

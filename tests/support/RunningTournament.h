@@ -36,7 +36,7 @@ struct RunningTournament
         for (int index = 0; index < nicknames.size(); ++index)
             entrants.append({QString::number(index + 1), nicknames.at(index), {}, {}, {}, 0, 20, 0, 0, {}});
         settings.setPlayers(static_cast<qint32>(entrants.size()));
-        settings.setPriceTotal(80);
+        settings.setPrizeTotal(80);
         tournament.entrants().setEntrants(entrants);
     }
 

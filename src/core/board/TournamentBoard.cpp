@@ -129,7 +129,7 @@ BoardTexts TournamentBoard::compute() const
     qint64 left = 0;
     texts.players = playersText(left);
     texts.averageStack = averageStackText(left);
-    texts.prizeMoney = QStringLiteral("Prize money ") + grouped(m_settings.priceTotal());
+    texts.prizeMoney = QStringLiteral("Prize money ") + grouped(m_settings.prizeTotal());
     texts.payoutLines = payoutLines();
     for (int slot = 0; slot < ChipSet::slotCount; ++slot)
         texts.chipValues << m_chips.value(slot);

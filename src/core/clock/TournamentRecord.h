@@ -13,7 +13,7 @@ struct TournamentRecord
     // Wall-clock date-times, days since 30 December 1899.
     double start = 0.0;
     double end = 0.0;
-    qint32 priceTotal = 0;
+    qint32 prizeTotal = 0;
 
     friend bool operator==(const TournamentRecord &, const TournamentRecord &) = default;
 };

@@ -62,9 +62,9 @@ void EntrantActions::addOn(int chosen)
         m_prompter.showError(QStringLiteral("AddOn / ReBuy must be a round amount"));
         return;
     }
-    qint32 priceMoney = 0;
+    qint32 prizeMoney = 0;
     qint32 spent = 0;
-    if (qAddOverflow(m_settings.priceMoney(), *amount, &priceMoney) || qAddOverflow(entrant.spent, *amount, &spent)) {
+    if (qAddOverflow(m_settings.prizeMoney(), *amount, &prizeMoney) || qAddOverflow(entrant.spent, *amount, &spent)) {
         m_prompter.showError(QStringLiteral("An AddOn / ReBuy of %1 would take the Price Money or the $-Spent "
                                             "beyond the range of %2 to %3")
                                  .arg(*amount)
@@ -72,7 +72,7 @@ void EntrantActions::addOn(int chosen)
                                  .arg(std::numeric_limits<qint32>::max()));
         return;
     }
-    m_settings.setPriceMoney(priceMoney);
+    m_settings.setPrizeMoney(prizeMoney);
     entrant.spent = spent;
     // An entrant already out buys back in; one still playing buys more chips.
     if (*amount > 0)

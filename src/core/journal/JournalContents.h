@@ -17,9 +17,9 @@ struct JournalContents
     qint32 levelMinutes = 0;
     qint32 pauseMinutes = 0;
     qint32 buyIn = 0;
-    qint32 priceMoney = 0;
+    qint32 prizeMoney = 0;
     qint32 players = 0;
-    qint32 priceTotal = 0;
+    qint32 prizeTotal = 0;
     qint32 startingChips = 0;
     qint32 rebuyChips = 0;
     qint32 addOnChips = 0;

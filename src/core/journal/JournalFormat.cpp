@@ -45,7 +45,7 @@ QJsonObject clockObject(const ClockSnapshot &clock)
                                    {QStringLiteral("players"), record.players},
                                    {QStringLiteral("start"), record.start},
                                    {QStringLiteral("end"), record.end},
-                                   {QStringLiteral("priceTotal"), record.priceTotal}};
+                                   {QStringLiteral("prizeTotal"), record.prizeTotal}};
     return {{QStringLiteral("level"), clock.level},
             {QStringLiteral("levelMinutes"), clock.levelMinutes},
             {QStringLiteral("remainingMilliseconds"), clock.remainingMilliseconds},
@@ -163,15 +163,15 @@ void readSettings(Reader &reader, const QJsonObject &root, JournalContents &cont
     const QString where = QStringLiteral("the settings");
     const QJsonObject settings =
         reader.object(root.value(QLatin1String("settings")), where,
-                      {"name", "levelMinutes", "pauseMinutes", "buyIn", "priceMoney", "players", "priceTotal",
+                      {"name", "levelMinutes", "pauseMinutes", "buyIn", "prizeMoney", "players", "prizeTotal",
                        "startingChips", "rebuyChips", "addOnChips", "percentages", "placeAmounts"});
     contents.name = reader.text(settings, "name", where);
     contents.levelMinutes = reader.integer32(settings, "levelMinutes", where, SettingRanges::minutes);
     contents.pauseMinutes = reader.integer32(settings, "pauseMinutes", where, SettingRanges::minutes);
     contents.buyIn = reader.integer32(settings, "buyIn", where, SettingRanges::buyIn);
-    contents.priceMoney = reader.integer32(settings, "priceMoney", where, SettingRanges::priceMoney);
+    contents.prizeMoney = reader.integer32(settings, "prizeMoney", where, SettingRanges::prizeMoney);
     contents.players = reader.integer32(settings, "players", where, SettingRanges::players);
-    contents.priceTotal = reader.integer32(settings, "priceTotal", where, SettingRanges::priceMoney);
+    contents.prizeTotal = reader.integer32(settings, "prizeTotal", where, SettingRanges::prizeMoney);
     contents.startingChips = reader.integer32(settings, "startingChips", where, SettingRanges::chips);
     contents.rebuyChips = reader.integer32(settings, "rebuyChips", where, SettingRanges::chips);
     contents.addOnChips = reader.integer32(settings, "addOnChips", where, SettingRanges::chips);
@@ -222,7 +222,7 @@ void readEntrants(Reader &reader, const QJsonObject &root, JournalContents &cont
         entrant.lastName = reader.text(object, "lastName", where);
         entrant.email = reader.text(object, "email", where);
         entrant.place = reader.integer32(object, "place", where, {0, qMax(contents.players, 0)});
-        entrant.spent = reader.integer32(object, "spent", where, SettingRanges::priceMoney);
+        entrant.spent = reader.integer32(object, "spent", where, SettingRanges::prizeMoney);
         entrant.rebuys = reader.integer32(object, "rebuys", where, SettingRange{0, SettingRanges::largest});
         entrant.addOns = reader.integer32(object, "addOns", where, SettingRange{0, SettingRanges::largest});
         entrant.won = reader.text(object, "won", where);
@@ -256,14 +256,14 @@ void readClock(Reader &reader, const QJsonObject &root, JournalContents &content
     snapshot.remainingMilliseconds = reader.integer(clock, "remainingMilliseconds", where, 0, longest);
     const QString recordWhere = QStringLiteral("the record of the clock");
     const QJsonObject record = reader.object(clock.value(QLatin1String("record")), recordWhere,
-                                             {"name", "id", "buyIn", "players", "start", "end", "priceTotal"});
+                                             {"name", "id", "buyIn", "players", "start", "end", "prizeTotal"});
     snapshot.record.name = reader.text(record, "name", recordWhere);
     snapshot.record.id = reader.integer32(record, "id", recordWhere, {0, SettingRanges::largest});
     snapshot.record.buyIn = reader.integer32(record, "buyIn", recordWhere, SettingRanges::buyIn);
     snapshot.record.players = reader.integer32(record, "players", recordWhere, SettingRanges::players);
     snapshot.record.start = reader.number(record, "start", recordWhere);
     snapshot.record.end = reader.number(record, "end", recordWhere);
-    snapshot.record.priceTotal = reader.integer32(record, "priceTotal", recordWhere, SettingRanges::priceMoney);
+    snapshot.record.prizeTotal = reader.integer32(record, "prizeTotal", recordWhere, SettingRanges::prizeMoney);
     if (!reader.failed() && snapshot.level == 0 && (snapshot.inScheduledPause || snapshot.manualPause))
         reader.fail(QStringLiteral("the clock is paused before its first level"));
 }
@@ -284,9 +284,9 @@ QByteArray toJson(const JournalContents &contents)
                                {QStringLiteral("levelMinutes"), contents.levelMinutes},
                                {QStringLiteral("pauseMinutes"), contents.pauseMinutes},
                                {QStringLiteral("buyIn"), contents.buyIn},
-                               {QStringLiteral("priceMoney"), contents.priceMoney},
+                               {QStringLiteral("prizeMoney"), contents.prizeMoney},
                                {QStringLiteral("players"), contents.players},
-                               {QStringLiteral("priceTotal"), contents.priceTotal},
+                               {QStringLiteral("prizeTotal"), contents.prizeTotal},
                                {QStringLiteral("startingChips"), contents.startingChips},
                                {QStringLiteral("rebuyChips"), contents.rebuyChips},
                                {QStringLiteral("addOnChips"), contents.addOnChips},

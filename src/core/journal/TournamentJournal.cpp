@@ -16,9 +16,9 @@ JournalContents capture(Tournament &tournament, const TimeSource &time)
     contents.levelMinutes = settings.levelMinutes();
     contents.pauseMinutes = settings.pauseMinutes();
     contents.buyIn = settings.buyIn();
-    contents.priceMoney = settings.priceMoney();
+    contents.prizeMoney = settings.prizeMoney();
     contents.players = settings.players();
-    contents.priceTotal = settings.priceTotal();
+    contents.prizeTotal = settings.prizeTotal();
     contents.startingChips = settings.startingChips();
     contents.rebuyChips = settings.rebuyChips();
     contents.addOnChips = settings.addOnChips();
@@ -41,9 +41,9 @@ void restore(Tournament &tournament, const JournalContents &contents)
     settings.setLevelMinutes(contents.levelMinutes);
     settings.setPauseMinutes(contents.pauseMinutes);
     settings.setBuyIn(contents.buyIn);
-    settings.setPriceMoney(contents.priceMoney);
+    settings.setPrizeMoney(contents.prizeMoney);
     settings.setPlayers(contents.players);
-    settings.setPriceTotal(contents.priceTotal);
+    settings.setPrizeTotal(contents.prizeTotal);
     settings.setStartingChips(contents.startingChips);
     settings.setRebuyChips(contents.rebuyChips);
     settings.setAddOnChips(contents.addOnChips);

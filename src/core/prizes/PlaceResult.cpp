@@ -22,14 +22,14 @@ qint32 askPlace(Prompter &prompter, const QString &nickname)
     }
 }
 
-QString wonForPlace(qint32 place, qint32 priceTotal, qint32 percentage, const QString &won)
+QString wonForPlace(qint32 place, qint32 prizeTotal, qint32 percentage, const QString &won)
 {
     const QString nothing = QStringLiteral("0.00");
-    if (place < 1 || place > TournamentSettings::places || priceTotal <= 0)
+    if (place < 1 || place > TournamentSettings::places || prizeTotal <= 0)
         return nothing;
     if (percentage <= 0)
         return won;
-    const QString amount = formatAmount(percentage / 100.0 * static_cast<double>(priceTotal));
+    const QString amount = formatAmount(percentage / 100.0 * static_cast<double>(prizeTotal));
     return amount.trimmed().isEmpty() ? nothing : amount;
 }
 

@@ -16,7 +16,7 @@ bool PrizeCalculation::calculate()
 {
     const qint64 players = m_settings.players();
     const qint64 buyIn = m_settings.buyIn();
-    const qint64 price = m_settings.priceMoney();
+    const qint64 price = m_settings.prizeMoney();
 
     if (players <= 0) {
         m_prompter.showInformation(QStringLiteral("The Tournament has no Players."));
@@ -43,7 +43,7 @@ bool PrizeCalculation::calculate()
         && !m_prompter.confirm(QStringLiteral("The sum % per Player is < 100% Calculate anyways?")))
         return false;
 
-    m_settings.setPriceTotal(static_cast<qint32>(total));
+    m_settings.setPrizeTotal(static_cast<qint32>(total));
     for (int place = 1; place <= TournamentSettings::places; ++place) {
         const qint32 percentage = m_settings.percentage(place);
         if (percentage <= 0)

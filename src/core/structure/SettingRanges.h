@@ -19,7 +19,7 @@ inline constexpr qint32 largest = std::numeric_limits<qint32>::max();
 inline constexpr SettingRange minutes{0, largest};
 inline constexpr SettingRange buyIn{0, largest};
 // Extra prize money may be negative: a fee the house keeps.
-inline constexpr SettingRange priceMoney{std::numeric_limits<qint32>::min(), largest};
+inline constexpr SettingRange prizeMoney{std::numeric_limits<qint32>::min(), largest};
 inline constexpr SettingRange players{0, largest};
 inline constexpr SettingRange percentage{0, 100};
 // Ante, small blind and big blind.

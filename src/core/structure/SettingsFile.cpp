@@ -145,7 +145,7 @@ std::optional<SettingsFileContents> fromIni(const IniFile &ini, QString &error)
     }
     const NumberKey numbers[] = {
         {QStringLiteral("buyin"), SettingRanges::buyIn, &settings.buyIn},
-        {QStringLiteral("price"), SettingRanges::priceMoney, &settings.price},
+        {QStringLiteral("price"), SettingRanges::prizeMoney, &settings.price},
         {QStringLiteral("player"), SettingRanges::players, &settings.player},
         {QStringLiteral("levelmin"), SettingRanges::minutes, &settings.levelMin},
         {QStringLiteral("pausemin"), SettingRanges::minutes, &settings.pauseMin},

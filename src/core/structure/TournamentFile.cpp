@@ -128,7 +128,7 @@ SettingsFileContents TournamentFile::contents() const
 {
     SettingsFileContents contents;
     contents.buyIn = m_settings.buyIn();
-    contents.price = m_settings.priceMoney();
+    contents.price = m_settings.prizeMoney();
     contents.player = m_settings.players();
     contents.levelMin = m_settings.levelMinutes();
     contents.pauseMin = m_settings.pauseMinutes();
@@ -145,7 +145,7 @@ void TournamentFile::show(const SettingsFileContents &contents)
 {
     m_settings.setName(contents.name);
     m_settings.setBuyIn(contents.buyIn);
-    m_settings.setPriceMoney(contents.price);
+    m_settings.setPrizeMoney(contents.price);
     m_settings.setPlayers(contents.player);
     m_settings.setLevelMinutes(contents.levelMin);
     m_settings.setPauseMinutes(contents.pauseMin);

@@ -37,9 +37,9 @@ void TournamentSettings::setBuyIn(qint32 buyIn)
     setValue(m_buyIn, buyIn);
 }
 
-void TournamentSettings::setPriceMoney(qint32 priceMoney)
+void TournamentSettings::setPrizeMoney(qint32 prizeMoney)
 {
-    setValue(m_priceMoney, priceMoney);
+    setValue(m_prizeMoney, prizeMoney);
 }
 
 void TournamentSettings::setPlayers(qint32 players)
@@ -47,9 +47,9 @@ void TournamentSettings::setPlayers(qint32 players)
     setValue(m_players, players);
 }
 
-void TournamentSettings::setPriceTotal(qint32 priceTotal)
+void TournamentSettings::setPrizeTotal(qint32 prizeTotal)
 {
-    setValue(m_priceTotal, priceTotal);
+    setValue(m_prizeTotal, prizeTotal);
 }
 
 void TournamentSettings::setStartingChips(qint32 chips)

@@ -21,9 +21,9 @@ public:
     qint32 levelMinutes() const { return m_levelMinutes; }
     qint32 pauseMinutes() const { return m_pauseMinutes; }
     qint32 buyIn() const { return m_buyIn; }
-    qint32 priceMoney() const { return m_priceMoney; }
+    qint32 prizeMoney() const { return m_prizeMoney; }
     qint32 players() const { return m_players; }
-    qint32 priceTotal() const { return m_priceTotal; }
+    qint32 prizeTotal() const { return m_prizeTotal; }
     // Chips an entrant gets for the buy-in, a re-buy and an add-on; 0 when not told.
     qint32 startingChips() const { return m_startingChips; }
     qint32 rebuyChips() const { return m_rebuyChips; }
@@ -37,9 +37,9 @@ public:
     void setLevelMinutes(qint32 minutes);
     void setPauseMinutes(qint32 minutes);
     void setBuyIn(qint32 buyIn);
-    void setPriceMoney(qint32 priceMoney);
+    void setPrizeMoney(qint32 prizeMoney);
     void setPlayers(qint32 players);
-    void setPriceTotal(qint32 priceTotal);
+    void setPrizeTotal(qint32 prizeTotal);
     void setStartingChips(qint32 chips);
     void setRebuyChips(qint32 chips);
     void setAddOnChips(qint32 chips);
@@ -60,9 +60,9 @@ private:
     qint32 m_levelMinutes = 0;
     qint32 m_pauseMinutes = 0;
     qint32 m_buyIn = 0;
-    qint32 m_priceMoney = 0;
+    qint32 m_prizeMoney = 0;
     qint32 m_players = 0;
-    qint32 m_priceTotal = 0;
+    qint32 m_prizeTotal = 0;
     qint32 m_startingChips = 0;
     qint32 m_rebuyChips = 0;
     qint32 m_addOnChips = 0;
