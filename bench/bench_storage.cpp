@@ -16,8 +16,8 @@ namespace {
 
 std::unique_ptr<Database> programDatabase(const TestEnvironment &environment)
 {
-    return std::make_unique<Database>(DatabaseSettings::filePath(environment.programFolder.dataFolder()), DatabaseSettings::user(),
-                                      QStringLiteral("pondwater"));
+    return std::make_unique<Database>(DatabaseSettings::filePath(environment.programFolder.dataFolder()),
+                                      DatabaseSettings::user(), QStringLiteral("pondwater"));
 }
 
 void noPause(std::chrono::milliseconds) { }
@@ -95,9 +95,8 @@ void StorageInsert1000Players(benchmark::State &state)
         Query(*database, QStringLiteral("delete from player")).execute();
         state.ResumeTiming();
         for (int number = 0; number < rowCount; ++number) {
-            Query insert(*database,
-                         QStringLiteral("insert into player (player_nickname, player_firstname, "
-                                        "player_lastname, player_email) values (?, ?, ?, ?)"));
+            Query insert(*database, QStringLiteral("insert into player (player_nickname, player_firstname, "
+                                                   "player_lastname, player_email) values (?, ?, ?, ?)"));
             insert.addText(nickname(number)).addText(QStringLiteral("Zoë")).addText(QStringLiteral("O'Brien"));
             insert.addText(QStringLiteral("zoe@example.org")).execute();
         }

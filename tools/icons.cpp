@@ -74,11 +74,12 @@ QString svg(const QList<Logo::Shape> &shapes)
             definitions += QStringLiteral("</linearGradient>");
             fill = QStringLiteral("url(#%1)").arg(id);
         }
-        const QString stroke = shape.pen.style() == Qt::NoPen
-            ? QStringLiteral("none")
-            : colour(shape.pen.color()) + QStringLiteral("\" stroke-width=\"") + number(shape.pen.widthF());
-        const QString rule = shape.outline.fillRule() == Qt::WindingFill ? QStringLiteral("nonzero")
-                                                                          : QStringLiteral("evenodd");
+        const QString stroke =
+            shape.pen.style() == Qt::NoPen
+                ? QStringLiteral("none")
+                : colour(shape.pen.color()) + QStringLiteral("\" stroke-width=\"") + number(shape.pen.widthF());
+        const QString rule =
+            shape.outline.fillRule() == Qt::WindingFill ? QStringLiteral("nonzero") : QStringLiteral("evenodd");
         body += QStringLiteral("<path fill=\"%1\" fill-rule=\"%2\" stroke=\"%3\" d=\"%4\"/>\n")
                     .arg(fill, rule, stroke, pathData(shape.outline));
     }

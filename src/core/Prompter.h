@@ -22,6 +22,6 @@ public:
     // Text input box with caption, prompt and default text; cancelling returns the default text.
     virtual QString inputBox(const QString &caption, const QString &prompt, const QString &defaultText) = 0;
     // Open-file dialog; returns the chosen file or an empty text when cancelled.
-    virtual QString openFileName(const QString &filter, const QString &defaultExtension,
-                                 const QString &initialFolder, const QString &lastFileName) = 0;
+    virtual QString openFileName(const QString &filter, const QString &defaultExtension, const QString &initialFolder,
+                                 const QString &lastFileName) = 0;
 };

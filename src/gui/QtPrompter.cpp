@@ -62,13 +62,12 @@ bool QtPrompter::confirmDefaultNo(const QString &text)
 QString QtPrompter::inputBox(const QString &caption, const QString &prompt, const QString &defaultText)
 {
     bool accepted = false;
-    const QString text =
-        QInputDialog::getText(m_parent, caption, prompt, QLineEdit::Normal, defaultText, &accepted);
+    const QString text = QInputDialog::getText(m_parent, caption, prompt, QLineEdit::Normal, defaultText, &accepted);
     return accepted ? text : defaultText;
 }
 
-QString QtPrompter::openFileName(const QString &filter, const QString &defaultExtension,
-                                 const QString &initialFolder, const QString &lastFileName)
+QString QtPrompter::openFileName(const QString &filter, const QString &defaultExtension, const QString &initialFolder,
+                                 const QString &lastFileName)
 {
     // The filter comes as "description|pattern"; Qt wants "description (pattern)".
     const QStringList parts = filter.split(QLatin1Char('|'));

@@ -68,10 +68,10 @@ bool ResultRecording::writeTournament()
 {
     const QStringList unregistered = ResultRecorder::unregisteredEntrants(m_entrants.entrants());
     if (!unregistered.isEmpty()
-        && !m_prompter.confirm(QStringLiteral("No registered player matches %1. Record the tournament without %2?")
-                                   .arg(unregistered.join(QLatin1String(", ")),
-                                        unregistered.size() == 1 ? QStringLiteral("this entrant")
-                                                                 : QStringLiteral("these entrants"))))
+        && !m_prompter.confirm(
+            QStringLiteral("No registered player matches %1. Record the tournament without %2?")
+                .arg(unregistered.join(QLatin1String(", ")),
+                     unregistered.size() == 1 ? QStringLiteral("this entrant") : QStringLiteral("these entrants"))))
         return false;
 
     TournamentRecord tournament = m_clock.record();

@@ -15,8 +15,7 @@ class StructureEditor : public QObject
     Q_OBJECT
 
 public:
-    StructureEditor(TournamentSettings &settings, BlindStructure &structure, Prompter &prompter,
-                    QWidget *dialogParent);
+    StructureEditor(TournamentSettings &settings, BlindStructure &structure, Prompter &prompter, QWidget *dialogParent);
 
     // Names a new tournament and zeroes its basic settings; does nothing while a name is set.
     void newTournament();

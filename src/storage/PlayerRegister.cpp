@@ -54,8 +54,9 @@ void PlayerRegister::readNamed(const QStringList &nicknames, const PlayerSink &t
         const QStringList batch = distinct.mid(first, nicknamesPerStatement);
         QStringList markers;
         markers.fill(QStringLiteral("?"), batch.size());
-        Query query(m_database, QStringLiteral("select * from player where PLAYER_NICKNAME in (%1)")
-                                  .arg(markers.join(QLatin1Char(','))));
+        Query query(
+            m_database,
+            QStringLiteral("select * from player where PLAYER_NICKNAME in (%1)").arg(markers.join(QLatin1Char(','))));
         for (const QString &nickname : batch)
             query.addText(nickname);
         readRows(query, take);

@@ -1,8 +1,8 @@
 #include "storage/ResultRecorder.h"
 
 #include "core/prizes/PlaceResult.h"
-#include "storage/DatabaseError.h"
 #include "storage/ConflictRetry.h"
+#include "storage/DatabaseError.h"
 #include "storage/Query.h"
 
 namespace {

@@ -40,7 +40,6 @@ Fixed readFixed(const unsigned char *place)
     return value;
 }
 
-
 QString decodeText(const unsigned char *bytes, qsizetype length, unsigned characterSet)
 {
     const auto *characters = reinterpret_cast<const char *>(bytes);
@@ -51,8 +50,8 @@ QString decodeText(const unsigned char *bytes, qsizetype length, unsigned charac
 
 QString scaledText(const Scaled &number)
 {
-    QString digits = QString::number(number.value < 0 ? 0 - static_cast<quint64>(number.value)
-                                                      : static_cast<quint64>(number.value));
+    QString digits =
+        QString::number(number.value < 0 ? 0 - static_cast<quint64>(number.value) : static_cast<quint64>(number.value));
     if (number.scale > 0) {
         digits += QString(number.scale, QLatin1Char('0'));
     } else if (number.scale < 0) {

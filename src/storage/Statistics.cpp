@@ -1,7 +1,7 @@
 #include "storage/Statistics.h"
 
-#include "storage/Query.h"
 #include "core/prizes/AmountFormat.h"
+#include "storage/Query.h"
 
 namespace {
 
@@ -75,10 +75,8 @@ void Statistics::readTournamentDetails(const QString &tournamentId, QList<QStrin
                                "where result.tournament_id = ? group by result_finish, player_NICKNAME, player_id"));
     query.addText(tournamentId);
     readRows(query, rows, [](const Query &record) {
-        return QStringList{record.text(QStringLiteral("player_nickname")),
-                           record.text(QStringLiteral("result_finish")),
-                           amount(record, QStringLiteral("spent")),
-                           winnings(record),
+        return QStringList{record.text(QStringLiteral("player_nickname")), record.text(QStringLiteral("result_finish")),
+                           amount(record, QStringLiteral("spent")), winnings(record),
                            amount(record, QStringLiteral("netto"))};
     });
 }

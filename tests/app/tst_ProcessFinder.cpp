@@ -78,10 +78,14 @@ private slots:
         QTest::addColumn<QString>("runningPath");
         QTest::addColumn<QString>("searchedPath");
         QTest::addColumn<bool>("found");
-        QTest::newRow("same path") << "Club/prog" << "Club/prog" << true;
-        QTest::newRow("letters in other case") << "club/PROG" << "Club/prog" << true;
-        QTest::newRow("other folder") << "Other/prog" << "Club/prog" << false;
-        QTest::newRow("other file name") << "Club/prog2" << "Club/prog" << false;
+        QTest::newRow("same path") << "Club/prog"
+                                   << "Club/prog" << true;
+        QTest::newRow("letters in other case") << "club/PROG"
+                                               << "Club/prog" << true;
+        QTest::newRow("other folder") << "Other/prog"
+                                      << "Club/prog" << false;
+        QTest::newRow("other file name") << "Club/prog2"
+                                         << "Club/prog" << false;
     }
 
     void findsRunningCopy()
@@ -159,10 +163,14 @@ private slots:
         QTest::addColumn<QString>("otherCopy");
         QTest::addColumn<QString>("madeAtStart");
         QTest::addColumn<QString>("notMade");
-        QTest::newRow("portable copies")
-            << "A/r5VedevEdudu" << "B/r5VedevEdudu" << "A/Data" << "home/.local/share/r5VedevEdudu";
-        QTest::newRow("installed copies") << "A/usr/bin/r5VedevEdudu" << "B/usr/bin/r5VedevEdudu"
-                                          << "home/.local/share/r5VedevEdudu/sx/nl.wav" << "A/usr/bin/Data";
+        QTest::newRow("portable copies") << "A/r5VedevEdudu"
+                                         << "B/r5VedevEdudu"
+                                         << "A/Data"
+                                         << "home/.local/share/r5VedevEdudu";
+        QTest::newRow("installed copies") << "A/usr/bin/r5VedevEdudu"
+                                          << "B/usr/bin/r5VedevEdudu"
+                                          << "home/.local/share/r5VedevEdudu/sx/nl.wav"
+                                          << "A/usr/bin/Data";
     }
 
     // The program itself: a second copy from the same file ends at once, silently; a copy in

@@ -61,8 +61,8 @@ int main(int argc, char *argv[])
     {
         const char *function;
         int failures;
-    } cases[] = {{"questionWithoutAnswer", 1}, {"inputWithoutAnswer", 1}, {"wrongKindOfAnswer", 1},
-                 {"answeredPrompts", 0}};
+    } cases[] = {
+        {"questionWithoutAnswer", 1}, {"inputWithoutAnswer", 1}, {"wrongKindOfAnswer", 1}, {"answeredPrompts", 0}};
     int wrong = 0;
     for (const auto &expected : cases) {
         const int failures = failuresOf(expected.function);

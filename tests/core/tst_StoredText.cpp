@@ -29,7 +29,8 @@ private slots:
                               "(Windows-1252) characters can be stored. Please replace it.");
         QTest::newRow("one over the limit")
             << QString(101, QLatin1Char('a')) << 100
-            << QStringLiteral("The tournament name can hold at most 100 characters; this one has 101. Please shorten it.");
+            << QStringLiteral(
+                   "The tournament name can hold at most 100 characters; this one has 101. Please shorten it.");
         QTest::newRow("character named before length")
             << QString(300, QLatin1Char('a')) + QStringLiteral("\u2660") << 255
             << QStringLiteral("The tournament name cannot hold the character \"\u2660\": only Western European "

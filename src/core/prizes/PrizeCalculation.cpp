@@ -39,8 +39,7 @@ bool PrizeCalculation::calculate()
         m_prompter.showError(QStringLiteral("The total prize money of %1 is too large to calculate.").arg(total));
         return false;
     }
-    if (percentageSum < 100
-        && !m_prompter.confirm(QStringLiteral("The sum % per Player is < 100% Calculate anyways?")))
+    if (percentageSum < 100 && !m_prompter.confirm(QStringLiteral("The sum % per Player is < 100% Calculate anyways?")))
         return false;
 
     m_settings.setPrizeTotal(static_cast<qint32>(total));
@@ -49,8 +48,8 @@ bool PrizeCalculation::calculate()
         if (percentage <= 0)
             m_settings.setPlaceAmount(place, QStringLiteral("= 0.00"));
         else
-            m_settings.setPlaceAmount(
-                place, QStringLiteral("= ") + formatAmount(percentage / 100.0 * static_cast<double>(total)));
+            m_settings.setPlaceAmount(place, QStringLiteral("= ")
+                                                 + formatAmount(percentage / 100.0 * static_cast<double>(total)));
     }
     return true;
 }

@@ -9,8 +9,7 @@ const QString no = QStringLiteral("No");
 
 Level LevelValues::toLevel() const
 {
-    return Level{QString::number(ante), QString::number(smallBlind), QString::number(bigBlind),
-                 pauseAfter ? yes : no};
+    return Level{QString::number(ante), QString::number(smallBlind), QString::number(bigBlind), pauseAfter ? yes : no};
 }
 
 BlindStructure::BlindStructure(QObject *parent)

@@ -12,8 +12,8 @@ std::optional<qint32> parseWholeNumber(QStringView text)
 
     // The magnitude is gathered in 64 bits and checked after every digit, so any number of
     // leading zeros is fine and no length of input can overflow it.
-    const qint64 limit = negative ? -static_cast<qint64>(std::numeric_limits<qint32>::min())
-                                  : std::numeric_limits<qint32>::max();
+    const qint64 limit =
+        negative ? -static_cast<qint64>(std::numeric_limits<qint32>::min()) : std::numeric_limits<qint32>::max();
     qint64 magnitude = 0;
     for (QChar c : text) {
         if (c < u'0' || c > u'9')

@@ -46,8 +46,7 @@ QFont pixelFont(int pixelSize, bool bold)
     return font;
 }
 
-QLabel *addLabel(QWidget *panel, const QString &objectName, const QString &text, const QFont &font,
-                 const QColor &color)
+QLabel *addLabel(QWidget *panel, const QString &objectName, const QString &text, const QFont &font, const QColor &color)
 {
     auto *label = new QLabel(text, panel);
     label->setObjectName(objectName);
@@ -95,8 +94,8 @@ AboutDialog::AboutDialog(QWidget *owner)
     panelLayout->setContentsMargins(6, 8, 6, 10);
     panelLayout->setSpacing(4);
 
-    addLabel(panel, QStringLiteral("lHeading"), QStringLiteral("News and updates on our website:"),
-             pixelFont(19, true), Qt::black);
+    addLabel(panel, QStringLiteral("lHeading"), QStringLiteral("News and updates on our website:"), pixelFont(19, true),
+             Qt::black);
 
     QFont linkFont = pixelFont(16, true);
     linkFont.setUnderline(true);

@@ -31,10 +31,9 @@ ClearResultsDialog::ClearResultsDialog(TournamentDeletion &deletion, Prompter &p
 
     auto *buttonStrip = new GradientPanel(QStringLiteral("pTop"), this);
     buttonStrip->setGeometry(0, 0, clientWidth, stripHeight);
-    QPushButton *remove = Controls::button(buttonStrip, QStringLiteral("btnClearData"),
-                                           QStringLiteral("Delete Tournament"),
-                                           QRect((clientWidth - buttonWidth) / 2, (stripHeight - buttonHeight) / 2,
-                                                 buttonWidth, buttonHeight));
+    QPushButton *remove = Controls::button(
+        buttonStrip, QStringLiteral("btnClearData"), QStringLiteral("Delete Tournament"),
+        QRect((clientWidth - buttonWidth) / 2, (stripHeight - buttonHeight) / 2, buttonWidth, buttonHeight));
     connect(remove, &QPushButton::clicked, this, &ClearResultsDialog::deleteChosenTournament);
 
     m_rows = new RowsModel(

@@ -21,9 +21,9 @@ IntegerEdit *levelBox(QWidget *parent, const QString &name, const QString &capti
     auto *edit = new IntegerEdit(name, parent);
     edit->setRange(SettingRanges::blind.minimum, SettingRanges::blind.maximum);
     edit->setGeometry(x, 12, 84, 22);
-    QLabel *title = Controls::label(parent, name + QStringLiteral("Label"), caption,
-                                    Fonts::font(Fonts::Face::SansSerif, 11, true, true), Qt::black,
-                                    QRect(x, 36, 90, 15));
+    QLabel *title =
+        Controls::label(parent, name + QStringLiteral("Label"), caption,
+                        Fonts::font(Fonts::Face::SansSerif, 11, true, true), Qt::black, QRect(x, 36, 90, 15));
     title->setBuddy(edit);
     return edit;
 }
@@ -51,10 +51,10 @@ LevelDialog::LevelDialog(Purpose purpose, BlindStructure &structure, QWidget *pa
     m_pauseAfter->setObjectName(QStringLiteral("cbPauseAfter"));
     m_pauseAfter->setGeometry(12, 58, 276, 20);
 
-    QPushButton *action = adding ? Controls::button(background, QStringLiteral("btnAdd"), QStringLiteral("&Add"),
-                                                    QRect(12, 90, 120, 25))
-                                 : Controls::button(background, QStringLiteral("btnEdit"), QStringLiteral("&Edit"),
-                                                    QRect(12, 90, 120, 25));
+    QPushButton *action =
+        adding
+            ? Controls::button(background, QStringLiteral("btnAdd"), QStringLiteral("&Add"), QRect(12, 90, 120, 25))
+            : Controls::button(background, QStringLiteral("btnEdit"), QStringLiteral("&Edit"), QRect(12, 90, 120, 25));
     connect(action, &QPushButton::clicked, this, &LevelDialog::act);
     QPushButton *closeButton = Controls::button(background, QStringLiteral("btnCancel"), QStringLiteral("&Close"),
                                                 QRect(dialogWidth - 132, 90, 120, 25));

@@ -183,8 +183,9 @@ void PlayerRegisterDialog::deletePlayer()
     // A nickname the register cannot hold belongs to nobody in it.
     const bool storable =
         StoredText::problem(QStringLiteral("Nickname"), nickname, StoredText::nicknameLength).isEmpty();
-    if (storable && !runDatabaseOperation(m_prompter, DatabaseErrorReport::DatabaseProblem,
-                                          [&] { found = m_register.remove(nickname); }))
+    if (storable && !runDatabaseOperation(m_prompter, DatabaseErrorReport::DatabaseProblem, [&] {
+            found = m_register.remove(nickname);
+        }))
         return;
     if (!found)
         m_prompter.showInformation(QStringLiteral("Cant find that Player!"));

@@ -26,9 +26,8 @@ ResultsDialog::ResultsDialog(Prompter &prompter, QWidget *parent)
     setFixedSize(clientWidth, clientHeight);
     setFont(Fonts::font(Fonts::Face::SansSerif, 11));
 
-    m_rows = new RowsModel({QStringLiteral("Nickname"), QStringLiteral("Place"), QStringLiteral("Spent"),
-                            QStringLiteral("Won")},
-                           this);
+    m_rows = new RowsModel(
+        {QStringLiteral("Nickname"), QStringLiteral("Place"), QStringLiteral("Spent"), QStringLiteral("Won")}, this);
     auto *results = new GridView(QStringLiteral("sgResult"), QStringLiteral("Tournament results"), this);
     results->setGridModel(m_rows, {150, 55, 55, 55});
     results->setGeometry(0, 0, clientWidth, gridHeight);

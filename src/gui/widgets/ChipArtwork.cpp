@@ -183,8 +183,8 @@ void drawOutline(QPainter &painter, const ChipColors &colors)
 
 QString spokenName(int colorIndex)
 {
-    static const char *const names[ChipSet::colorCount] = {"White", "Red",  "Blue",   "Green",  "Black",
-                                                         "Purple", "Grey", "Yellow", "Orange", "Pink"};
+    static const char *const names[ChipSet::colorCount] = {"White",  "Red",  "Blue",   "Green",  "Black",
+                                                           "Purple", "Grey", "Yellow", "Orange", "Pink"};
     if (colorIndex < 0 || colorIndex >= ChipSet::colorCount)
         return QStringLiteral("Chip without picture");
     return QLatin1String(names[colorIndex]) + QStringLiteral(" chip");

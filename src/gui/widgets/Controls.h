@@ -17,7 +17,7 @@ namespace Controls {
 QPushButton *button(QWidget *parent, const QString &name, const QString &caption, const QRect &geometry);
 // A label of plain text: texts from files and the database are never read as markup. A text too
 // wide for the label is drawn smaller (FitLabel).
-QLabel *label(QWidget *parent, const QString &name, const QString &caption, const QFont &font,
-              const QColor &color, const QRect &geometry, Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter);
+QLabel *label(QWidget *parent, const QString &name, const QString &caption, const QFont &font, const QColor &color,
+              const QRect &geometry, Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter);
 
 } // namespace Controls

@@ -2,8 +2,8 @@
 
 #include <QPainter>
 
-void drawGridCell(QPainter &painter, const QRect &cell, const QString &text, const QFont &font,
-                  const QColor &textColor, const QBrush &background, int alignment, bool wordWrap)
+void drawGridCell(QPainter &painter, const QRect &cell, const QString &text, const QFont &font, const QColor &textColor,
+                  const QBrush &background, int alignment, bool wordWrap)
 {
     painter.save();
     painter.fillRect(cell, background);

@@ -49,8 +49,8 @@ protected:
     {
         const QString text = model() ? model()->headerData(logicalIndex, Qt::Horizontal).toString() : QString();
         drawGridCell(*painter, rect.adjusted(0, 0, -1, -1), text, m_grid->font(),
-                     m_grid->palette().color(QPalette::Text), QBrush(GridView::headerColor),
-                     m_grid->cellAlignment(), m_grid->cellWordWrap());
+                     m_grid->palette().color(QPalette::Text), QBrush(GridView::headerColor), m_grid->cellAlignment(),
+                     m_grid->cellWordWrap());
         painter->save();
         painter->setPen(m_grid->palette().color(QPalette::Mid));
         painter->drawLine(rect.topRight(), rect.bottomRight());

@@ -82,9 +82,8 @@ private:
 
     static const QRegularExpression &groupedNumber()
     {
-        static const QRegularExpression pattern(
-            QStringLiteral("^-?\\d{1,3}(?:[ ,.'\\x{00A0}\\x{202F}%1]\\d{3})+$")
-                .arg(QRegularExpression::escape(QLocale().groupSeparator())));
+        static const QRegularExpression pattern(QStringLiteral("^-?\\d{1,3}(?:[ ,.'\\x{00A0}\\x{202F}%1]\\d{3})+$")
+                                                    .arg(QRegularExpression::escape(QLocale().groupSeparator())));
         return pattern;
     }
 
