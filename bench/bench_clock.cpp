@@ -1,14 +1,16 @@
-#include "app/IntegerEdit.h"
-#include "app/ProgramWindows.h"
-#include "app/SetupTab.h"
-#include "app/StringGrid.h"
-#include "app/TimerTab.h"
-#include "app/ufrmMainr5VedevEdudu.h"
-#include "clock/TournamentClock.h"
+#include "app/Application.h"
+#include "app/ProgramFolder.h"
+#include "core/Tournament.h"
+#include "core/clock/TournamentClock.h"
+#include "core/structure/BlindStructure.h"
+#include "core/structure/TournamentSettings.h"
+#include "gui/MainWindow.h"
+#include "storage/DatabaseSettings.h"
 #include "support/TestEnvironment.h"
 
 #include <QElapsedTimer>
 #include <QEventLoop>
+#include <QLabel>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTimer>
@@ -18,18 +20,20 @@
 
 namespace {
 
-void fillLevels(SetupTab &setup, int levelMinutes)
+void fillLevels(Tournament &tournament, int levelMinutes)
 {
-    setup.eLevelMin->setValue(levelMinutes);
-    setup.ePauseMin->setValue(10);
-    setup.sgBlind->setGridRowCount(11);
-    for (int row = 1; row <= 10; ++row) {
-        setup.sgBlind->setCell(0, row, QString::number(row));
-        setup.sgBlind->setCell(1, row, QString::number(row * 25));
-        setup.sgBlind->setCell(2, row, QString::number(row * 100));
-        setup.sgBlind->setCell(3, row, QString::number(row * 200));
-        setup.sgBlind->setCell(4, row, row % 3 == 0 ? QStringLiteral("Yes") : QStringLiteral("No"));
-    }
+    tournament.settings().setLevelMinutes(levelMinutes);
+    tournament.settings().setPauseMinutes(10);
+    QList<Level> levels;
+    for (int number = 1; number <= 10; ++number)
+        levels << Level{QString::number(number * 25), QString::number(number * 100), QString::number(number * 200),
+                        number % 3 == 0 ? QStringLiteral("Yes") : QStringLiteral("No")};
+    tournament.structure().setLevels(levels);
+}
+
+void pressStart(Application &application)
+{
+    application.mainWindow().findChild<QPushButton *>(QStringLiteral("btnStart"))->click();
 }
 
 double processCpuSeconds()
@@ -46,17 +50,17 @@ double processCpuSeconds()
 static void BM_LevelTick(benchmark::State &state)
 {
     TestEnvironment env;
-    ProgramWindows windows(env.services);
-    TfrmMainr5VedevEdudu &window = *windows.frmMainr5VedevEdudu;
-    fillLevels(*window.tabSetup, 75);
-    window.tabTimer->btnStart->click();
+    Application application(env.services);
+    Tournament &tournament = application.tournament();
+    fillLevels(tournament, 75);
+    pressStart(application);
     const TimeSource::Instant start = env.time.monotonic();
     qint64 tick = 0;
     for (auto _ : state) {
         env.time.advanceTo(start + tick++ % 10000 * std::chrono::milliseconds(300));
-        windows.tournamentClock->tLevelTimer();
+        tournament.clock().levelTick();
     }
-    benchmark::DoNotOptimize(window.tabTimer->lTime);
+    benchmark::DoNotOptimize(application.mainWindow().findChild<QLabel *>(QStringLiteral("lTime"))->text());
 }
 BENCHMARK(BM_LevelTick);
 
@@ -64,16 +68,17 @@ BENCHMARK(BM_LevelTick);
 static void BM_PauseTick(benchmark::State &state)
 {
     TestEnvironment env;
-    ProgramWindows windows(env.services);
-    TfrmMainr5VedevEdudu &window = *windows.frmMainr5VedevEdudu;
-    fillLevels(*window.tabSetup, 0);
-    window.tabSetup->ePauseMin->setValue(100000);
-    window.tabTimer->btnStart->click();
-    while (!window.tPause->isActive())
-        windows.tournamentClock->tLevelTimer();
+    Application application(env.services);
+    Tournament &tournament = application.tournament();
+    fillLevels(tournament, 0);
+    tournament.settings().setPauseMinutes(100000);
+    pressStart(application);
+    TournamentClock &clock = tournament.clock();
+    while (!clock.pauseTimer()->isActive())
+        clock.levelTick();
     for (auto _ : state) {
         env.time.advanceSeconds(1);
-        windows.tournamentClock->tPauseTimer();
+        clock.pauseTick();
     }
 }
 BENCHMARK(BM_PauseTick);
@@ -86,13 +91,20 @@ static void BM_RunningClockCpuShare(benchmark::State &state)
     SystemTimeSource time;
     RecordingSoundPlayer sound;
     QTemporaryDir folder;
-    Services services{prompter, time, sound, ProgramFolder(folder.path())};
-    ProgramWindows windows(services);
-    TfrmMainr5VedevEdudu &window = *windows.frmMainr5VedevEdudu;
-    fillLevels(*window.tabSetup, 60);
-    window.pControl->setCurrentWidget(window.tabTimer);
+    const ProgramFolder programFolder(folder.path());
+    Services services{prompter,
+                      time,
+                      sound,
+                      programFolder.dataFolder(),
+                      DatabaseSettings::location(programFolder.dataFolder(), programFolder.settingsFolder()),
+                      programFolder.settingsFolder()};
+    Application application(services);
+    fillLevels(application.tournament(), 60);
+    MainWindow &window = application.mainWindow();
+    window.findChild<QTabWidget *>(QStringLiteral("pControl"))
+        ->setCurrentWidget(window.findChild<QWidget *>(QStringLiteral("tabTimer")));
     window.show();
-    window.tabTimer->btnStart->click();
+    pressStart(application);
     QEventLoop settle;
     QTimer::singleShot(1000, &settle, &QEventLoop::quit);
     settle.exec();

@@ -1,12 +1,11 @@
-#include "app/ProgramWindows.h"
-#include "app/ResultsTab.h"
-#include "app/SetupTab.h"
-#include "app/StringGrid.h"
-#include "app/ufrmMainr5VedevEdudu.h"
-#include "prizes/TournamentRecord.h"
+#include "app/Application.h"
+#include "core/clock/TournamentRecord.h"
+#include "gui/MainWindow.h"
+#include "gui/widgets/GridView.h"
 #include "storage/Database.h"
 #include "storage/DatabaseSettings.h"
 #include "storage/Query.h"
+#include "storage/ResultRecorder.h"
 #include "storage/ServerTables.h"
 #include "support/FirebirdTestServer.h"
 #include "support/TestEnvironment.h"
@@ -52,13 +51,14 @@ std::unique_ptr<TestEnvironment> serverEnvironment(const QString &name)
         return nullptr;
     auto environment = std::make_unique<TestEnvironment>(TestEnvironment::NoDatabase);
     const DatabaseLocation location = club->location(name);
-    QFile settings(environment->services.folder.path() + QStringLiteral("r5VedevEdudu.ini"));
+    QFile settings(environment->programFolder.path() + QStringLiteral("r5VedevEdudu.ini"));
     if (!settings.open(QIODevice::WriteOnly))
         return nullptr;
     settings.write(QStringLiteral("[Database]\r\nserver=%1\r\ndatabase=%2\r\nuser=%3\r\npassword=%4\r\n")
                        .arg(location.server, location.database, location.user, location.password)
                        .toUtf8());
     settings.close();
+    environment->findFoldersAgain();
     Database database(location);
     openServerDatabase(database);
     return environment;
@@ -68,9 +68,9 @@ bool fillEmbedded(const TestEnvironment &environment)
 {
     QProcess isql;
     isql.setProcessChannelMode(QProcess::MergedChannels);
-    isql.start(QStringLiteral("isql-fb"), {QStringLiteral("-q"), QStringLiteral("-user"), DatabaseSettings::user(),
-                                           QStringLiteral("-password"), QStringLiteral("pondwater"),
-                                           QStringLiteral("-i"), fillScript, environment.databaseFile()});
+    isql.start(QStringLiteral("isql-fb"),
+               {QStringLiteral("-q"), QStringLiteral("-user"), DatabaseSettings::user(), QStringLiteral("-password"),
+                QStringLiteral("pondwater"), QStringLiteral("-i"), fillScript, environment.databaseFile()});
     return isql.waitForFinished(600'000) && isql.exitCode() == 0;
 }
 
@@ -105,28 +105,37 @@ void ClubRecord500Entrants(benchmark::State &state)
         state.SkipWithError("the database could not be made");
         return;
     }
-    Database database(DatabaseSettings::location(program->services.folder));
-    TTournament tournament;
-    tournament.tournamentName = QStringLiteral("Club championship");
-    tournament.tournamentPlayers = entrants;
-    tournament.tournamentBuyIn = 20;
-    tournament.tournamentPriceTotal = entrants * 20;
-    tournament.tournamentStart = 46082.8;
-    tournament.tournamentEnd = 46083.1;
+    Database database(
+        DatabaseSettings::location(program->programFolder.dataFolder(), program->programFolder.settingsFolder()));
+    TournamentRecord tournament;
+    tournament.name = QStringLiteral("Club championship");
+    tournament.players = entrants;
+    tournament.buyIn = 20;
+    tournament.prizeTotal = entrants * 20;
+    tournament.start = 46082.8;
+    tournament.end = 46083.1;
     QList<ResultRecord> results;
     for (int place = 1; place <= entrants; ++place)
         results << ResultRecord{place, place, 20, place <= 50 ? 10000.0 / place : 0.0};
     database.open();
+    ResultRecorder recorder(database);
     for (auto _ : state)
-        benchmark::DoNotOptimize(StoreTournament(database, tournament, results));
+        benchmark::DoNotOptimize(recorder.store(tournament, results));
     state.SetItemsProcessed(state.iterations() * (entrants + 1));
 }
 BENCHMARK(ClubRecord500Entrants)->ArgName("server")->Arg(Embedded)->Arg(Server)->Unit(benchmark::kMillisecond);
 
-void showResultsTab(TfrmMainr5VedevEdudu &window)
+// The Results tab reads the statistics each time it is shown.
+void showResultsTab(MainWindow &window)
 {
-    window.pControl->setCurrentWidget(window.tabSetup);
-    window.pControl->setCurrentWidget(window.tabResult);
+    auto *tabs = window.findChild<QTabWidget *>(QStringLiteral("pControl"));
+    tabs->setCurrentWidget(window.findChild<QWidget *>(QStringLiteral("tabSetup")));
+    tabs->setCurrentWidget(window.findChild<QWidget *>(QStringLiteral("tabResult")));
+}
+
+int rowsOf(const MainWindow &window, const QString &grid)
+{
+    return window.findChild<GridView *>(grid)->model()->rowCount();
 }
 
 // Showing the Results tab again while the program runs: the statistics statement, all rows into the grid.
@@ -137,12 +146,13 @@ void ClubShowResultsTab(benchmark::State &state)
         state.SkipWithError("the statistics database could not be made");
         return;
     }
-    ProgramWindows windows(program->services);
-    TfrmMainr5VedevEdudu &window = *windows.frmMainr5VedevEdudu;
+    Application application(program->services);
+    MainWindow &window = application.mainWindow();
+    window.show();
     showResultsTab(window);
     for (auto _ : state)
         showResultsTab(window);
-    state.counters["rows"] = window.tabResult->sgResultP->gridRowCount() - 1;
+    state.counters["rows"] = rowsOf(window, QStringLiteral("sgResultP"));
 }
 BENCHMARK(ClubShowResultsTab)->ArgName("server")->Arg(Embedded)->Arg(Server)->Unit(benchmark::kMillisecond);
 
@@ -154,18 +164,22 @@ void ClubSelectPlayerAndTournament(benchmark::State &state)
         state.SkipWithError("the statistics database could not be made");
         return;
     }
-    ProgramWindows windows(program->services);
-    ResultsTab &tab = *windows.frmMainr5VedevEdudu->tabResult;
-    showResultsTab(*windows.frmMainr5VedevEdudu);
+    Application application(program->services);
+    MainWindow &window = application.mainWindow();
+    window.show();
+    showResultsTab(window);
+    auto *players = window.findChild<GridView *>(QStringLiteral("sgResultP"));
+    auto *tournaments =
+        window.findChild<QWidget *>(QStringLiteral("tabResult"))->findChild<GridView *>(QStringLiteral("sgResultT"));
     int step = 0;
     for (auto _ : state) {
-        // A row counts as selected only when it differs from the current one.
-        tab.sgResultP->selectRow(1000 + step % 2);
-        tab.sgResultT->selectRow(1 + step % 2);
+        // A row counts as chosen only when it differs from the current one.
+        players->selectRow(999 + step % 2);
+        tournaments->selectRow(step % 2);
         ++step;
     }
-    state.counters["tournaments"] = tab.sgResultT->gridRowCount() - 1;
-    state.counters["details"] = tab.sgResultTD->gridRowCount() - 1;
+    state.counters["tournaments"] = tournaments->model()->rowCount();
+    state.counters["details"] = rowsOf(window, QStringLiteral("sgResultTD"));
 }
 BENCHMARK(ClubSelectPlayerAndTournament)->ArgName("server")->Arg(Embedded)->Arg(Server)->Unit(benchmark::kMillisecond);
 

@@ -1,15 +1,17 @@
-#include "app/IntegerEdit.h"
-#include "app/ProgramWindows.h"
-#include "app/SetupTab.h"
-#include "app/StringGrid.h"
-#include "app/ufrmMainr5VedevEdudu.h"
-#include "players/EntrantGrid.h"
-#include "players/ufrmAddPlayer.h"
-#include "players/ufrmBuyInPlayer.h"
+#include "app/Application.h"
+#include "core/Tournament.h"
+#include "gui/MainWindow.h"
+#include "gui/models/EntrantsModel.h"
+#include "gui/widgets/GridView.h"
+#include "storage/PlayerRegister.h"
 #include "storage/Query.h"
 #include "storage/Transaction.h"
+#include "support/ManualTimeSource.h"
+#include "support/RecordingSoundPlayer.h"
+#include "support/ScriptedPrompter.h"
 #include "support/TestEnvironment.h"
 
+#include <QDialog>
 #include <QListWidget>
 #include <QPushButton>
 
@@ -28,12 +30,28 @@ RegisteredPlayer benchPlayer(int number)
                             QStringLiteral("Last") + name, name + QStringLiteral("@example.org")};
 }
 
+// 10,000 entrants of the register; with `ids` false known by their nicknames alone.
+QList<Entrant> benchEntrants(bool ids, qint32 place)
+{
+    QList<Entrant> entrants;
+    for (int number = 1; number <= registeredPlayers; ++number) {
+        Entrant entrant;
+        if (ids)
+            entrant.playerId = QString::number(number);
+        entrant.nickname = benchPlayer(number).nickname;
+        entrant.place = place;
+        entrant.spent = 10;
+        entrants << entrant;
+    }
+    return entrants;
+}
+
 // The program with a register of 10,000 players and a tournament of one level.
 struct LargeRegister
 {
     LargeRegister()
     {
-        Transaction transaction(window.database());
+        Transaction transaction(app.database());
         for (int number = 1; number <= registeredPlayers; ++number) {
             const RegisteredPlayer player = benchPlayer(number);
             Query(transaction, QStringLiteral("insert into player (player_nickname, player_firstname,"
@@ -45,28 +63,39 @@ struct LargeRegister
                 .execute();
         }
         transaction.commit();
-        SetupTab &setup = *window.tabSetup;
-        setup.sgBlind->setCell(0, 1, QStringLiteral("1"));
-        setup.eBuyIn->setValue(10);
-        setup.percentEdit(1)->setValue(100);
+        Tournament &tournament = app.tournament();
+        tournament.structure().appendLevel(Level{QStringLiteral("0"), QStringLiteral("25"), QStringLiteral("50"), {}});
+        tournament.settings().setBuyIn(10);
+        tournament.settings().setPercentage(1, 100);
+    }
+
+    // The Setup tab's button of that name: the buy-in dialog has one of the same name.
+    void clickSetupButton(const QString &name)
+    {
+        app.mainWindow().findChild<QWidget *>(QStringLiteral("tabSetup"))->findChild<QPushButton *>(name)->click();
+    }
+
+    template <typename Widget>
+    Widget *find(const QString &name)
+    {
+        return app.mainWindow().findChild<Widget *>(name);
     }
 
     TestEnvironment env;
-    ProgramWindows windows{env.services};
-    TfrmMainr5VedevEdudu &window = *windows.frmMainr5VedevEdudu;
+    Application app{env.services};
 };
 
 // "A&dd / Edit Player" up to the filled grid: the select and the grid of 10,000 rows.
 void PlayersOpenRegisterDialog(benchmark::State &state)
 {
     LargeRegister program;
-    TfrmAddPlayer &dialog = *program.windows.frmAddPlayer;
     for (auto _ : state) {
-        program.window.tabSetup->btnAddPlayer->click();
+        program.clickSetupButton(QStringLiteral("btnAddPlayer"));
         state.PauseTiming();
-        if (dialog.sgPlayer->gridRowCount() != registeredPlayers + 1)
+        auto *dialog = program.find<QDialog>(QStringLiteral("frmAddPlayer"));
+        if (dialog->findChild<GridView *>(QStringLiteral("sgPlayer"))->model()->rowCount() != registeredPlayers)
             state.SkipWithError("the grid does not list every player");
-        dialog.close();
+        dialog->close();
         state.ResumeTiming();
     }
 }
@@ -76,24 +105,22 @@ BENCHMARK(PlayersOpenRegisterDialog)->Unit(benchmark::kMillisecond);
 void PlayersOpenBuyInDialog(benchmark::State &state)
 {
     LargeRegister program;
-    TfrmBuyInPlayer &dialog = *program.windows.frmBuyInPlayer;
-    QList<TPlayer> &entrants = program.window.workspace().entrants;
+    const QList<Entrant> entrants = benchEntrants(false, 0);
     for (auto _ : state) {
         state.PauseTiming();
-        entrants.clear();
-        for (int number = 1; number <= registeredPlayers; ++number)
-            entrants << TPlayer{QString(), benchPlayer(number).nickname, {}, {}, {}, 0, 0, {}};
+        program.app.tournament().entrants().setEntrants(entrants);
         program.env.prompter.clear();
         state.ResumeTiming();
-        program.window.tabSetup->btnBuyInPlayer->click();
+        program.clickSetupButton(QStringLiteral("btnBuyInPlayer"));
         state.PauseTiming();
-        if (dialog.lbPlayers->count() != registeredPlayers
-            || dialog.lbPlayers->item(registeredPlayers - 1)->checkState() != Qt::Checked)
+        auto *dialog = program.find<QDialog>(QStringLiteral("frmBuyInPlayer"));
+        auto *list = dialog->findChild<QListWidget *>(QStringLiteral("lbPlayers"));
+        if (list->count() != registeredPlayers || list->item(registeredPlayers - 1)->checkState() != Qt::Checked)
             state.SkipWithError("the list does not hold every player checked");
         // Closing without a check mark keeps the cost of the buy-in itself out of this case.
-        for (int index = 0; index < dialog.lbPlayers->count(); ++index)
-            dialog.lbPlayers->item(index)->setCheckState(Qt::Unchecked);
-        dialog.close();
+        for (int index = 0; index < list->count(); ++index)
+            list->item(index)->setCheckState(Qt::Unchecked);
+        dialog->close();
         state.ResumeTiming();
     }
 }
@@ -104,35 +131,64 @@ BENCHMARK(PlayersOpenBuyInDialog)->Unit(benchmark::kMillisecond);
 void PlayersBuyInEveryPlayer(benchmark::State &state)
 {
     LargeRegister program;
-    TfrmBuyInPlayer &dialog = *program.windows.frmBuyInPlayer;
+    EntrantList &entrants = program.app.tournament().entrants();
     for (auto _ : state) {
         state.PauseTiming();
-        program.window.workspace().entrants.clear();
+        entrants.clear();
         program.env.prompter.clear();
-        program.window.tabSetup->btnBuyInPlayer->click();
-        for (int index = 0; index < dialog.lbPlayers->count(); ++index)
-            dialog.lbPlayers->item(index)->setCheckState(Qt::Checked);
+        program.clickSetupButton(QStringLiteral("btnBuyInPlayer"));
+        auto *dialog = program.find<QDialog>(QStringLiteral("frmBuyInPlayer"));
+        auto *list = dialog->findChild<QListWidget *>(QStringLiteral("lbPlayers"));
+        for (int index = 0; index < list->count(); ++index)
+            list->item(index)->setCheckState(Qt::Checked);
         state.ResumeTiming();
-        dialog.close();
+        dialog->close();
         state.PauseTiming();
-        if (program.window.tabSetup->sgPlayerIn->gridRowCount() != registeredPlayers + 1
-            || program.window.workspace().entrants.last().playerId.isEmpty())
+        if (program.find<GridView>(QStringLiteral("sgPlayerIn"))->model()->rowCount() != registeredPlayers
+            || entrants.entrants().last().playerId.isEmpty())
             state.SkipWithError("not every player was bought in");
         state.ResumeTiming();
     }
 }
 BENCHMARK(PlayersBuyInEveryPlayer)->Unit(benchmark::kMillisecond);
 
-// The entrant grid alone: Reset Places with 10,000 entrants.
-void PlayersRefreshEntrantGrid(benchmark::State &state)
+// The entrant grid alone, over a tournament without a database or a window.
+struct EntrantGridAlone
 {
-    StringGrid grid(QStringLiteral("sgPlayerIn"), QStringLiteral("Entrants"), 4);
-    QList<TPlayer> entrants;
-    for (int number = 1; number <= registeredPlayers; ++number)
-        entrants << TPlayer{QString::number(number), benchPlayer(number).nickname, {}, {}, {}, 0, 10, {}};
-    for (auto _ : state)
-        RefreshEntrantGrid(grid, entrants);
+    EntrantGridAlone() { grid.setGridModel(&model, {50, 150, 80, 80}); }
+
+    ScriptedPrompter prompter;
+    ManualTimeSource time;
+    RecordingSoundPlayer sound;
+    Tournament tournament{time, sound, prompter, QStringLiteral("nl.wav")};
+    EntrantsModel model{tournament.entrants()};
+    GridView grid{QStringLiteral("sgPlayerIn"), QStringLiteral("Entrants")};
+};
+
+// Reset Places with 10,000 entrants out: each entrant changes, and its row with it.
+void PlayersResetPlaces(benchmark::State &state)
+{
+    EntrantGridAlone table;
+    const QList<Entrant> placed = benchEntrants(true, 5);
+    for (auto _ : state) {
+        state.PauseTiming();
+        table.tournament.entrants().setEntrants(placed);
+        state.ResumeTiming();
+        table.tournament.entrantActions().resetPlaces();
+    }
 }
-BENCHMARK(PlayersRefreshEntrantGrid)->Unit(benchmark::kMillisecond);
+BENCHMARK(PlayersResetPlaces)->Unit(benchmark::kMillisecond);
+
+// A new list of 10,000 entrants, as after a buy-in: the grid shows all rows anew.
+void PlayersShowNewEntrants(benchmark::State &state)
+{
+    EntrantGridAlone table;
+    const QList<Entrant> entrants = benchEntrants(true, 0);
+    for (auto _ : state) {
+        table.tournament.entrants().clear();
+        table.tournament.entrants().setEntrants(entrants);
+    }
+}
+BENCHMARK(PlayersShowNewEntrants)->Unit(benchmark::kMillisecond);
 
 } // namespace

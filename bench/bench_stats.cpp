@@ -1,12 +1,10 @@
-#include "app/ProgramWindows.h"
-#include "app/ResultsTab.h"
-#include "app/SetupTab.h"
-#include "app/StringGrid.h"
-#include "app/ufrmMainr5VedevEdudu.h"
-#include "stats/StatisticsView.h"
+#include "app/Application.h"
+#include "gui/MainWindow.h"
+#include "gui/widgets/GridView.h"
 #include "storage/Database.h"
 #include "storage/DatabaseSettings.h"
 #include "storage/Query.h"
+#include "storage/Statistics.h"
 #include "support/TestEnvironment.h"
 
 #include <QProcess>
@@ -41,7 +39,8 @@ QString legacyInTheMoney(const QString &playerId)
 QStringList isqlArguments(const TestEnvironment &environment, const QStringList &more)
 {
     return QStringList{QStringLiteral("-q"), QStringLiteral("-user"), DatabaseSettings::user(),
-                       QStringLiteral("-password"), DatabaseSettings::password(environment.services.folder)}
+                       QStringLiteral("-password"),
+                       DatabaseSettings::password(environment.programFolder.settingsFolder())}
            + more + QStringList{environment.databaseFile()};
 }
 
@@ -66,7 +65,7 @@ TestEnvironment *statsEnvironment()
         const QString script = QStringLiteral(R5_BENCH_SOURCE_DIR "/fill_stats_database.sql");
         runIsql(*made, {QStringLiteral("-i"), script});
         Database database(made->databaseFile(), DatabaseSettings::user(),
-                          DatabaseSettings::password(made->services.folder));
+                          DatabaseSettings::password(made->programFolder.settingsFolder()));
         Query results(database, QStringLiteral("select count(*) as n from result"));
         results.open();
         if (results.integer(QStringLiteral("n")) != 100'000)
@@ -76,10 +75,25 @@ TestEnvironment *statsEnvironment()
     return environment.get();
 }
 
-void showResultsTab(TfrmMainr5VedevEdudu &window)
+// The tab reads the statistics each time it is shown, which needs a shown window.
+void showResultsTab(MainWindow &window)
 {
-    window.pControl->setCurrentWidget(window.tabSetup);
-    window.pControl->setCurrentWidget(window.tabResult);
+    window.show();
+    auto *tabs = window.findChild<QTabWidget *>(QStringLiteral("pControl"));
+    tabs->setCurrentWidget(window.findChild<QWidget *>(QStringLiteral("tabSetup")));
+    tabs->setCurrentWidget(window.findChild<QWidget *>(QStringLiteral("tabResult")));
+}
+
+GridView &grid(MainWindow &window, const QString &name)
+{
+    return *window.findChild<QWidget *>(QStringLiteral("tabResult"))->findChild<GridView *>(name);
+}
+
+// The rows a grid shows, without the empty row an empty grid keeps.
+int filledRows(GridView &view)
+{
+    const int rows = view.model()->rowCount();
+    return rows == 1 && view.model()->index(0, 0).data().toString().isEmpty() ? 0 : rows;
 }
 
 // The first time the tab is shown after the program has started (the engine's cache still empty).
@@ -93,12 +107,12 @@ void StatsFirstShowOfResultsTab(benchmark::State &state)
     int rows = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        auto windows = std::make_unique<ProgramWindows>(environment->services);
+        auto app = std::make_unique<Application>(environment->services);
         state.ResumeTiming();
-        showResultsTab(*windows->frmMainr5VedevEdudu);
+        showResultsTab(app->mainWindow());
         state.PauseTiming();
-        rows = windows->frmMainr5VedevEdudu->tabResult->sgResultP->gridRowCount() - 1;
-        windows.reset();
+        rows = filledRows(grid(app->mainWindow(), QStringLiteral("sgResultP")));
+        app.reset();
         state.ResumeTiming();
     }
     state.counters["rows"] = rows;
@@ -113,12 +127,12 @@ void StatsShowResultsTabAgain(benchmark::State &state)
         state.SkipWithError("the statistics database could not be made");
         return;
     }
-    ProgramWindows windows(environment->services);
-    TfrmMainr5VedevEdudu &window = *windows.frmMainr5VedevEdudu;
+    Application app(environment->services);
+    MainWindow &window = app.mainWindow();
     showResultsTab(window);
     for (auto _ : state)
         showResultsTab(window);
-    state.counters["rows"] = window.tabResult->sgResultP->gridRowCount() - 1;
+    state.counters["rows"] = filledRows(grid(window, QStringLiteral("sgResultP")));
 }
 BENCHMARK(StatsShowResultsTabAgain)->Unit(benchmark::kMillisecond);
 
@@ -130,18 +144,19 @@ void StatsSelectPlayerAndTournament(benchmark::State &state)
         state.SkipWithError("the statistics database could not be made");
         return;
     }
-    ProgramWindows windows(environment->services);
-    ResultsTab &tab = *windows.frmMainr5VedevEdudu->tabResult;
-    showResultsTab(*windows.frmMainr5VedevEdudu);
+    Application app(environment->services);
+    MainWindow &window = app.mainWindow();
+    showResultsTab(window);
+    GridView &playerGrid = grid(window, QStringLiteral("sgResultP"));
+    GridView &tournamentGrid = grid(window, QStringLiteral("sgResultT"));
     int step = 0;
     for (auto _ : state) {
-        // A row counts as selected only when it differs from the current one.
-        tab.sgResultP->selectRow(players / 2 + step % 2);
-        tab.sgResultT->selectRow(1 + step % 2);
+        playerGrid.selectRow(players / 2 + step % 2);
+        tournamentGrid.selectRow(step % 2);
         ++step;
     }
-    state.counters["tournaments"] = tab.sgResultT->gridRowCount() - 1;
-    state.counters["details"] = tab.sgResultTD->gridRowCount() - 1;
+    state.counters["tournaments"] = filledRows(tournamentGrid);
+    state.counters["details"] = filledRows(grid(window, QStringLiteral("sgResultTD")));
 }
 BENCHMARK(StatsSelectPlayerAndTournament)->Unit(benchmark::kMillisecond);
 
@@ -155,7 +170,7 @@ void StatsStatementPerPlayerWithoutGrid(benchmark::State &state)
         return;
     }
     Database database(environment->databaseFile(), DatabaseSettings::user(),
-                      DatabaseSettings::password(environment->services.folder));
+                      DatabaseSettings::password(environment->programFolder.settingsFolder()));
     for (auto _ : state) {
         Query statistics(database, legacyStatistics);
         for (statistics.open(); !statistics.eof(); statistics.next()) {
@@ -218,7 +233,7 @@ void reportIsql(benchmark::State &state, const QStringList &statements)
 // The engine alone, in isql-fb, for the statement the Results tab sends.
 void StatsIsqlOneStatement(benchmark::State &state)
 {
-    reportIsql(state, {PlayerStatisticsStatement()});
+    reportIsql(state, {Statistics::playerStatisticsStatement()});
 }
 BENCHMARK(StatsIsqlOneStatement)->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);
 

@@ -16,8 +16,8 @@ namespace {
 
 std::unique_ptr<Database> programDatabase(const TestEnvironment &environment)
 {
-    return std::make_unique<Database>(DatabaseSettings::filePath(environment.services.folder), DatabaseSettings::user(),
-                                      QStringLiteral("pondwater"));
+    return std::make_unique<Database>(DatabaseSettings::filePath(environment.programFolder.dataFolder()),
+                                      DatabaseSettings::user(), QStringLiteral("pondwater"));
 }
 
 void noPause(std::chrono::milliseconds) { }
@@ -43,7 +43,7 @@ void StorageStartupFirstOpenInProcess(benchmark::State &state)
         return;
     }
     for (auto _ : state)
-        benchmark::DoNotOptimize(ConnectDatabase(*database, environment.prompter, noPause));
+        benchmark::DoNotOptimize(connectDatabase(*database, environment.prompter, noPause));
 }
 BENCHMARK(StorageStartupFirstOpenInProcess)->Iterations(1)->Unit(benchmark::kMillisecond);
 
@@ -56,7 +56,7 @@ void StorageStartupCreatingDatabase(benchmark::State &state)
         auto environment = std::make_unique<TestEnvironment>(TestEnvironment::NoDatabase);
         auto database = programDatabase(*environment);
         state.ResumeTiming();
-        benchmark::DoNotOptimize(ConnectDatabase(*database, environment->prompter, noPause));
+        benchmark::DoNotOptimize(connectDatabase(*database, environment->prompter, noPause));
         state.PauseTiming();
         database.reset();
         environment.reset();
@@ -71,7 +71,7 @@ void StorageStartupExistingDatabase(benchmark::State &state)
     TestEnvironment environment;
     for (auto _ : state) {
         auto database = programDatabase(environment);
-        benchmark::DoNotOptimize(ConnectDatabase(*database, environment.prompter, noPause));
+        benchmark::DoNotOptimize(connectDatabase(*database, environment.prompter, noPause));
         database->close();
     }
 }
@@ -95,9 +95,8 @@ void StorageInsert1000Players(benchmark::State &state)
         Query(*database, QStringLiteral("delete from player")).execute();
         state.ResumeTiming();
         for (int number = 0; number < rowCount; ++number) {
-            Query insert(*database,
-                         QStringLiteral("insert into player (player_nickname, player_firstname, "
-                                        "player_lastname, player_email) values (?, ?, ?, ?)"));
+            Query insert(*database, QStringLiteral("insert into player (player_nickname, player_firstname, "
+                                                   "player_lastname, player_email) values (?, ?, ?, ?)"));
             insert.addText(nickname(number)).addText(QStringLiteral("Zoë")).addText(QStringLiteral("O'Brien"));
             insert.addText(QStringLiteral("zoe@example.org")).execute();
         }

@@ -1,10 +1,6 @@
-#include "app/IntegerEdit.h"
-#include "app/ProgramWindows.h"
-#include "app/SetupTab.h"
-#include "app/StringGrid.h"
-#include "app/ufrmMainr5VedevEdudu.h"
-#include "prizes/PrizeCalculation.h"
-#include "structure/BlindStructure.h"
+#include "app/Application.h"
+#include "core/Tournament.h"
+#include "gui/MainWindow.h"
 #include "support/TestEnvironment.h"
 
 #include <QFile>
@@ -14,71 +10,73 @@
 
 namespace {
 
-void fillStructure(SetupTab &setup, int levels)
+void fillStructure(Tournament &tournament, int levels)
 {
-    setup.sgBlind->setGridRowCount(levels + 1);
-    BlindStructure structure(*setup.sgBlind);
-    for (int row = 1; row <= levels; ++row)
-        structure.writeLevel(row, {row * 5, row * 25, row * 50, row % 4 == 0});
-    for (int place = 1; place <= SetupTab::places; ++place)
-        setup.percentEdit(place)->setValue(5);
+    QList<Level> structure;
+    for (int level = 1; level <= levels; ++level)
+        structure << LevelValues{level * 5, level * 25, level * 50, level % 4 == 0}.toLevel();
+    tournament.structure().setLevels(structure);
+    for (int place = 1; place <= TournamentSettings::places; ++place)
+        tournament.settings().setPercentage(place, 5);
+}
+
+void click(Application &app, const QString &button)
+{
+    app.mainWindow().findChild<QPushButton *>(button)->click();
 }
 
 } // namespace
 
-// "Sa&ve Tournament" of a named tournament: read the controls, write and replace the file.
+// "Sa&ve Tournament" of a named tournament: write and replace the file.
 static void BM_SaveTournament(benchmark::State &state)
 {
     TestEnvironment env;
-    ProgramWindows windows(env.services);
-    TfrmMainr5VedevEdudu &window = *windows.frmMainr5VedevEdudu;
-    fillStructure(*window.tabSetup, static_cast<int>(state.range(0)));
-    window.workspace().tournament.tournamentName = QStringLiteral("Bench");
+    Application app(env.services);
+    fillStructure(app.tournament(), static_cast<int>(state.range(0)));
+    app.tournament().settings().setName(QStringLiteral("Bench"));
     for (auto _ : state)
-        window.tabSetup->btnSaveTournament->click();
+        click(app, QStringLiteral("btnSaveTournament"));
 }
 BENCHMARK(BM_SaveTournament)->Arg(20)->Arg(200)->Unit(benchmark::kMillisecond);
 
-// "&LoadTournament" of a saved file: read, parse and fill the controls and the level grid.
+// "&LoadTournament" of a saved file: read, parse and show the settings and the level grid.
 static void BM_LoadTournament(benchmark::State &state)
 {
     TestEnvironment env;
-    ProgramWindows windows(env.services);
-    TfrmMainr5VedevEdudu &window = *windows.frmMainr5VedevEdudu;
-    fillStructure(*window.tabSetup, static_cast<int>(state.range(0)));
-    window.workspace().tournament.tournamentName = QStringLiteral("Bench");
-    window.tabSetup->btnSaveTournament->click();
-    const QString file = window.workspace().dataDirectory + QStringLiteral("Bench.r5t");
+    Application app(env.services);
+    fillStructure(app.tournament(), static_cast<int>(state.range(0)));
+    app.tournament().settings().setName(QStringLiteral("Bench"));
+    click(app, QStringLiteral("btnSaveTournament"));
+    const QString file = env.programFolder.dataFolder() + QStringLiteral("Bench.r5t");
     for (auto _ : state) {
         env.prompter.answerFile(file);
-        window.tabSetup->btnLoadTournament->click();
+        click(app, QStringLiteral("btnLoadTournament"));
     }
 }
 BENCHMARK(BM_LoadTournament)->Arg(20)->Arg(200)->Unit(benchmark::kMillisecond);
 
 // "&Calculate Price Structure" with twenty places.
-static void BM_CalculatePriceStructure(benchmark::State &state)
+static void BM_CalculatePrizeStructure(benchmark::State &state)
 {
     TestEnvironment env;
-    ProgramWindows windows(env.services);
-    SetupTab &setup = *windows.frmMainr5VedevEdudu->tabSetup;
-    fillStructure(setup, 1);
-    setup.eBuyIn->setValue(10);
-    setup.ePlayer->setValue(9);
-    setup.ePrice->setValue(5);
+    Application app(env.services);
+    Tournament &tournament = app.tournament();
+    fillStructure(tournament, 1);
+    tournament.settings().setBuyIn(10);
+    tournament.settings().setPlayers(9);
+    tournament.settings().setPrizeMoney(5);
     for (auto _ : state)
-        benchmark::DoNotOptimize(windows.prizeCalculation->CalculatePriceStructure());
+        benchmark::DoNotOptimize(tournament.prizeCalculation().calculate());
 }
-BENCHMARK(BM_CalculatePriceStructure)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_CalculatePrizeStructure)->Unit(benchmark::kMicrosecond);
 
 // "&LoadTournament" of a file of a million short levels, just under the largest file that is read at all;
 // it is refused at level 1001.
 static void BM_LoadHugeTournament(benchmark::State &state)
 {
     TestEnvironment env;
-    ProgramWindows windows(env.services);
-    TfrmMainr5VedevEdudu &window = *windows.frmMainr5VedevEdudu;
-    const QString file = window.workspace().dataDirectory + QStringLiteral("Huge.r5t");
+    Application app(env.services);
+    const QString file = env.programFolder.dataFolder() + QStringLiteral("Huge.r5t");
     QFile huge(file);
     if (!huge.open(QIODevice::WriteOnly)) {
         state.SkipWithError("cannot write the file");
@@ -90,7 +88,7 @@ static void BM_LoadHugeTournament(benchmark::State &state)
     huge.close();
     for (auto _ : state) {
         env.prompter.answerFile(file);
-        window.tabSetup->btnLoadTournament->click();
+        click(app, QStringLiteral("btnLoadTournament"));
     }
 }
 BENCHMARK(BM_LoadHugeTournament)->Arg(1000000)->Unit(benchmark::kMillisecond)->Iterations(10);

@@ -14,7 +14,7 @@ endif()
 # The icons are drawn from the logo at build time, on the offscreen platform.
 add_executable(r5icons tools/icons.cpp)
 target_compile_definitions(r5icons PRIVATE QT_NO_CAST_FROM_ASCII)
-target_link_libraries(r5icons PRIVATE r5core)
+target_link_libraries(r5icons PRIVATE r5gui)
 set(r5_icon_files ${CMAKE_BINARY_DIR}/icons/hicolor/scalable/apps/${R5_APP_ID}.svg)
 foreach(side 16 22 24 32 48 64 128 256)
     list(APPEND r5_icon_files ${CMAKE_BINARY_DIR}/icons/hicolor/${side}x${side}/apps/${R5_APP_ID}.png)
@@ -30,7 +30,7 @@ add_custom_target(r5icon_files ALL DEPENDS ${r5_icon_files})
 set(CMAKE_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
     OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
 install(TARGETS r5VedevEdudu RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
-install(FILES ${CMAKE_SOURCE_DIR}/data/sx/nl.wav DESTINATION ${CMAKE_INSTALL_DATADIR}/r5VedevEdudu/sx)
+install(FILES ${CMAKE_SOURCE_DIR}/data/sx/nl.wav ${CMAKE_SOURCE_DIR}/data/sx/warn.wav DESTINATION ${CMAKE_INSTALL_DATADIR}/r5VedevEdudu/sx)
 install(FILES ${CMAKE_SOURCE_DIR}/packaging/${R5_APP_ID}.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES ${CMAKE_SOURCE_DIR}/packaging/${R5_APP_ID}.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 install(DIRECTORY ${CMAKE_BINARY_DIR}/icons/hicolor DESTINATION ${CMAKE_INSTALL_DATADIR}/icons)
@@ -62,7 +62,8 @@ if(R5_DPKG_SHLIBDEPS)
     set(CPACK_DEBIAN_PACKAGE_DEPENDS "${r5_unlinked_packages}")
 else()
     set(CPACK_DEBIAN_PACKAGE_DEPENDS "libqt6core6 (>= 6.4), libqt6gui6 (>= 6.4), libqt6widgets6 (>= 6.4), \
-libqt6multimedia6 (>= 6.4), libfbclient2 (>= 3.0), ${r5_unlinked_packages}")
+libqt6multimedia6 (>= 6.4), libqt6network6 (>= 6.4), libqt6websockets6 (>= 6.4), libfbclient2 (>= 3.0), \
+${r5_unlinked_packages}")
 endif()
 # The look's preferred fonts; the program falls back to DejaVu without them.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS fonts-urw-base35)

@@ -1,6 +1,6 @@
 // Writes the program's icon for the hicolor theme: PNG pictures of the usual sizes and a scalable SVG,
 // all from the logo's own drawing. Usage: r5icons <output folder>; run on any Qt platform (offscreen too).
-#include "app/Logo.h"
+#include "gui/widgets/Logo.h"
 
 #include <QDir>
 #include <QGuiApplication>
@@ -74,11 +74,12 @@ QString svg(const QList<Logo::Shape> &shapes)
             definitions += QStringLiteral("</linearGradient>");
             fill = QStringLiteral("url(#%1)").arg(id);
         }
-        const QString stroke = shape.pen.style() == Qt::NoPen
-            ? QStringLiteral("none")
-            : colour(shape.pen.color()) + QStringLiteral("\" stroke-width=\"") + number(shape.pen.widthF());
-        const QString rule = shape.outline.fillRule() == Qt::WindingFill ? QStringLiteral("nonzero")
-                                                                          : QStringLiteral("evenodd");
+        const QString stroke =
+            shape.pen.style() == Qt::NoPen
+                ? QStringLiteral("none")
+                : colour(shape.pen.color()) + QStringLiteral("\" stroke-width=\"") + number(shape.pen.widthF());
+        const QString rule =
+            shape.outline.fillRule() == Qt::WindingFill ? QStringLiteral("nonzero") : QStringLiteral("evenodd");
         body += QStringLiteral("<path fill=\"%1\" fill-rule=\"%2\" stroke=\"%3\" d=\"%4\"/>\n")
                     .arg(fill, rule, stroke, pathData(shape.outline));
     }

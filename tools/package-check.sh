@@ -47,6 +47,7 @@ done
 expected=(
     ./usr/bin/r5VedevEdudu
     ./usr/share/r5VedevEdudu/sx/nl.wav
+    ./usr/share/r5VedevEdudu/sx/warn.wav
     "./usr/share/applications/$id.desktop"
     "./usr/share/metainfo/$id.metainfo.xml"
     "./usr/share/icons/hicolor/scalable/apps/$id.svg"

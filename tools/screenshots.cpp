@@ -1,29 +1,28 @@
 // Saves a picture of each tab of the main window, as it shows on a real X server, with a
 // demonstration tournament on it: a blind structure, nine players bought in, the clock running in
 // level 3, and a few recorded tournaments in the statistics.
-#include "app/IntegerEdit.h"
-#include "app/ProgramWindows.h"
-#include "app/QtPrompter.h"
-#include "app/QtSoundPlayer.h"
-#include "app/ResultsTab.h"
-#include "app/SetupTab.h"
-#include "app/StringGrid.h"
-#include "app/TimerTab.h"
-#include "app/TimeSource.h"
-#include "app/ufrmMainr5VedevEdudu.h"
-#include "clock/TournamentClock.h"
-#include "players/EntrantGrid.h"
-#include "players/PlayerRegister.h"
-#include "prizes/PrizeCalculation.h"
-#include "prizes/TournamentRecord.h"
+#include "app/Application.h"
+#include "app/ProgramFolder.h"
+#include "core/TimeSource.h"
+#include "core/Tournament.h"
+#include "core/clock/TournamentClock.h"
+#include "core/entrants/EntrantList.h"
+#include "core/prizes/PrizeCalculation.h"
+#include "core/structure/BlindStructure.h"
+#include "core/structure/TournamentSettings.h"
+#include "gui/MainWindow.h"
+#include "gui/QtPrompter.h"
+#include "gui/QtSoundPlayer.h"
+#include "gui/widgets/GridView.h"
 #include "storage/Database.h"
 #include "storage/DatabaseSettings.h"
+#include "storage/PlayerRegister.h"
 #include "storage/ProgramSchema.h"
-#include "structure/BlindStructure.h"
-#include "structure/TournamentName.h"
+#include "storage/ResultRecorder.h"
 
 #include <QApplication>
 #include <QDir>
+#include <QPushButton>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTextStream>
@@ -36,96 +35,121 @@ const QStringList nicknames = {QStringLiteral("Anna"),  QStringLiteral("Ben"),  
                                QStringLiteral("Dario"), QStringLiteral("Esther"), QStringLiteral("Finn"),
                                QStringLiteral("Greta"), QStringLiteral("Hakim"),  QStringLiteral("Ines")};
 
+// The system's time, with a monotonic face the tool can wind forward to put the clock deep into a level.
+class WindableTimeSource : public TimeSource
+{
+public:
+    double now() const override { return m_system.now(); }
+    Instant monotonic() const override { return m_system.monotonic() + m_wound; }
+
+    void windTo(Instant moment) { m_wound += moment - monotonic(); }
+
+private:
+    SystemTimeSource m_system;
+    std::chrono::milliseconds m_wound{0};
+};
+
 void registerPlayers(Database &database)
 {
+    PlayerRegister players(database);
     for (const QString &nickname : nicknames)
-        PlayerRegister::SavePlayer(database, RegisteredPlayer{QString(), nickname, nickname, QStringLiteral("Demo"),
-                                                              nickname.toLower() + QStringLiteral("@example.org")});
+        players.save(RegisteredPlayer{QString(), nickname, nickname, QStringLiteral("Demo"),
+                                      nickname.toLower() + QStringLiteral("@example.org")});
 }
 
 // Three earlier tournaments of the club, so that the statistics have something to show.
 void recordEarlierTournaments(Database &database, const QList<RegisteredPlayer> &players, double today)
 {
+    ResultRecorder recorder(database);
     for (int week = 3; week >= 1; --week) {
-        TTournament tournament;
-        tournament.tournamentName = QStringLiteral("Friday Night Freezeout");
-        tournament.tournamentPlayers = 6;
-        tournament.tournamentBuyIn = 10;
-        tournament.tournamentPriceTotal = 60;
-        tournament.tournamentStart = std::floor(today) - 7 * week + 0.8;
-        tournament.tournamentEnd = tournament.tournamentStart + 0.15;
+        TournamentRecord tournament;
+        tournament.name = QStringLiteral("Friday Night Freezeout");
+        tournament.players = 6;
+        tournament.buyIn = 10;
+        tournament.prizeTotal = 60;
+        tournament.start = std::floor(today) - 7 * week + 0.8;
+        tournament.end = tournament.start + 0.15;
         QList<ResultRecord> results;
         for (int place = 1; place <= 6; ++place) {
             const RegisteredPlayer &player = players[(place + week) % players.size()];
             const double won = place == 1 ? 36 : place == 2 ? 18 : place == 3 ? 6 : 0;
             results << ResultRecord{player.id.toInt(), place, 10, won};
         }
-        StoreTournament(database, tournament, results);
+        recorder.store(tournament, results);
     }
 }
 
-void fillDemo(ProgramWindows &windows, double today)
+void fillDemo(Application &application, double today)
 {
-    TfrmMainr5VedevEdudu &window = *windows.frmMainr5VedevEdudu;
-    SetupTab &setup = *window.tabSetup;
-    window.workspace().tournament.tournamentName = QStringLiteral("Friday Night Freezeout");
-    ShowTournamentName(window);
-    setup.eLevelMin->setValue(20);
-    setup.ePauseMin->setValue(10);
-    setup.eBuyIn->setValue(10);
-    setup.ePrice->setValue(15);
+    Tournament &tournament = application.tournament();
+    TournamentSettings &settings = tournament.settings();
+    settings.setName(QStringLiteral("Friday Night Freezeout"));
+    settings.setLevelMinutes(20);
+    settings.setPauseMinutes(10);
+    settings.setBuyIn(10);
+    settings.setPrizeMoney(15);
     const QList<int> shares = {50, 30, 20};
     for (int place = 1; place <= shares.size(); ++place)
-        setup.percentEdit(place)->setValue(shares[place - 1]);
+        settings.setPercentage(place, shares[place - 1]);
 
-    BlindStructure levels(*setup.sgBlind);
-    const QList<LevelValues> blinds = {{0, 25, 50, false},     {0, 50, 100, false},    {10, 75, 150, true},
-                                       {25, 100, 200, false},  {25, 150, 300, false},  {50, 200, 400, true},
-                                       {75, 300, 600, false},  {100, 400, 800, false}, {100, 600, 1200, true},
-                                       {200, 800, 1600, false}};
-    for (int row = 1; row <= blinds.size(); ++row)
-        levels.writeLevel(row, blinds[row - 1]);
+    const QString yes = QStringLiteral("Yes");
+    const QString no = QStringLiteral("No");
+    const QList<QList<int>> blinds = {{0, 25, 50, 0},      {0, 50, 100, 0},    {10, 75, 150, 1},  {25, 100, 200, 0},
+                                      {25, 150, 300, 0},   {50, 200, 400, 1},  {75, 300, 600, 0}, {100, 400, 800, 0},
+                                      {100, 600, 1200, 1}, {200, 800, 1600, 0}};
+    QList<Level> levels;
+    for (const QList<int> &level : blinds)
+        levels << Level{QString::number(level[0]), QString::number(level[1]), QString::number(level[2]),
+                        level[3] ? yes : no};
+    tournament.structure().setLevels(levels);
 
-    Database &database = window.database();
+    Database &database = application.database();
     registerPlayers(database);
     QList<RegisteredPlayer> players;
-    PlayerRegister::ReadAllPlayers(database, [&](const RegisteredPlayer &player) { players << player; });
+    PlayerRegister(database).readAll([&](const RegisteredPlayer &player) { players << player; });
     recordEarlierTournaments(database, players, today);
-    QList<TPlayer> &entrants = window.workspace().entrants;
+    QList<Entrant> entrants;
     for (const RegisteredPlayer &player : players)
-        entrants << TPlayer{player.id, player.nickname, player.firstName, player.lastName, player.email, 0, 10, {}};
+        entrants << Entrant{player.id, player.nickname, player.firstName, player.lastName, player.email, 0, 10, 0, 0,
+                            {}};
     entrants[4].place = 9;
     entrants[7].place = 8;
     entrants[1].spent = 20;
-    setup.ePlayer->setValue(static_cast<qint32>(entrants.size()));
-    RefreshEntrantGrid(*setup.sgPlayerIn, entrants);
-    windows.prizeCalculation->CalculatePriceStructure();
+    tournament.entrants().setEntrants(entrants);
+    settings.setPlayers(static_cast<qint32>(entrants.size()));
+    tournament.prizeCalculation().calculate();
 }
 
 } // namespace
 
 int main(int argc, char *argv[])
 {
-    QApplication application(argc, argv);
+    QApplication qtApplication(argc, argv);
     QApplication::setApplicationName(QStringLiteral("r5VedevEdudu"));
     const QString outputFolder = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("docs");
     QDir().mkpath(outputFolder);
 
     QTemporaryDir programFolder;
     QtPrompter prompter;
-    SystemTimeSource time;
+    WindableTimeSource time;
     QtSoundPlayer sound;
     // The first-run message would wait for a click: the demonstration starts from an existing database.
     QDir(programFolder.path()).mkpath(QStringLiteral("Data"));
-    Services services{prompter, time, sound, ProgramFolder(programFolder.path())};
+    const ProgramFolder folder(programFolder.path());
+    Services services{prompter,
+                      time,
+                      sound,
+                      folder.dataFolder(),
+                      DatabaseSettings::location(folder.dataFolder(), folder.settingsFolder()),
+                      folder.settingsFolder()};
     {
-        Database database(DatabaseSettings::filePath(services.folder), DatabaseSettings::user(),
-                          DatabaseSettings::password(services.folder));
+        Database database(services.database);
         database.create(programSchema());
     }
-    ProgramWindows windows(services);
-    TfrmMainr5VedevEdudu &window = *windows.frmMainr5VedevEdudu;
-    fillDemo(windows, time.now());
+    Application application(services);
+    MainWindow &window = application.mainWindow();
+    prompter.setParent(&window);
+    fillDemo(application, time.now());
     window.show();
 
     const auto save = [&](const QString &name) {
@@ -137,23 +161,25 @@ int main(int argc, char *argv[])
         }
         return true;
     };
+    const auto tab = [&](const char *name) { return window.findChild<QWidget *>(QString::fromLatin1(name)); };
+    auto *tabs = window.findChild<QTabWidget *>(QStringLiteral("pControl"));
 
     if (!save(QStringLiteral("setup")))
         return 1;
-    window.pControl->setCurrentWidget(window.tabTimer);
-    windows.tournamentClock->btnStartClick();
+    tabs->setCurrentWidget(tab("tabTimer"));
+    window.findChild<QPushButton *>(QStringLiteral("btnStart"))->click();
     // Into level 3, with 12:37 left of it.
-    TLevel &level = window.workspace().currentLevelRecord;
-    for (int advance = 0; advance < 2; ++advance) {
-        level.levelEnd = time.monotonic();
-        windows.tournamentClock->tLevelTimer();
+    TournamentClock &clock = application.tournament().clock();
+    while (clock.currentLevel() < 3) {
+        time.windTo(clock.levelEnd());
+        clock.levelTick();
     }
-    level.levelEnd = time.monotonic() + std::chrono::milliseconds((12 * 60 + 37) * 1000 + 500);
-    windows.tournamentClock->tLevelTimer();
+    time.windTo(clock.levelEnd() - std::chrono::milliseconds((12 * 60 + 37) * 1000 + 500));
+    clock.levelTick();
     if (!save(QStringLiteral("timer")))
         return 1;
-    window.pControl->setCurrentWidget(window.tabResult);
-    window.tabResult->sgResultP->selectRow(5);
-    window.tabResult->sgResultT->selectRow(1);
+    tabs->setCurrentWidget(tab("tabResult"));
+    window.findChild<GridView *>(QStringLiteral("sgResultP"))->selectRow(4);
+    window.findChild<GridView *>(QStringLiteral("sgResultT"))->selectRow(0);
     return save(QStringLiteral("results")) ? 0 : 1;
 }

@@ -53,8 +53,10 @@ ProgramFolder ProgramFolder::forProgramIn(const QString &programFolder)
 {
     ProgramFolder folder(programFolder);
     const QString shipped = shippedDataFolder(programFolder);
-    if (isWritableFolder(folder.m_path) && !QFileInfo(shipped).isDir())
+    if (isWritableFolder(folder.m_path) && !QFileInfo(shipped).isDir()) {
+        QDir().mkpath(folder.dataFolder());
         return folder;
+    }
     folder.m_userDataFolder = withSeparator(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
     folder.m_userSettingsFolder = withSeparator(QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation));
     QDir().mkpath(folder.m_userDataFolder);
@@ -88,7 +90,6 @@ QString ProgramFolder::dataFolderNoSeparator() const
         if (entry.compare(QLatin1String("data"), Qt::CaseInsensitive) == 0)
             return m_path + entry;
     }
-    folder.mkpath(QStringLiteral("Data"));
     return m_path + QStringLiteral("Data");
 }
 

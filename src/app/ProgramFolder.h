@@ -11,15 +11,15 @@ public:
     // The folder of the running executable, placed by forProgramIn().
     static ProgramFolder ofRunningProgram();
     // Portable when the folder is writable and is not the bin folder of an installed copy (one with
-    // its shipped data in ../share/r5VedevEdudu); otherwise the user's data and settings folders,
-    // the data folder made and given the shipped files it lacks.
+    // its shipped data in ../share/r5VedevEdudu); otherwise the user's data and settings folders.
+    // The data folder is made, and an installed copy's is given the shipped files it lacks.
     static ProgramFolder forProgramIn(const QString &programFolder);
     // A portable copy in the given folder.
     explicit ProgramFolder(const QString &folder);
 
     // With a trailing separator.
     QString path() const;
-    // The existing entry named "data" in any letter case, else a new "Data"; with a trailing separator.
+    // The existing entry named "data" in any letter case, else "Data"; with a trailing separator.
     QString dataFolder() const;
     // The data folder without the trailing separator.
     QString dataFolderNoSeparator() const;

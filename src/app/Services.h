@@ -1,6 +1,9 @@
 #pragma once
 
-#include "app/ProgramFolder.h"
+#include "storage/DatabaseLocation.h"
+
+#include <QHostAddress>
+#include <QString>
 
 class Prompter;
 class SoundPlayer;
@@ -12,5 +15,11 @@ struct Services
     Prompter &prompter;
     TimeSource &time;
     SoundPlayer &sound;
-    ProgramFolder folder;
+    // The data folder, with a trailing separator.
+    QString dataFolder;
+    DatabaseLocation database;
+    // Where the program's settings file is, with a trailing separator.
+    QString settingsFolder;
+    // Where the live view for players' phones listens: every IPv4 address of the machine, the local network's.
+    QHostAddress liveViewAddress = QHostAddress(QHostAddress::AnyIPv4);
 };

@@ -1,6 +1,6 @@
 #include "storage/DatabaseErrorReports.h"
 
-#include "app/Prompter.h"
+#include "core/Prompter.h"
 #include "storage/DatabaseError.h"
 
 QString databaseProblemMessage()
@@ -13,11 +13,12 @@ QString classAndMessageText(const DatabaseError &error)
     return error.className() + QLatin1String(" - ") + error.message();
 }
 
-void ReportDatabaseError(Prompter &prompter, DatabaseErrorReport report, const DatabaseError &error)
+void reportDatabaseError(Prompter &prompter, DatabaseErrorReport report, const DatabaseError &error)
 {
     switch (report) {
     case DatabaseErrorReport::DatabaseProblem:
-        prompter.showMessage(databaseProblemMessage());
+        // A server out of reach is no fault of the installation: say which server and why.
+        prompter.showMessage(error.isConnectionLost() ? error.message() : databaseProblemMessage());
         break;
     case DatabaseErrorReport::ClassAndMessage:
         prompter.showMessage(classAndMessageText(error));
@@ -27,13 +28,13 @@ void ReportDatabaseError(Prompter &prompter, DatabaseErrorReport report, const D
     }
 }
 
-bool RunDatabaseOperation(Prompter &prompter, DatabaseErrorReport report, const std::function<void()> &operation)
+bool runDatabaseOperation(Prompter &prompter, DatabaseErrorReport report, const std::function<void()> &operation)
 {
     try {
         operation();
         return true;
     } catch (const DatabaseError &error) {
-        ReportDatabaseError(prompter, report, error);
+        reportDatabaseError(prompter, report, error);
         return false;
     }
 }

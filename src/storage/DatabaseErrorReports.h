@@ -20,8 +20,8 @@ enum class DatabaseErrorReport {
 QString databaseProblemMessage();
 QString classAndMessageText(const DatabaseError &error);
 
-void ReportDatabaseError(Prompter &prompter, DatabaseErrorReport report, const DatabaseError &error);
+void reportDatabaseError(Prompter &prompter, DatabaseErrorReport report, const DatabaseError &error);
 
 // Runs one operation's statements; a DatabaseError stops it and is reported as asked. Returns
 // whether the operation ran to its end.
-bool RunDatabaseOperation(Prompter &prompter, DatabaseErrorReport report, const std::function<void()> &operation);
+bool runDatabaseOperation(Prompter &prompter, DatabaseErrorReport report, const std::function<void()> &operation);

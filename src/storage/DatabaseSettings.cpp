@@ -1,7 +1,6 @@
 #include "storage/DatabaseSettings.h"
 
-#include "app/IniFile.h"
-#include "app/ProgramFolder.h"
+#include "core/settings/IniFile.h"
 
 #include <QDir>
 
@@ -12,11 +11,11 @@ const QLatin1String settingsFileName("r5VedevEdudu.ini");
 const QLatin1String section("Database");
 
 // The director's settings beside the program; none when there is no such file.
-IniFile programSettings(const ProgramFolder &folder)
+IniFile programSettings(const QString &settingsFolder)
 {
     IniFile settings;
     QString unreadable;
-    if (!settings.load(folder.settingsFolder() + settingsFileName, unreadable))
+    if (!settings.load(settingsFolder + settingsFileName, unreadable))
         return IniFile();
     return settings;
 }
@@ -38,9 +37,8 @@ QString user()
     return QStringLiteral("SYSDBA");
 }
 
-QString filePath(const ProgramFolder &folder)
+QString filePath(const QString &dataFolder)
 {
-    const QString dataFolder = folder.dataFolder();
     const QStringList files = QDir(dataFolder).entryList(QDir::Files | QDir::Hidden, QDir::Name);
     for (const QString &file : files) {
         if (file.compare(databaseFileName, Qt::CaseInsensitive) == 0)
@@ -49,17 +47,17 @@ QString filePath(const ProgramFolder &folder)
     return dataFolder + databaseFileName;
 }
 
-QString password(const ProgramFolder &folder)
+QString password(const QString &settingsFolder)
 {
-    return passwordFrom(programSettings(folder));
+    return passwordFrom(programSettings(settingsFolder));
 }
 
-DatabaseLocation location(const ProgramFolder &folder)
+DatabaseLocation location(const QString &dataFolder, const QString &settingsFolder)
 {
-    const IniFile settings = programSettings(folder);
+    const IniFile settings = programSettings(settingsFolder);
     const QString server = settings.readString(section, QStringLiteral("server"));
     if (server.isEmpty())
-        return DatabaseLocation::embedded(filePath(folder), user(), passwordFrom(settings));
+        return DatabaseLocation::embedded(filePath(dataFolder), user(), passwordFrom(settings));
     return DatabaseLocation{server, settings.readString(section, QStringLiteral("database")),
                             settings.readString(section, QStringLiteral("user"), user()), passwordFrom(settings)};
 }

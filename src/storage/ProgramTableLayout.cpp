@@ -20,8 +20,8 @@ struct ExpectedColumn
     bool generated = false;
 };
 
-const QList<QLatin1String> programTables{QLatin1String("PLAYER"), QLatin1String("TOURNAMENT"),
-                                         QLatin1String("RESULT"), QLatin1String("CHIPVALUE")};
+const QList<QLatin1String> programTables{QLatin1String("PLAYER"), QLatin1String("TOURNAMENT"), QLatin1String("RESULT"),
+                                         QLatin1String("CHIPVALUE")};
 
 QList<ExpectedColumn> expectedColumns()
 {
@@ -51,8 +51,8 @@ QList<ExpectedColumn> expectedColumns()
     for (const char *colour : {"CHIPVALUE_WHITE", "CHIPVALUE_RED", "CHIPVALUE_BLUE", "CHIPVALUE_GREEN",
                                "CHIPVALUE_BLACK", "CHIPVALUE_PURPLE"})
         columns << column("CHIPVALUE", colour, Kind::Text, 50);
-    for (const char *tag : {"CHIPVALUE_TAG0", "CHIPVALUE_TAG1", "CHIPVALUE_TAG2", "CHIPVALUE_TAG3", "CHIPVALUE_TAG4",
-                            "CHIPVALUE_TAG5"})
+    for (const char *tag :
+         {"CHIPVALUE_TAG0", "CHIPVALUE_TAG1", "CHIPVALUE_TAG2", "CHIPVALUE_TAG3", "CHIPVALUE_TAG4", "CHIPVALUE_TAG5"})
         columns << column("CHIPVALUE", tag, Kind::Integer);
     return columns;
 }

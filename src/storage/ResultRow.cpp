@@ -1,7 +1,7 @@
 #include "storage/ResultRow.h"
 
-#include "app/DateTime.h"
-#include "app/TrimmedText.h"
+#include "core/text/DateTime.h"
+#include "core/text/TrimmedText.h"
 #include "storage/DatabaseError.h"
 #include "storage/EngineDateTime.h"
 
@@ -40,7 +40,6 @@ Fixed readFixed(const unsigned char *place)
     return value;
 }
 
-
 QString decodeText(const unsigned char *bytes, qsizetype length, unsigned characterSet)
 {
     const auto *characters = reinterpret_cast<const char *>(bytes);
@@ -51,8 +50,8 @@ QString decodeText(const unsigned char *bytes, qsizetype length, unsigned charac
 
 QString scaledText(const Scaled &number)
 {
-    QString digits = QString::number(number.value < 0 ? 0 - static_cast<quint64>(number.value)
-                                                      : static_cast<quint64>(number.value));
+    QString digits =
+        QString::number(number.value < 0 ? 0 - static_cast<quint64>(number.value) : static_cast<quint64>(number.value));
     if (number.scale > 0) {
         digits += QString(number.scale, QLatin1Char('0'));
     } else if (number.scale < 0) {
@@ -176,7 +175,7 @@ QString ResultRow::text(int column) const
     struct Reader
     {
         QString operator()(Null) const { return {}; }
-        QString operator()(const QString &value) const { return TrimmedText(value); }
+        QString operator()(const QString &value) const { return trimmedText(value); }
         QString operator()(const Scaled &value) const { return scaledText(value); }
         QString operator()(double value) const { return QString::number(value, 'g', 15); }
         QString operator()(Moment value) const { return dateTimeText(value.days); }
@@ -193,9 +192,9 @@ qint32 ResultRow::integer(int column) const
         qint32 operator()(const QString &value) const
         {
             bool valid = false;
-            const qint32 result = TrimmedText(value).toInt(&valid);
+            const qint32 result = trimmedText(value).toInt(&valid);
             if (!valid)
-                notConvertible(TrimmedText(value), "integer value");
+                notConvertible(trimmedText(value), "integer value");
             return result;
         }
         qint32 operator()(const Scaled &value) const { return checkedInteger(scaledReal(value), scaledText(value)); }
@@ -214,9 +213,9 @@ double ResultRow::real(int column) const
         double operator()(const QString &value) const
         {
             bool valid = false;
-            const double result = QLocale::c().toDouble(TrimmedText(value), &valid);
+            const double result = QLocale::c().toDouble(trimmedText(value), &valid);
             if (!valid)
-                notConvertible(TrimmedText(value), "floating point value");
+                notConvertible(trimmedText(value), "floating point value");
             return result;
         }
         double operator()(const Scaled &value) const { return scaledReal(value); }
@@ -234,9 +233,9 @@ double ResultRow::dateTime(int column) const
         double operator()(Null) const { return 0.0; }
         double operator()(const QString &value) const
         {
-            const QDateTime parsed = QDateTime::fromString(TrimmedText(value), Qt::ISODate);
+            const QDateTime parsed = QDateTime::fromString(trimmedText(value), Qt::ISODate);
             if (!parsed.isValid())
-                notConvertible(TrimmedText(value), "date and time");
+                notConvertible(trimmedText(value), "date and time");
             return DateTime::fromQDateTime(parsed);
         }
         double operator()(const Scaled &value) const { return scaledReal(value); }

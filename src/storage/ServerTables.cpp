@@ -11,8 +11,8 @@ namespace {
 
 QString databaseName(const Database &database)
 {
-    return QStringLiteral("The database %1 on the server %2").arg(database.location().database,
-                                                                  database.location().server);
+    return QStringLiteral("The database %1 on the server %2")
+        .arg(database.location().database, database.location().server);
 }
 
 bool hasNoTables(Database &database)

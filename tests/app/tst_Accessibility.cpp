@@ -1,19 +1,14 @@
-#include "app/ClickableLabel.h"
-#include "app/IntegerEdit.h"
-#include "app/ProgramWindows.h"
-#include "app/ResultsTab.h"
-#include "app/SetupTab.h"
-#include "app/StringGrid.h"
-#include "app/TimerTab.h"
-#include "app/ufrmInfo.h"
-#include "app/ufrmMainr5VedevEdudu.h"
-#include "chips/ufrmChipValue.h"
-#include "players/ufrmAddPlayer.h"
-#include "players/ufrmBuyInPlayer.h"
-#include "prizes/ufrmResults.h"
-#include "stats/ufrmClearData.h"
-#include "structure/ufrmAddLevel.h"
-#include "structure/ufrmEditLevel.h"
+#include "core/Tournament.h"
+#include "gui/MainWindow.h"
+#include "gui/dialogs/AboutDialog.h"
+#include "gui/dialogs/ClearResultsDialog.h"
+#include "gui/dialogs/LevelDialog.h"
+#include "gui/dialogs/PlayerRegisterDialog.h"
+#include "gui/dialogs/ResultsDialog.h"
+#include "gui/widgets/ClickableLabel.h"
+#include "gui/widgets/GridView.h"
+#include "gui/widgets/IntegerEdit.h"
+#include "support/GridChoice.h"
 #include "support/ProgramTestCase.h"
 
 #include <QAbstractButton>
@@ -43,48 +38,71 @@ class TestAccessibility : public ProgramTestCase
     Q_OBJECT
 
 private:
-    TfrmMainr5VedevEdudu &window() { return *m_windows->frmMainr5VedevEdudu; }
-    SetupTab &setup() { return *window().tabSetup; }
-    TimerTab &timer() { return *window().tabTimer; }
+    QWidget &window() { return mainWindow(); }
+    template <typename Dialog>
+    Dialog *dialog(const QString &titleStart = QString())
+    {
+        for (Dialog *found : window().findChildren<Dialog *>()) {
+            if (found->windowTitle().startsWith(titleStart))
+                return found;
+        }
+        qFatal("No such window: %s", qPrintable(titleStart));
+    }
+    template <typename Widget>
+    Widget *in(QWidget *top, const QString &name)
+    {
+        auto *found = top->findChild<Widget *>(name);
+        if (!found)
+            qFatal("No widget named %s", qPrintable(name));
+        return found;
+    }
 
+    // Opens every window of the program as the director does (the results window as the end of a
+    // tournament shows it), and returns them with the main window first.
     QList<QWidget *> openEveryWindow()
     {
-        const QList<QWidget *> windows{&window(),
-                                       m_windows->frmEditLevel,
-                                       m_windows->frmAddLevel,
-                                       m_windows->frmInfo,
-                                       m_windows->frmAddPlayer,
-                                       m_windows->frmBuyInPlayer,
-                                       m_windows->frmResults,
-                                       m_windows->frmChipValue,
-                                       m_windows->frmClearData};
-        for (QWidget *shown : windows)
-            shown->show();
+        window().show();
+        tournament().settings().setName(u"Friday"_s);
+        tournament().settings().setBuyIn(10);
+        tournament().structure().appendLevel(Level{u"0"_s, u"10"_s, u"20"_s, {}});
+        widget<QAbstractButton>(u"btnAddLevel"_s)->click();
+        GridChoice::clickRow(*widget<GridView>(u"sgBlind"_s), 0);
+        widget<QAbstractButton>(u"btnEditLevel"_s)->click();
+        QTest::mouseClick(widget<QWidget>(u"Image2"_s), Qt::LeftButton);
+        for (const char *button : {"btnAddPlayer", "btnBuyInPlayer", "btnSaveChip", "btnClearData"})
+            widget<QAbstractButton>(QLatin1String(button))->click();
+        Entrant anna;
+        anna.nickname = u"Anna"_s;
+        anna.place = 1;
+        tournament().entrants().setEntrants({anna});
+        tournament().clock().start();
+        m_env->prompter.answerYes();
+        pressEnd();
+        QList<QWidget *> windows{&window()};
+        for (QDialog *opened : window().findChildren<QDialog *>())
+            windows << opened;
         return windows;
     }
 
     // Two levels and a tournament name, the clock started with the sounds off.
     void startTournament(const QString &name)
     {
-        StringGrid &levels = *setup().sgBlind;
-        levels.setGridRowCount(3);
-        const QList<QStringList> rows = {{u"1"_s, u"10"_s, u"25"_s, u"50"_s, u"No"_s},
-                                         {u"2"_s, u"2147483647"_s, u"100"_s, u"200"_s, u"No"_s}};
-        for (int row = 1; row <= rows.size(); ++row) {
-            for (int column = 0; column < rows[row - 1].size(); ++column)
-                levels.setCell(column, row, rows[row - 1][column]);
-        }
-        setup().eLevelMin->setValue(20);
+        tournament().structure().setLevels(
+            {Level{u"10"_s, u"25"_s, u"50"_s, u"No"_s}, Level{u"2147483647"_s, u"100"_s, u"200"_s, u"No"_s}});
+        tournament().settings().setLevelMinutes(20);
         m_env->prompter.answerText(name);
-        setup().btnNewTournament->click();
-        timer().cbSound->setChecked(false);
-        timer().btnStart->click();
+        widget<QAbstractButton>(u"btnNewTournament"_s)->click();
+        widget<QCheckBox>(u"cbSound"_s)->setChecked(false);
+        widget<QAbstractButton>(u"btnStart"_s)->click();
     }
 
 private slots:
     void noControlIsAnnouncedByItsObjectName()
     {
         const QList<QWidget *> windows = openEveryWindow();
+        QCOMPARE(windows.size(), 9);
+        for (QWidget *top : windows)
+            QVERIFY2(top->isVisible(), qPrintable(top->windowTitle()));
         int walked = 0;
         for (QWidget *top : windows) {
             QList<QWidget *> widgets = top->findChildren<QWidget *>();
@@ -114,34 +132,35 @@ private slots:
     void controlsAreAnnouncedByWhatTheyShow()
     {
         openEveryWindow();
+        auto *players = dialog<PlayerRegisterDialog>();
         const QList<QPair<QWidget *, QString>> expected = {
-            {setup().sgBlind, u"Blind structure"_s},
-            {setup().sgPlayerIn, u"Entrants"_s},
-            {window().tabResult->sgResultP, u"Player statistics"_s},
-            {window().tabResult->sgResultT, u"Tournaments of the player"_s},
-            {window().tabResult->sgResultTD, u"Tournament details"_s},
-            {m_windows->frmAddPlayer->sgPlayer, u"Players"_s},
-            {m_windows->frmResults->sgResult, u"Tournament results"_s},
-            {m_windows->frmClearData->sgResultT, u"Recorded tournaments"_s},
+            {widget<GridView>(u"sgBlind"_s), u"Blind structure"_s},
+            {widget<GridView>(u"sgPlayerIn"_s), u"Entrants"_s},
+            {in<GridView>(widget<QWidget>(u"tabResult"_s), u"sgResultP"_s), u"Player statistics"_s},
+            {in<GridView>(widget<QWidget>(u"tabResult"_s), u"sgResultT"_s), u"Tournaments of the player"_s},
+            {in<GridView>(widget<QWidget>(u"tabResult"_s), u"sgResultTD"_s), u"Tournament details"_s},
+            {in<GridView>(players, u"sgPlayer"_s), u"Players"_s},
+            {in<GridView>(dialog<ResultsDialog>(), u"sgResult"_s), u"Tournament results"_s},
+            {in<GridView>(dialog<ClearResultsDialog>(), u"sgResultT"_s), u"Recorded tournaments"_s},
             // Edit boxes by the caption beside them.
-            {setup().eLevelMin, u"Level (min)"_s},
-            {setup().eBuyIn, u"Buy In"_s},
-            {setup().ePriceTotal, u"Total Price $"_s},
-            {setup().percentEdit(3), u"3rd Place %"_s},
-            {setup().percentEdit(11), u"11th Place %"_s},
-            {m_windows->frmAddLevel->eAnte, u"Ante"_s},
-            {m_windows->frmEditLevel->eBB, u"Big Blind"_s},
-            {m_windows->frmAddPlayer->eNick, u"Nickname"_s},
-            {m_windows->frmAddPlayer->eMail, u"EMail Adress"_s},
+            {widget<IntegerEdit>(u"eLevelMin"_s), u"Level (min)"_s},
+            {widget<IntegerEdit>(u"eBuyIn"_s), u"Buy In"_s},
+            {widget<IntegerEdit>(u"ePriceTotal"_s), u"Total Price $"_s},
+            {widget<IntegerEdit>(u"ep3"_s), u"3rd Place %"_s},
+            {widget<IntegerEdit>(u"ep11"_s), u"11th Place %"_s},
+            {in<IntegerEdit>(dialog<LevelDialog>(u"[Add Level"_s), u"eAnte"_s), u"Ante"_s},
+            {in<IntegerEdit>(dialog<LevelDialog>(u"[Edit Level"_s), u"eBB"_s), u"Big Blind"_s},
+            {in<QLineEdit>(players, u"eNick"_s), u"Nickname"_s},
+            {in<QLineEdit>(players, u"eMail"_s), u"EMail Adress"_s},
             // Pictures by what they show.
-            {timer().ichip0, u"White chip"_s},
-            {timer().ichip5, u"Purple chip"_s},
-            {timer().Image1, u"r5VedevEdudu logo"_s},
-            {setup().Image2, u"r5VedevEdudu logo"_s},
+            {widget<QWidget>(u"ichip0"_s), u"White chip"_s},
+            {widget<QWidget>(u"ichip5"_s), u"Purple chip"_s},
+            {widget<QWidget>(u"Image1"_s), u"r5VedevEdudu logo"_s},
+            {widget<QWidget>(u"Image2"_s), u"r5VedevEdudu logo"_s},
             // Windows by their titles.
             {&window(), u"[r5VedevEdudu v2.1]"_s},
-            {m_windows->frmInfo, u"[r5RodevOdezi]"_s},
-            {m_windows->frmClearData, u"[Clear Database]"_s},
+            {dialog<AboutDialog>(), u"[r5RodevOdezi]"_s},
+            {dialog<ClearResultsDialog>(), u"[Clear Database]"_s},
         };
         for (const auto &[widget, name] : expected)
             QCOMPARE(spokenName(widget), name);
@@ -151,28 +170,33 @@ private slots:
     {
         window().show();
         startTournament(u"<b>Friday</b> & more"_s);
-        QCOMPARE(setup().ltName->text(), u"<b>Friday</b> & more"_s);
-        for (QLabel *label : {setup().ltName, timer().lAnte, timer().lSmallBlind, timer().lBigBlind}) {
+        auto *name = widget<QLabel>(u"ltName"_s);
+        QCOMPARE(name->text(), u"<b>Friday</b> & more"_s);
+        for (QLabel *label :
+             {name, widget<QLabel>(u"lAnte"_s), widget<QLabel>(u"lSmallBlind"_s), widget<QLabel>(u"lBigBlind"_s)}) {
             QVERIFY2(!label->text().isEmpty(), qPrintable(label->objectName()));
             QCOMPARE(spokenName(label), label->text());
         }
-        QCOMPARE(spokenName(timer().lAnte), u"10"_s);
+        QCOMPARE(spokenName(widget<QLabel>(u"lAnte"_s)), u"10"_s);
 
-        timer().btnPause->click();
-        QCOMPARE(timer().btnPause->text(), u"Un-&Pause Tournament"_s);
-        QCOMPARE(spokenName(timer().btnPause), u"Un-Pause Tournament"_s);
-        QCOMPARE(spokenName(timer().lTime), timer().lTime->text());
-        timer().btnPause->click();
-        QCOMPARE(timer().btnPause->text(), u"&Pause Tournament"_s);
-        QCOMPARE(spokenName(timer().btnPause), u"Pause Tournament"_s);
+        auto *pause = widget<QAbstractButton>(u"btnPause"_s);
+        pause->click();
+        QCOMPARE(pause->text(), u"Un-&Pause Tournament"_s);
+        QCOMPARE(spokenName(pause), u"Un-Pause Tournament"_s);
+        QCOMPARE(spokenName(widget<QLabel>(u"lTime"_s)), widget<QLabel>(u"lTime"_s)->text());
+        pause->click();
+        QCOMPARE(pause->text(), u"&Pause Tournament"_s);
+        QCOMPARE(spokenName(pause), u"Pause Tournament"_s);
 
+        auto *black = widget<QLabel>(u"lBlack"_s);
         m_env->prompter.answerText(u"-2147483648"_s);
-        QTest::mouseClick(timer().lBlack, Qt::LeftButton);
-        QCOMPARE(timer().lBlack->text(), u"-2147483648"_s);
-        QCOMPARE(spokenName(timer().lBlack), u"-2147483648"_s);
+        QTest::mouseClick(black, Qt::LeftButton);
+        QCOMPARE(black->text(), u"-2147483648"_s);
+        QCOMPARE(spokenName(black), u"-2147483648"_s);
 
-        QTest::mouseClick(timer().ichip4, Qt::LeftButton);
-        QCOMPARE(spokenName(timer().ichip4), u"Purple chip"_s);
+        auto *chip = widget<QWidget>(u"ichip4"_s);
+        QTest::mouseClick(chip, Qt::LeftButton);
+        QCOMPARE(spokenName(chip), u"Purple chip"_s);
     }
 };
 

@@ -1,32 +1,25 @@
-#include "app/ClickableLabel.h"
-#include "app/IntegerEdit.h"
-#include "app/ProgramWindows.h"
-#include "app/ResultsTab.h"
-#include "app/SetupTab.h"
-#include "app/StringGrid.h"
-#include "app/TimerTab.h"
-#include "app/ufrmInfo.h"
-#include "app/ufrmMainr5VedevEdudu.h"
-#include "chips/ufrmChipValue.h"
-#include "players/ufrmAddPlayer.h"
-#include "players/ufrmBuyInPlayer.h"
-#include "prizes/ufrmResults.h"
-#include "stats/ufrmClearData.h"
-#include "structure/ufrmAddLevel.h"
+#include "core/Tournament.h"
+#include "core/structure/TournamentFile.h"
+#include "gui/MainWindow.h"
+#include "gui/dialogs/AboutDialog.h"
+#include "gui/widgets/ClickableLabel.h"
+#include "gui/widgets/GridView.h"
+#include "gui/widgets/IntegerEdit.h"
 #include "storage/Database.h"
-#include "structure/ufrmEditLevel.h"
+#include "storage/PlayerRegister.h"
+#include "storage/ResultRecorder.h"
+#include "support/GridChoice.h"
 #include "support/ProgramTestCase.h"
 
 #include <QAbstractButton>
-#include <QPushButton>
 #include <QAccessible>
 #include <QCheckBox>
 #include <QDialog>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTabWidget>
-#include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
 
@@ -38,7 +31,7 @@ private slots:
     void init()
     {
         startProgram();
-        window = m_windows->frmMainr5VedevEdudu.get();
+        window = &m_app->mainWindow();
     }
 
     void cleanup() { finishProgram(); }
@@ -49,53 +42,56 @@ private slots:
         QCOMPARE(window->size(), QSize(1024, 768));
         QCOMPARE(window->minimumSize(), window->maximumSize());
         QVERIFY(!(window->windowFlags() & Qt::WindowMaximizeButtonHint));
-        QCOMPARE(window->pControl->count(), 3);
-        QCOMPARE(window->pControl->tabText(0), QStringLiteral("&Setup"));
-        QCOMPARE(window->pControl->tabText(1), QStringLiteral("&Timer"));
-        QCOMPARE(window->pControl->tabText(2), QStringLiteral("&Results"));
-        QCOMPARE(window->pControl->currentWidget(), window->tabSetup);
+        const auto *tabs = widget<QTabWidget>(QStringLiteral("pControl"));
+        QCOMPARE(tabs->count(), 3);
+        QCOMPARE(tabs->tabText(0), QStringLiteral("&Setup"));
+        QCOMPARE(tabs->tabText(1), QStringLiteral("&Timer"));
+        QCOMPARE(tabs->tabText(2), QStringLiteral("&Results"));
+        QCOMPARE(tabs->currentWidget(), widget<QWidget>(QStringLiteral("tabSetup")));
     }
 
     void workspaceAtStart()
     {
-        const Workspace &workspace = window->workspace();
-        QVERIFY(!workspace.tournamentRunning);
-        QVERIFY(workspace.entrants.isEmpty());
-        QCOMPARE(workspace.nextPlace, 0);
-        QVERIFY(workspace.tournament.tournamentName.isEmpty());
-        QVERIFY(window->tabSetup->ltName->text().isEmpty());
+        QVERIFY(!tournament().clock().isRunning());
+        QVERIFY(tournament().entrants().isEmpty());
+        QCOMPARE(tournament().entrants().nextPlace(), 0);
+        QVERIFY(tournament().settings().name().isEmpty());
+        QVERIFY(widget<QLabel>(QStringLiteral("ltName"))->text().isEmpty());
     }
 
     void clockDisplayEmptyAtStart()
     {
-        const TimerTab *timer = window->tabTimer;
-        for (const QLabel *label : {timer->lAnte, timer->lSmallBlind, timer->lBigBlind, timer->lTime, timer->lInfo})
-            QVERIFY2(label->text().isEmpty(), qPrintable(label->objectName()));
-        QVERIFY(timer->lPauseAfter->isHidden());
-        QVERIFY(timer->btnStart->isEnabled());
-        QVERIFY(!timer->btnPause->isEnabled());
-        QVERIFY(!timer->btnEnd->isEnabled());
-        QVERIFY(timer->cbSound->isChecked());
-        QVERIFY(!window->tLevel->isActive());
-        QVERIFY(!window->tPause->isActive());
-        QCOMPARE(window->tLevel->interval(), 300);
-        QCOMPARE(window->tPause->interval(), 1000);
+        for (const char *name : {"lAnte", "lSmallBlind", "lBigBlind", "lTime", "lInfo"})
+            QVERIFY2(widget<QLabel>(QLatin1String(name))->text().isEmpty(), name);
+        QVERIFY(widget<QLabel>(QStringLiteral("lPauseAfter"))->isHidden());
+        QVERIFY(widget<QPushButton>(QStringLiteral("btnStart"))->isEnabled());
+        QVERIFY(!widget<QPushButton>(QStringLiteral("btnPause"))->isEnabled());
+        QVERIFY(!widget<QPushButton>(QStringLiteral("btnEnd"))->isEnabled());
+        QVERIFY(widget<QCheckBox>(QStringLiteral("cbSound"))->isChecked());
+        const TournamentClock &clock = tournament().clock();
+        QVERIFY(!clock.levelTimer()->isActive());
+        QVERIFY(!clock.pauseTimer()->isActive());
+        QCOMPARE(clock.levelTimer()->interval(), 300);
+        QCOMPARE(clock.pauseTimer()->interval(), 1000);
     }
 
     void dataDirectoryEndsWithSeparator()
     {
-        const QString dataDirectory = window->workspace().dataDirectory;
+        const QString dataDirectory = m_env->services.dataFolder;
         QCOMPARE(dataDirectory, m_env->folder.path() + QStringLiteral("/Data/"));
-        QCOMPARE(window->openDialogFolder(), m_env->folder.path() + QStringLiteral("/Data"));
+        const TournamentFile file(tournament().settings(), tournament().structure(), m_env->prompter, dataDirectory);
+        QCOMPARE(file.openDialogFolder(), m_env->folder.path() + QStringLiteral("/Data"));
     }
 
     void existingDataFolderIsUsedWhateverItsCase()
     {
-        m_windows.reset();
-        m_env = std::make_unique<TestEnvironment>(TestEnvironment::NoDatabase);
+        m_app.reset();
+        m_env = std::make_unique<TestEnvironment>(TestEnvironment::NoDataFolder);
         QVERIFY(QDir(m_env->folder.path()).mkdir(QStringLiteral("data")));
-        m_windows = std::make_unique<ProgramWindows>(m_env->services);
-        QCOMPARE(m_windows->frmMainr5VedevEdudu->workspace().dataDirectory, m_env->folder.path() + QStringLiteral("/data/"));
+        m_env->findFoldersAgain();
+        m_app = std::make_unique<Application>(m_env->services);
+        QCOMPARE(m_env->services.dataFolder, m_env->folder.path() + QStringLiteral("/data/"));
+        QVERIFY(QFile::exists(m_env->folder.path() + QStringLiteral("/data/R5BTDB.FDB")));
         QVERIFY(!QDir(m_env->folder.path() + QStringLiteral("/Data")).exists());
     }
 
@@ -114,16 +110,16 @@ private slots:
                                                    QStringLiteral("$-Spent"), QStringLiteral("Finished in Place")}
                                     << QList<int>{50, 170, 70, 120};
         QTest::newRow("sgResultP") << QStringLiteral("sgResultP")
-                                   << QStringList{QStringLiteral("ID"), QStringLiteral("Player"),
-                                                  QStringLiteral("Played"), QStringLiteral("$-Spent"),
-                                                  QStringLiteral("$-Won"), QStringLiteral("$-Netto"),
+                                   << QStringList{QStringLiteral("ID"),          QStringLiteral("Player"),
+                                                  QStringLiteral("Played"),      QStringLiteral("$-Spent"),
+                                                  QStringLiteral("$-Won"),       QStringLiteral("$-Netto"),
                                                   QStringLiteral("In The Money")}
                                    << QList<int>{20, 150, 90, 90, 90, 90, 100};
         QTest::newRow("sgResultT") << QStringLiteral("sgResultT")
-                                   << QStringList{QStringLiteral("ID"), QStringLiteral("Tournament"),
-                                                  QStringLiteral("Date"), QStringLiteral("Players"),
+                                   << QStringList{QStringLiteral("ID"),       QStringLiteral("Tournament"),
+                                                  QStringLiteral("Date"),     QStringLiteral("Players"),
                                                   QStringLiteral("Finished"), QStringLiteral("$-Spent"),
-                                                  QStringLiteral("$-Won"), QStringLiteral("$-Netto")}
+                                                  QStringLiteral("$-Won"),    QStringLiteral("$-Netto")}
                                    << QList<int>{20, 200, 170, 70, 70, 90, 90, 90};
         QTest::newRow("sgResultTD") << QStringLiteral("sgResultTD")
                                     << QStringList{QStringLiteral("Player"), QStringLiteral("Finished"),
@@ -137,14 +133,15 @@ private slots:
         QFETCH(QString, grid);
         QFETCH(QStringList, headers);
         QFETCH(QList<int>, widths);
-        const auto *found = window->findChild<StringGrid *>(grid);
+        const auto *found = window->findChild<GridView *>(grid);
         QVERIFY(found);
-        QCOMPARE(found->columnCount(), headers.size());
-        QCOMPARE(found->gridRowCount(), 2);
+        const QAbstractItemModel *model = found->model();
+        QCOMPARE(model->columnCount(), headers.size());
+        QCOMPARE(model->rowCount(), 1);
         for (int column = 0; column < headers.size(); ++column) {
-            QCOMPARE(found->cell(column, 0), headers[column]);
+            QCOMPARE(model->headerData(column, Qt::Horizontal).toString(), headers[column]);
             QCOMPARE(found->columnWidth(column), widths[column]);
-            QVERIFY(found->cell(column, 1).isEmpty());
+            QVERIFY(GridChoice::cell(*found, 0, column).isEmpty());
         }
         QCOMPARE(found->selectionBehavior(), QAbstractItemView::SelectRows);
         QCOMPARE(found->editTriggers(), QAbstractItemView::NoEditTriggers);
@@ -152,84 +149,98 @@ private slots:
 
     void setupControlsInPlace()
     {
-        SetupTab *setup = window->tabSetup;
-        QCOMPARE(setup->pRechts->width(), 592);
-        const QList<QPair<QAbstractButton *, QString>> buttons = {
-            {setup->btnNewTournament, QStringLiteral("&New Tournament")},
-            {setup->btnLoadTournament, QStringLiteral("&LoadTournament")},
-            {setup->btnSaveTournament, QStringLiteral("Sa&ve Tournament")},
-            {setup->btnAddLevel, QStringLiteral("&Add Level")},
-            {setup->btnEditLevel, QStringLiteral("&Edit Level")},
-            {setup->btnDeleteLevel, QStringLiteral("&Delete Level")},
-            {setup->btnClearData, QStringLiteral("C&lear Tournamentresults")},
-            {setup->btnAddPlayer, QStringLiteral("A&dd / Edit Player")},
-            {setup->btnBuyInPlayer, QStringLiteral("&BuyIn Player")},
-            {setup->btnCalc, QStringLiteral("&Calculate Price Structure")},
-            {setup->btnAddon, QStringLiteral("Add&On/ReBuy")},
-            {setup->btnEliminate, QStringLiteral("&Eliminate ")},
-            {setup->btnReset, QStringLiteral("Reset Places")},
+        QCOMPARE(widget<QWidget>(QStringLiteral("pRechts"))->width(), 592);
+        const QList<QPair<QString, QString>> buttons = {
+            {QStringLiteral("btnNewTournament"), QStringLiteral("&New Tournament")},
+            {QStringLiteral("btnLoadTournament"), QStringLiteral("&LoadTournament")},
+            {QStringLiteral("btnSaveTournament"), QStringLiteral("Sa&ve Tournament")},
+            {QStringLiteral("btnAddLevel"), QStringLiteral("&Add Level")},
+            {QStringLiteral("btnEditLevel"), QStringLiteral("&Edit Level")},
+            {QStringLiteral("btnDeleteLevel"), QStringLiteral("&Delete Level")},
+            {QStringLiteral("btnClearData"), QStringLiteral("C&lear Tournamentresults")},
+            {QStringLiteral("btnAddPlayer"), QStringLiteral("A&dd / Edit Player")},
+            {QStringLiteral("btnBuyInPlayer"), QStringLiteral("&BuyIn Player")},
+            {QStringLiteral("btnCalc"), QStringLiteral("&Calculate Price Structure")},
+            {QStringLiteral("btnAddon"), QStringLiteral("Add&On/ReBuy")},
+            {QStringLiteral("btnEliminate"), QStringLiteral("&Eliminate ")},
+            {QStringLiteral("btnReset"), QStringLiteral("Reset Places")},
         };
-        for (const auto &[button, caption] : buttons)
-            QCOMPARE(button->text(), caption);
-        QCOMPARE(setup->btnReset->toolTip(), QStringLiteral("Resets the Finished Places"));
-        QCOMPARE(setup->Image2->toolTip(), QStringLiteral("About r5RadizEdov"));
-        QCOMPARE(setup->Image2->size(), QSize(82, 22));
-        QVERIFY(setup->ePriceTotal->isReadOnly());
-        QVERIFY(setup->ePlayer->isReadOnly());
-        QCOMPARE(setup->ePriceTotal->focusPolicy(), Qt::NoFocus);
-        QVERIFY(!setup->eBuyIn->isReadOnly());
-        QCOMPARE(setup->eBuyIn->alignment() & Qt::AlignRight, Qt::AlignRight);
-        QCOMPARE(setup->eBuyIn->value(), 0);
-        QCOMPARE(setup->percentEdit(20)->objectName(), QStringLiteral("ep20"));
-        QCOMPARE(setup->placeResult(20)->objectName(), QStringLiteral("lp20"));
-        QCOMPARE(setup->placeResult(7)->text(), QStringLiteral("="));
+        for (const auto &[name, caption] : buttons)
+            QCOMPARE(widget<QAbstractButton>(name)->text(), caption);
+        QCOMPARE(widget<QAbstractButton>(QStringLiteral("btnReset"))->toolTip(),
+                 QStringLiteral("Resets the Finished Places"));
+        const auto *logo = widget<ClickableLabel>(QStringLiteral("Image2"));
+        QCOMPARE(logo->toolTip(), QStringLiteral("About r5RadizEdov"));
+        QCOMPARE(logo->size(), QSize(82, 22));
+        const auto *prizeTotal = widget<IntegerEdit>(QStringLiteral("ePriceTotal"));
+        QVERIFY(prizeTotal->isReadOnly());
+        QVERIFY(widget<IntegerEdit>(QStringLiteral("ePlayer"))->isReadOnly());
+        QCOMPARE(prizeTotal->focusPolicy(), Qt::NoFocus);
+        const auto *buyIn = widget<IntegerEdit>(QStringLiteral("eBuyIn"));
+        QVERIFY(!buyIn->isReadOnly());
+        QCOMPARE(buyIn->alignment() & Qt::AlignRight, Qt::AlignRight);
+        QCOMPARE(buyIn->value(), 0);
+        QVERIFY(window->findChild<IntegerEdit *>(QStringLiteral("ep20")));
+        QVERIFY(window->findChild<QLabel *>(QStringLiteral("lp20")));
+        QCOMPARE(widget<QLabel>(QStringLiteral("lp7"))->text(), QStringLiteral("="));
         // A place's box is named by its caption.
-        for (const auto &[place, caption] : {std::pair(3, "3rd Place %"), std::pair(4, "4th Place %"),
-                                             std::pair(11, "11th Place %")}) {
-            const auto *title = setup->findChild<QLabel *>(QStringLiteral("ep%1Label").arg(place));
+        for (const auto &[place, caption] :
+             {std::pair(3, "3rd Place %"), std::pair(4, "4th Place %"), std::pair(11, "11th Place %")}) {
+            const auto *title = window->findChild<QLabel *>(QStringLiteral("ep%1Label").arg(place));
             QVERIFY(title);
             QCOMPARE(title->text(), QLatin1String(caption));
-            QCOMPARE(title->buddy(), setup->percentEdit(place));
+            QCOMPARE(title->buddy(), widget<IntegerEdit>(QStringLiteral("ep%1").arg(place)));
         }
     }
 
     void timerControlsInPlace()
     {
-        TimerTab *timer = window->tabTimer;
-        for (QWidget *panel : {static_cast<QWidget *>(timer->pAnte), static_cast<QWidget *>(timer->pSmallBlind),
-                               static_cast<QWidget *>(timer->pBigBlind)})
-            QCOMPARE(panel->size(), QSize(305, 153));
-        QCOMPARE(timer->pTIme->size(), QSize(937, 131));
-        QCOMPARE(timer->pInfo->size(), QSize(937, 65));
-        QCOMPARE(timer->lAnte->font().pixelSize(), 64);
-        QCOMPARE(timer->lTime->font().pixelSize(), 64);
-        QVERIFY(timer->lTime->font().underline());
-        QCOMPARE(timer->lInfo->font().pixelSize(), 27);
-        QCOMPARE(timer->lPauseAfter->text(), QStringLiteral("Pause after this Level"));
+        for (const char *panel : {"pAnte", "pSmallBlind", "pBigBlind"})
+            QCOMPARE(widget<QWidget>(QLatin1String(panel))->size(), QSize(305, 153));
+        QCOMPARE(widget<QWidget>(QStringLiteral("pTIme"))->size(), QSize(937, 131));
+        QCOMPARE(widget<QWidget>(QStringLiteral("pInfo"))->size(), QSize(937, 65));
+        QCOMPARE(widget<QLabel>(QStringLiteral("lAnte"))->font().pixelSize(), 64);
+        const auto *time = widget<QLabel>(QStringLiteral("lTime"));
+        QCOMPARE(time->font().pixelSize(), 64);
+        QVERIFY(time->font().underline());
+        QCOMPARE(widget<QLabel>(QStringLiteral("lInfo"))->font().pixelSize(), 27);
+        QCOMPARE(widget<QLabel>(QStringLiteral("lPauseAfter"))->text(), QStringLiteral("Pause after this Level"));
+        const QStringList names = {QStringLiteral("lwhite"), QStringLiteral("lred"),   QStringLiteral("lblue"),
+                                   QStringLiteral("lGreen"), QStringLiteral("lBlack"), QStringLiteral("lPurp")};
         const QStringList values = {QStringLiteral("1"),  QStringLiteral("5"),   QStringLiteral("10"),
                                     QStringLiteral("25"), QStringLiteral("100"), QStringLiteral("500")};
-        for (int slot = 0; slot < TimerTab::chipSlots; ++slot) {
-            QCOMPARE(timer->chipValue(slot)->text(), values[slot]);
-            QCOMPARE(timer->chipValue(slot)->toolTip(), QStringLiteral("Click to assign a new value"));
-            QCOMPARE(timer->chipPicture(slot)->toolTip(), QStringLiteral("Click to change Chip Color"));
-            QCOMPARE(timer->chipPicture(slot)->objectName(), QStringLiteral("ichip%1").arg(slot));
+        for (int slot = 0; slot < names.size(); ++slot) {
+            const auto *value = widget<ClickableLabel>(names[slot]);
+            QCOMPARE(value->text(), values[slot]);
+            QCOMPARE(value->toolTip(), QStringLiteral("Click to assign a new value"));
+            QCOMPARE(widget<ClickableLabel>(QStringLiteral("ichip%1").arg(slot))->toolTip(),
+                     QStringLiteral("Click to change Chip Color"));
         }
-        QCOMPARE(timer->lPurp->objectName(), QStringLiteral("lPurp"));
-        QCOMPARE(timer->btnStart->text(), QStringLiteral("St&art Tournament"));
-        QCOMPARE(timer->btnPause->text(), QStringLiteral("&Pause Tournament"));
-        QCOMPARE(timer->btnEnd->text(), QStringLiteral("&End Tournament"));
-        QCOMPARE(timer->btnSaveChip->text(), QStringLiteral("&Load/Save Chip Values"));
-        QCOMPARE(timer->cbSound->text(), QStringLiteral("Enable Sounds"));
-        QCOMPARE(timer->Image1->size(), QSize(120, 35));
+        QCOMPARE(widget<QAbstractButton>(QStringLiteral("btnStart"))->text(), QStringLiteral("St&art Tournament"));
+        QCOMPARE(widget<QAbstractButton>(QStringLiteral("btnPause"))->text(), QStringLiteral("&Pause Tournament"));
+        QCOMPARE(widget<QAbstractButton>(QStringLiteral("btnEnd"))->text(), QStringLiteral("&End Tournament"));
+        QCOMPARE(widget<QAbstractButton>(QStringLiteral("btnSaveChip"))->text(),
+                 QStringLiteral("&Load/Save Chip Values"));
+        QCOMPARE(widget<QAbstractButton>(QStringLiteral("cbSound"))->text(), QStringLiteral("Enable Sounds"));
+        QCOMPARE(widget<QWidget>(QStringLiteral("Image1"))->size(), QSize(120, 35));
     }
 
-    void resultsTabAnnouncesItself()
+    // The player statistics are read again each time the Results tab comes up, not while it is hidden.
+    void resultsTabReadsTheStatisticsWhenShown()
     {
-        QSignalSpy shown(window, &TfrmMainr5VedevEdudu::resultsTabShown);
-        window->pControl->setCurrentWidget(window->tabTimer);
-        QCOMPARE(shown.count(), 0);
-        window->pControl->setCurrentWidget(window->tabResult);
-        QCOMPARE(shown.count(), 1);
+        window->show();
+        auto *tabs = widget<QTabWidget>(QStringLiteral("pControl"));
+        const auto *players = widget<GridView>(QStringLiteral("sgResultP"));
+        PlayerRegister(m_app->database()).save(RegisteredPlayer{QString(), QStringLiteral("Anna"), {}, {}, {}});
+        TournamentRecord friday;
+        friday.name = QStringLiteral("Friday");
+        friday.players = 1;
+        ResultRecorder(m_app->database()).store(friday, {ResultRecord{1, 1, 10, 20.0}});
+
+        tabs->setCurrentWidget(widget<QWidget>(QStringLiteral("tabTimer")));
+        QVERIFY(GridChoice::cell(*players, 0, 1).isEmpty());
+        tabs->setCurrentWidget(widget<QWidget>(QStringLiteral("tabResult")));
+        QCOMPARE(GridChoice::cell(*players, 0, 1), QStringLiteral("Anna"));
     }
 
     void everyControlHasAnAccessibleName()
@@ -245,8 +256,9 @@ private slots:
                 continue;
             QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(widget);
             QVERIFY(accessible);
-            QVERIFY2(!accessible->text(QAccessible::Name).isEmpty(),
-                     qPrintable(widget->objectName() + QLatin1Char(' ') + QLatin1String(widget->metaObject()->className())));
+            QVERIFY2(
+                !accessible->text(QAccessible::Name).isEmpty(),
+                qPrintable(widget->objectName() + QLatin1Char(' ') + QLatin1String(widget->metaObject()->className())));
         }
     }
 
@@ -263,36 +275,58 @@ private slots:
 
     void gridCellsReadableByScreenReader()
     {
-        StringGrid *grid = window->tabSetup->sgPlayerIn;
-        grid->setCell(1, 1, QStringLiteral("Anna"));
-        QAccessibleInterface *table = QAccessible::queryAccessibleInterface(grid);
+        Entrant anna;
+        anna.nickname = QStringLiteral("Anna");
+        tournament().entrants().setEntrants({anna});
+        QAccessibleInterface *table =
+            QAccessible::queryAccessibleInterface(widget<GridView>(QStringLiteral("sgPlayerIn")));
         QVERIFY(table && table->tableInterface());
         QAccessibleInterface *cell = table->tableInterface()->cellAt(0, 1);
         QVERIFY(cell);
         QCOMPARE(cell->text(QAccessible::Name), QStringLiteral("Anna"));
     }
 
-    void nineWindowsWithTheirCaptions()
+    // The windows are made when first opened, as windows of the main window with their captions (a level
+    // window names the level); all
+    // but the about window keep the main window waiting.
+    void windowsWithTheirCaptions()
     {
-        const QList<QPair<QWidget *, QString>> expected = {
-            {static_cast<QWidget *>(m_windows->frmEditLevel), QStringLiteral("[Edit Level]")},
-            {static_cast<QWidget *>(m_windows->frmAddLevel), QStringLiteral("[Add Level]")},
-            {static_cast<QWidget *>(m_windows->frmInfo), QStringLiteral("[r5RodevOdezi]")},
-            {static_cast<QWidget *>(m_windows->frmAddPlayer), QStringLiteral("[Add/Edit Player]")},
-            {static_cast<QWidget *>(m_windows->frmBuyInPlayer), QStringLiteral("[Add Player to the Tournament]")},
-            {static_cast<QWidget *>(m_windows->frmResults), QStringLiteral("[Tournament Results]")},
-            {static_cast<QWidget *>(m_windows->frmChipValue), QStringLiteral("[Manage Chip Values]")},
-            {static_cast<QWidget *>(m_windows->frmClearData), QStringLiteral("[Clear Database]")},
+        QVERIFY(window->findChildren<QDialog *>().isEmpty());
+        window->show();
+        tournament().settings().setName(QStringLiteral("Friday"));
+        tournament().settings().setBuyIn(10);
+        tournament().structure().appendLevel(
+            Level{QStringLiteral("0"), QStringLiteral("10"), QStringLiteral("20"), {}});
+        const QList<QPair<QString, QString>> expected = {
+            {QStringLiteral("btnAddLevel"), QStringLiteral("[Add Level 2]")},
+            {QStringLiteral("btnEditLevel"), QStringLiteral("[Edit Level 1]")},
+            {QStringLiteral("Image2"), QStringLiteral("[r5RodevOdezi]")},
+            {QStringLiteral("btnAddPlayer"), QStringLiteral("[Add/Edit Player]")},
+            {QStringLiteral("btnBuyInPlayer"), QStringLiteral("[Add Player to the Tournament]")},
+            {QStringLiteral("btnSaveChip"), QStringLiteral("[Manage Chip Values]")},
+            {QStringLiteral("btnClearData"), QStringLiteral("[Clear Database]")},
+            {QStringLiteral("btnEnd"), QStringLiteral("[Tournament Results]")},
         };
-        // Created in this order after the main window, all hidden.
-        const QObjectList children = window->children();
-        qsizetype previous = -1;
-        for (const auto &[dialog, caption] : expected) {
-            QCOMPARE(dialog->windowTitle(), caption);
-            QVERIFY(dialog->isHidden());
-            const qsizetype position = children.indexOf(dialog);
-            QVERIFY2(position > previous, qPrintable(caption));
-            previous = position;
+        for (const auto &[opener, caption] : expected) {
+            const QList<QDialog *> before = window->findChildren<QDialog *>();
+            if (opener == QStringLiteral("btnEditLevel"))
+                GridChoice::clickRow(*widget<GridView>(QStringLiteral("sgBlind")), 0);
+            if (opener == QStringLiteral("btnEnd"))
+                endWithOneEntrant();
+            if (auto *button = qobject_cast<QAbstractButton *>(widget<QWidget>(opener)))
+                button->click();
+            else
+                QTest::mouseClick(widget<QWidget>(opener), Qt::LeftButton);
+            QDialog *opened = nullptr;
+            for (QDialog *dialog : window->findChildren<QDialog *>()) {
+                if (!before.contains(dialog))
+                    opened = dialog;
+            }
+            QVERIFY2(opened, qPrintable(caption));
+            QCOMPARE(opened->windowTitle(), caption);
+            QVERIFY2(opened->isVisible(), qPrintable(caption));
+            QCOMPARE(opened->isModal(), caption != QStringLiteral("[r5RodevOdezi]"));
+            opened->hide();
         }
     }
 
@@ -311,22 +345,41 @@ private slots:
         QVERIFY(picture);
         QCOMPARE(picture->cursor().shape(), Qt::PointingHandCursor);
         QTest::mouseClick(picture, Qt::LeftButton);
-        QVERIFY(m_windows->frmInfo->isVisible());
-        QVERIFY(!m_windows->frmInfo->isModal());
+        const auto *about = window->findChild<AboutDialog *>();
+        QVERIFY(about);
+        QVERIFY(about->isVisible());
+        QVERIFY(!about->isModal());
     }
 
-    void closingEndsWithoutQuestion()
+    void closingARunningTournamentAsksFirst()
     {
         window->show();
-        window->workspace().tournamentRunning = true;
-        QVERIFY(window->workspace().databaseConnected);
+        tournament().clock().start();
+        QVERIFY(tournament().clock().isRunning());
+        QVERIFY(m_app->databaseConnected());
+        m_env->prompter.answerYes();
         QVERIFY(window->close());
-        QVERIFY(!window->database().isConnected());
-        QVERIFY(m_env->prompter.shown.isEmpty());
+        QVERIFY(!m_app->database().isConnected());
+        QCOMPARE(m_env->prompter.texts(),
+                 QStringList{QStringLiteral("A tournament is running. Close r5VedevEdudu anyway?")});
     }
 
 private:
-    TfrmMainr5VedevEdudu *window = nullptr;
+    // Starts the clock with one entrant who finished first and ends it, saying Yes to recording.
+    void endWithOneEntrant()
+    {
+        Entrant anna;
+        anna.nickname = QStringLiteral("Anna");
+        anna.place = 1;
+        anna.spent = 10;
+        tournament().entrants().setEntrants({anna});
+        tournament().clock().start();
+        // Yes to ending it, then Yes to recording the results.
+        m_env->prompter.answerYes();
+        m_env->prompter.answerYes();
+    }
+
+    MainWindow *window = nullptr;
 };
 
 QTEST_MAIN(TestMainWindow)

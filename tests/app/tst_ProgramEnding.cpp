@@ -1,7 +1,7 @@
 #include "app/ProgramEnding.h"
-#include "app/ProgramWindows.h"
-#include "app/QtPrompter.h"
-#include "app/ufrmMainr5VedevEdudu.h"
+#include "core/Tournament.h"
+#include "gui/MainWindow.h"
+#include "gui/QtPrompter.h"
 #include "storage/Database.h"
 #include "storage/DatabaseError.h"
 #include "storage/DatabaseSettings.h"
@@ -33,7 +33,7 @@ class TestProgramEnding : public ProgramTestCase
         QTest::newRow("SIGHUP") << SIGHUP;
     }
 
-    TfrmMainr5VedevEdudu &window() { return *m_windows->frmMainr5VedevEdudu; }
+    QWidget &window() { return mainWindow(); }
 
     // Runs the event loop as the program does; an ending that does not come fails the test.
     static int runEventLoop()
@@ -77,17 +77,18 @@ private slots:
     {
         QFETCH(int, signalNumber);
         ProgramEnding ending;
-        ending.setMainWindow(&window());
+        m_app->endOn(ending);
         QSignalSpy endings(&ending, &ProgramEnding::ending);
         window().show();
-        window().workspace().tournamentRunning = true;
-        QVERIFY(window().database().isConnected());
+        tournament().clock().start();
+        QVERIFY(tournament().clock().isRunning());
+        QVERIFY(m_app->database().isConnected());
 
         QCOMPARE(::kill(::getpid(), signalNumber), 0);
         QCOMPARE(runEventLoop(), 0);
 
         QVERIFY(!window().isVisible());
-        QVERIFY(!window().database().isConnected());
+        QVERIFY(!m_app->database().isConnected());
         QCOMPARE(endings.count(), 1);
         QCOMPARE(endings.first().first().toInt(), signalNumber);
         QVERIFY(m_env->prompter.shown.isEmpty());
@@ -98,7 +99,7 @@ private slots:
     void signalEndsAnOpenQuestionAndNothingIsWrittenAfterIt()
     {
         ProgramEnding ending;
-        ending.setMainWindow(&window());
+        m_app->endOn(ending);
         window().show();
         QtPrompter realPrompter(&window());
         bool answered = true;
@@ -107,7 +108,7 @@ private slots:
             QCOMPARE(::kill(::getpid(), SIGTERM), 0);
             answered = realPrompter.confirm(QStringLiteral("Record the results?"));
             try {
-                Query(window().database(), QStringLiteral("insert into player (player_nickname) values ('Ann')"))
+                Query(m_app->database(), QStringLiteral("insert into player (player_nickname) values ('Ann')"))
                     .execute();
             } catch (const DatabaseError &error) {
                 refusal = error.message();
@@ -117,7 +118,7 @@ private slots:
 
         QVERIFY(!answered);
         QVERIFY(!refusal.isEmpty());
-        QVERIFY(!window().database().isConnected());
+        QVERIFY(!m_app->database().isConnected());
         QCOMPARE(storedPlayers(m_env->databaseFile()), 0);
     }
 
@@ -155,8 +156,7 @@ private slots:
         QFETCH(int, signalNumber);
         QFETCH(bool, withDatabase);
         TestEnvironment folder(withDatabase ? TestEnvironment::WithDatabase : TestEnvironment::NoDatabase);
-        const QString program
-            = QFileInfo(folder.folder.path()).canonicalFilePath() + QStringLiteral("/r5VedevEdudu");
+        const QString program = QFileInfo(folder.folder.path()).canonicalFilePath() + QStringLiteral("/r5VedevEdudu");
         QVERIFY(QFile::copy(QStringLiteral(R5_PROGRAM_PATH), program));
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));

@@ -157,9 +157,9 @@ private slots:
         QCOMPARE(QFileInfo::exists(userData()), !portable);
         QCOMPARE(contentOf(data + QStringLiteral("sx/nl.wav")), installed ? QByteArray("shipped sound") : QByteArray());
 
-        QCOMPARE(DatabaseSettings::filePath(*placed), data + QStringLiteral("R5BTDB.FDB"));
+        QCOMPARE(DatabaseSettings::filePath(placed->dataFolder()), data + QStringLiteral("R5BTDB.FDB"));
         writeFile(settings + QStringLiteral("r5VedevEdudu.ini"), "[Database]\npassword=from settings\n");
-        QCOMPARE(DatabaseSettings::password(*placed), QStringLiteral("from settings"));
+        QCOMPARE(DatabaseSettings::password(placed->settingsFolder()), QStringLiteral("from settings"));
     }
 
     // Each start adds the shipped files the user's data folder lacks and replaces none.

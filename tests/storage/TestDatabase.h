@@ -4,12 +4,21 @@
 #include "storage/DatabaseSettings.h"
 #include "storage/ProgramSchema.h"
 #include "storage/Query.h"
-#include "support/TestEnvironment.h"
+#include "support/EmptyDatabase.h"
 
-// A temporary program folder whose data folder holds a new database with the program's tables.
+#include <QTemporaryDir>
+
+// A temporary folder holding a new database with the program's tables, open.
 struct TestDatabase
 {
-    TestDatabase() { database.open(); }
+    TestDatabase()
+    {
+        if (!EmptyDatabase::copyTo(fileName()))
+            qFatal("The empty database could not be copied to %s", qPrintable(fileName()));
+        database.open();
+    }
+
+    QString fileName() const { return folder.path() + QStringLiteral("/R5BTDB.FDB"); }
 
     // Cheaper than a new file for each test.
     void emptyTables()
@@ -26,7 +35,7 @@ struct TestDatabase
         return query.integer(QStringLiteral("n"));
     }
 
-    TestEnvironment environment;
-    Database database{DatabaseSettings::filePath(environment.services.folder), DatabaseSettings::user(),
+    QTemporaryDir folder;
+    Database database{folder.path() + QStringLiteral("/R5BTDB.FDB"), DatabaseSettings::user(),
                       QStringLiteral("pondwater")};
 };

@@ -1,13 +1,13 @@
-#include "players/PlayerRegister.h"
-#include "prizes/TournamentRecord.h"
-#include "stats/StatisticsView.h"
+#include "storage/ConflictRetry.h"
 #include "storage/Database.h"
 #include "storage/DatabaseError.h"
-#include "stats/TournamentDeletion.h"
-#include "storage/ConflictRetry.h"
+#include "storage/PlayerRegister.h"
 #include "storage/ProgramTableLayout.h"
 #include "storage/Query.h"
+#include "storage/ResultRecorder.h"
 #include "storage/ServerTables.h"
+#include "storage/Statistics.h"
+#include "storage/TournamentDeletion.h"
 #include "storage/Transaction.h"
 #include "support/FirebirdTestServer.h"
 
@@ -53,16 +53,15 @@ private:
     static QHash<QString, qint32> playerIds(Database &database, const QStringList &nicknames)
     {
         QHash<QString, qint32> ids;
-        PlayerRegister::ReadPlayersNamed(database, nicknames, [&](const RegisteredPlayer &player) {
-            ids.insert(player.nickname, player.id.toInt());
-        });
+        PlayerRegister(database).readNamed(
+            nicknames, [&](const RegisteredPlayer &player) { ids.insert(player.nickname, player.id.toInt()); });
         return ids;
     }
 
     static void savePlayer(Database &database, const QString &nickname, const Station &station, int round)
     {
-        PlayerRegister::SavePlayer(database, RegisteredPlayer{QString(), nickname, station.name,
-                                                              QStringLiteral("Round %1").arg(round), QString()});
+        PlayerRegister(database).save(
+            RegisteredPlayer{QString(), nickname, station.name, QStringLiteral("Round %1").arg(round), QString()});
     }
 
     // Registers the regulars; then each round saves two regulars again and a guest, and records a
@@ -91,14 +90,14 @@ private:
                 for (int place = 1; place <= entrants.size(); ++place)
                     recorded.results << ResultRecord{ids.value(entrants.at(place - 1)), place, 10 + round,
                                                      place == 1 ? 40.5 + round : (place == 2 ? 19.25 : 0.0)};
-                TTournament tournament;
-                tournament.tournamentName = recorded.name;
-                tournament.tournamentPlayers = entrants.size();
-                tournament.tournamentBuyIn = 10;
-                tournament.tournamentPriceTotal = 60;
-                tournament.tournamentStart = 46082.8 + round;
-                tournament.tournamentEnd = 46082.9 + round;
-                recorded.id = StoreTournament(database, tournament, recorded.results);
+                TournamentRecord tournament;
+                tournament.name = recorded.name;
+                tournament.players = entrants.size();
+                tournament.buyIn = 10;
+                tournament.prizeTotal = 60;
+                tournament.start = 46082.8 + round;
+                tournament.end = 46082.9 + round;
+                recorded.id = ResultRecorder(database).store(tournament, recorded.results);
                 station.tournaments << recorded;
             }
         } catch (const DatabaseError &error) {
@@ -106,7 +105,7 @@ private:
         }
     }
 
-    struct Statistics
+    struct PlayerSums
     {
         qint32 played = 0;
         double spent = 0;
@@ -190,7 +189,7 @@ private slots:
             stored.insert(tournaments.integer(QStringLiteral("tournament_id")),
                           tournaments.text(QStringLiteral("tournament_name")));
         QCOMPARE(stored.size(), expected.size());
-        QMap<qint32, Statistics> statistics;
+        QMap<qint32, PlayerSums> statistics;
         for (const Recorded &recorded : expected) {
             QCOMPARE(stored.value(recorded.id), recorded.name);
             Query results(database, QStringLiteral("select player_id, result_finish, result_spent, result_won "
@@ -198,17 +197,16 @@ private slots:
             results.addInteger(recorded.id);
             QList<ResultRecord> found;
             for (results.open(); !results.eof(); results.next())
-                found << ResultRecord{results.integer(QStringLiteral("player_id")),
-                                      results.integer(QStringLiteral("result_finish")),
-                                      results.integer(QStringLiteral("result_spent")),
-                                      results.real(QStringLiteral("result_won"))};
+                found << ResultRecord{
+                    results.integer(QStringLiteral("player_id")), results.integer(QStringLiteral("result_finish")),
+                    results.integer(QStringLiteral("result_spent")), results.real(QStringLiteral("result_won"))};
             QCOMPARE(found.size(), recorded.results.size());
             for (int index = 0; index < found.size(); ++index) {
                 const ResultRecord &result = recorded.results.at(index);
                 QCOMPARE(found.at(index).playerId, result.playerId);
                 QCOMPARE(found.at(index).spent, result.spent);
                 QCOMPARE(found.at(index).won, result.won);
-                Statistics &player = statistics[result.playerId];
+                PlayerSums &player = statistics[result.playerId];
                 ++player.played;
                 player.spent += result.spent;
                 player.won += result.won;
@@ -217,12 +215,12 @@ private slots:
         }
 
         // The statistics statement agrees with the sums of what the stations recorded.
-        Query view(database, PlayerStatisticsStatement());
+        Query view(database, Statistics::playerStatisticsStatement());
         int rows = 0;
         for (view.open(); !view.eof(); view.next(), ++rows) {
             const qint32 id = view.integer(QStringLiteral("player_id"));
             QVERIFY(statistics.contains(id));
-            const Statistics &player = statistics.value(id);
+            const PlayerSums &player = statistics.value(id);
             QCOMPARE(view.integer(QStringLiteral("played")), player.played);
             QCOMPARE(view.real(QStringLiteral("spent")), player.spent);
             QCOMPARE(view.real(QStringLiteral("won")), player.won);
@@ -238,8 +236,8 @@ private slots:
         QTest::addColumn<QString>("otherStation");
         QTest::addColumn<int>("endsAfterPauses");
         QTest::addColumn<QString>("firstName");
-        const QString update
-            = QStringLiteral("update player set player_firstname = 'Other' where player_nickname = 'Anna'");
+        const QString update =
+            QStringLiteral("update player set player_firstname = 'Other' where player_nickname = 'Anna'");
         const QString add = QStringLiteral("update or insert into player (player_nickname, player_firstname) "
                                            "values ('Bert', 'Other') matching (player_nickname)");
         QTest::newRow("changing the player, done after one pause") << update << 1 << "Mine";
@@ -254,11 +252,11 @@ private slots:
         QFETCH(QString, otherStation);
         QFETCH(int, endsAfterPauses);
         QFETCH(QString, firstName);
-        const QString nickname = otherStation.contains(QLatin1String("Bert")) ? QStringLiteral("Bert")
-                                                                               : QStringLiteral("Anna");
+        const QString nickname =
+            otherStation.contains(QLatin1String("Bert")) ? QStringLiteral("Bert") : QStringLiteral("Anna");
         Database mine(m_server->location(QStringLiteral("club")));
         Database other(m_server->location(QStringLiteral("club")));
-        PlayerRegister::SavePlayer(mine, RegisteredPlayer{QString(), QStringLiteral("Anna"), {}, {}, {}});
+        PlayerRegister(mine).save(RegisteredPlayer{QString(), QStringLiteral("Anna"), {}, {}, {}});
 
         auto otherTransaction = std::make_unique<Transaction>(other);
         Query(*otherTransaction, otherStation).execute();
@@ -310,11 +308,9 @@ private slots:
         Transaction otherTransaction(other);
         Query(otherTransaction, QStringLiteral("insert into player (player_nickname) values ('Cleo')")).execute();
         QVERIFY_THROWS_EXCEPTION(
-            DatabaseError,
-            PlayerRegister::SavePlayer(mine, RegisteredPlayer{QString(), QStringLiteral("Cleo"), {}, {}, {}}));
+            DatabaseError, PlayerRegister(mine).save(RegisteredPlayer{QString(), QStringLiteral("Cleo"), {}, {}, {}}));
         otherTransaction.commit();
-        PlayerRegister::SavePlayer(mine, RegisteredPlayer{QString(), QStringLiteral("Cleo"), QStringLiteral("Mine"),
-                                                          {}, {}});
+        PlayerRegister(mine).save(RegisteredPlayer{QString(), QStringLiteral("Cleo"), QStringLiteral("Mine"), {}, {}});
         Query players(mine, QStringLiteral("select count(*) as n, max(player_firstname) as first_name from player"));
         players.open();
         QCOMPARE(players.integer(QStringLiteral("n")), 1);
@@ -325,11 +321,11 @@ private slots:
     {
         Database mine(m_server->location(QStringLiteral("club")));
         Database other(m_server->location(QStringLiteral("club")));
-        TTournament tournament;
-        tournament.tournamentName = QStringLiteral("Friday");
-        const qint32 id = StoreTournament(mine, tournament, {ResultRecord{1, 1, 10, 20.0}});
-        QVERIFY(DeleteTournament(other, id));
-        QVERIFY(!DeleteTournament(mine, id));
+        TournamentRecord tournament;
+        tournament.name = QStringLiteral("Friday");
+        const qint32 id = ResultRecorder(mine).store(tournament, {ResultRecord{1, 1, 10, 20.0}});
+        QVERIFY(TournamentDeletion(other).deleteTournament(id));
+        QVERIFY(!TournamentDeletion(mine).deleteTournament(id));
         Query results(mine, QStringLiteral("select count(*) as n from result"));
         results.open();
         QCOMPARE(results.integer(QStringLiteral("n")), 0);

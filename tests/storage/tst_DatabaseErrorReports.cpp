@@ -1,6 +1,7 @@
 #include "storage/DatabaseError.h"
 #include "storage/DatabaseErrorReports.h"
 #include "storage/TestDatabase.h"
+#include "support/ScriptedPrompter.h"
 
 #include <QTest>
 
@@ -15,10 +16,11 @@ class TestDatabaseErrorReports : public QObject
 
 private:
     std::unique_ptr<TestDatabase> m_test;
+    ScriptedPrompter m_prompter;
 
 private slots:
     void initTestCase() { m_test = std::make_unique<TestDatabase>(); }
-    void init() { m_test->environment.prompter.clear(); }
+    void init() { m_prompter.clear(); }
     void cleanupTestCase() { m_test.reset(); }
 
     void failedOperationIsReported_data()
@@ -39,9 +41,9 @@ private slots:
     {
         QFETCH(DatabaseErrorReport, report);
         QFETCH(QStringList, texts);
-        ScriptedPrompter &prompter = m_test->environment.prompter;
+        ScriptedPrompter &prompter = m_prompter;
         bool stoppedAtTheError = true;
-        const bool done = RunDatabaseOperation(prompter, report, [&] {
+        const bool done = runDatabaseOperation(prompter, report, [&] {
             Query(m_test->database, "select * from nosuchtable").open();
             stoppedAtTheError = false;
         });
@@ -54,8 +56,8 @@ private slots:
 
     void successfulOperationShowsNothing()
     {
-        ScriptedPrompter &prompter = m_test->environment.prompter;
-        QVERIFY(RunDatabaseOperation(prompter, DatabaseErrorReport::ClassAndMessage,
+        ScriptedPrompter &prompter = m_prompter;
+        QVERIFY(runDatabaseOperation(prompter, DatabaseErrorReport::ClassAndMessage,
                                      [this] { Query(m_test->database, "select * from player").open(); }));
         QVERIFY(prompter.shown.isEmpty());
     }

@@ -1,8 +1,8 @@
 #include "storage/DatabaseSettings.h"
-#include "support/TestEnvironment.h"
 
 #include <QDir>
 #include <QFile>
+#include <QTemporaryDir>
 #include <QTest>
 
 // Where the database lies, who connects to it and where the password comes from.
@@ -11,6 +11,17 @@ class TestDatabaseSettings : public QObject
     Q_OBJECT
 
 private:
+    // A program folder of its own: the settings beside the program, the database in its Data folder.
+    struct ProgramFiles
+    {
+        ProgramFiles() { QDir(folder.path()).mkpath(QStringLiteral("Data")); }
+        QString path() const { return folder.path() + QLatin1Char('/'); }
+        QString dataFolder() const { return path() + QStringLiteral("Data/"); }
+        QString settingsFolder() const { return path(); }
+
+        QTemporaryDir folder;
+    };
+
     static void writeFile(const QString &fileName, const QByteArray &content)
     {
         QFile file(fileName);
@@ -46,12 +57,12 @@ private slots:
         QFETCH(QByteArray, environment);
         QFETCH(QByteArray, iniFile);
         QFETCH(QString, password);
-        TestEnvironment test(TestEnvironment::NoDatabase);
+        ProgramFiles test;
         if (!environment.isNull())
             qputenv("R5_DATABASE_PASSWORD", environment);
         if (!iniFile.isNull())
-            writeFile(test.services.folder.path() + "r5VedevEdudu.ini", iniFile);
-        QCOMPARE(DatabaseSettings::password(test.services.folder), password);
+            writeFile(test.path() + "r5VedevEdudu.ini", iniFile);
+        QCOMPARE(DatabaseSettings::password(test.settingsFolder()), password);
     }
 
     void location_data()
@@ -61,18 +72,22 @@ private slots:
         QTest::addColumn<QString>("database");
         QTest::addColumn<QString>("user");
         QTest::addColumn<QByteArray>("connectionString");
-        QTest::newRow("no ini file: the embedded file")
-            << QByteArray() << "" << "<data>R5BTDB.FDB" << "SYSDBA" << QByteArray("<data>R5BTDB.FDB");
+        QTest::newRow("no ini file: the embedded file") << QByteArray() << ""
+                                                        << "<data>R5BTDB.FDB"
+                                                        << "SYSDBA" << QByteArray("<data>R5BTDB.FDB");
         QTest::newRow("database and user without server change nothing")
-            << QByteArray("[Database]\nDatabase=club\nuser=clubuser\n") << "" << "<data>R5BTDB.FDB" << "SYSDBA"
-            << QByteArray("<data>R5BTDB.FDB");
+            << QByteArray("[Database]\nDatabase=club\nuser=clubuser\n") << ""
+            << "<data>R5BTDB.FDB"
+            << "SYSDBA" << QByteArray("<data>R5BTDB.FDB");
         QTest::newRow("server with port, path and user")
             << QByteArray("[Database]\r\nserver = bar.local/3051\r\ndatabase=\"/srv/firebird/club.fdb\"\r\n"
                           "user=clubuser\r\npassword=secret\r\n")
-            << "bar.local/3051" << "/srv/firebird/club.fdb" << "clubuser"
-            << QByteArray("bar.local/3051:/srv/firebird/club.fdb");
+            << "bar.local/3051"
+            << "/srv/firebird/club.fdb"
+            << "clubuser" << QByteArray("bar.local/3051:/srv/firebird/club.fdb");
         QTest::newRow("server and alias, user left out")
-            << QByteArray("[DATABASE]\nSERVER=192.168.1.20\nDATABASE=club\n") << "192.168.1.20" << "club"
+            << QByteArray("[DATABASE]\nSERVER=192.168.1.20\nDATABASE=club\n") << "192.168.1.20"
+            << "club"
             << "SYSDBA" << QByteArray("192.168.1.20:club");
     }
 
@@ -83,15 +98,15 @@ private slots:
         QFETCH(QString, database);
         QFETCH(QString, user);
         QFETCH(QByteArray, connectionString);
-        TestEnvironment test(TestEnvironment::NoDatabase);
+        ProgramFiles test;
         if (!iniFile.isNull())
-            writeFile(test.services.folder.path() + "r5VedevEdudu.ini", iniFile);
+            writeFile(test.path() + "r5VedevEdudu.ini", iniFile);
         qputenv("R5_DATABASE_PASSWORD", "fromenv");
-        const QString dataFolder = test.services.folder.dataFolder();
+        const QString dataFolder = test.dataFolder();
         database.replace("<data>", dataFolder);
         connectionString.replace("<data>", QFile::encodeName(dataFolder));
 
-        const DatabaseLocation location = DatabaseSettings::location(test.services.folder);
+        const DatabaseLocation location = DatabaseSettings::location(test.dataFolder(), test.settingsFolder());
         QCOMPARE(location.server, server);
         QCOMPARE(location.isServer(), !server.isEmpty());
         QCOMPARE(location.database, database);
@@ -108,15 +123,23 @@ private slots:
         QTest::addColumn<QString>("problem");
         const QString notAHost = QStringLiteral("The [Database] setting server=%1 is not a host name or address, "
                                                 "optionally followed by /port");
-        QTest::newRow("port after a colon") << "bar:3050" << "club" << notAHost.arg("bar:3050");
-        QTest::newRow("port out of range") << "bar/70000" << "club" << notAHost.arg("bar/70000");
-        QTest::newRow("a second host") << "bar/3050/x" << "club" << notAHost.arg("bar/3050/x");
-        QTest::newRow("blank inside") << "bar local" << "club" << notAHost.arg("bar local");
-        QTest::newRow("protocol prefix") << "inet://bar" << "club" << notAHost.arg("inet://bar");
-        QTest::newRow("no database") << "bar" << "  "
+        QTest::newRow("port after a colon") << "bar:3050"
+                                            << "club" << notAHost.arg("bar:3050");
+        QTest::newRow("port out of range") << "bar/70000"
+                                           << "club" << notAHost.arg("bar/70000");
+        QTest::newRow("a second host") << "bar/3050/x"
+                                       << "club" << notAHost.arg("bar/3050/x");
+        QTest::newRow("blank inside") << "bar local"
+                                      << "club" << notAHost.arg("bar local");
+        QTest::newRow("protocol prefix") << "inet://bar"
+                                         << "club" << notAHost.arg("inet://bar");
+        QTest::newRow("no database") << "bar"
+                                     << "  "
                                      << "The [Database] settings name the server bar but no database on it (database=)";
         QTest::newRow("control character in the database")
-            << "bar" << "club\nx" << "The [Database] setting database= holds control characters";
+            << "bar"
+            << "club\nx"
+            << "The [Database] setting database= holds control characters";
     }
 
     void serverSettingThatCouldChangeTheConnectionIsRefused()
@@ -131,16 +154,17 @@ private slots:
 
     void databaseFileIsInTheDataFolder()
     {
-        TestEnvironment test(TestEnvironment::NoDatabase);
-        QCOMPARE(DatabaseSettings::filePath(test.services.folder), test.services.folder.path() + "Data/R5BTDB.FDB");
+        ProgramFiles test;
+        QCOMPARE(DatabaseSettings::filePath(test.dataFolder()), test.path() + "Data/R5BTDB.FDB");
     }
 
     void existingFileIsFoundWithoutRegardToCase()
     {
-        TestEnvironment test(TestEnvironment::NoDatabase);
-        QVERIFY(QDir(test.folder.path()).mkdir("data"));
-        writeFile(test.services.folder.path() + "data/r5btdb.fdb", "x");
-        QCOMPARE(DatabaseSettings::filePath(test.services.folder), test.services.folder.path() + "data/r5btdb.fdb");
+        QTemporaryDir folder;
+        const QString dataFolder = folder.path() + QStringLiteral("/data/");
+        QVERIFY(QDir(folder.path()).mkdir("data"));
+        writeFile(dataFolder + "r5btdb.fdb", "x");
+        QCOMPARE(DatabaseSettings::filePath(dataFolder), dataFolder + "r5btdb.fdb");
     }
 };
 

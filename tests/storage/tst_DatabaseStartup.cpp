@@ -2,10 +2,12 @@
 #include "storage/DatabaseSettings.h"
 #include "storage/DatabaseStartup.h"
 #include "storage/Query.h"
-#include "support/TestEnvironment.h"
+#include "support/ScriptedPrompter.h"
 
+#include <QDir>
 #include <QFile>
 #include <QRandomGenerator>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <memory>
@@ -18,18 +20,20 @@ class TestDatabaseStartup : public QObject
     Q_OBJECT
 
 private:
-    std::unique_ptr<TestEnvironment> m_environment;
+    // A program folder with an empty data folder, as before the first run.
+    std::unique_ptr<QTemporaryDir> m_folder;
+    std::unique_ptr<ScriptedPrompter> m_prompter;
     QList<std::chrono::milliseconds> m_pauses;
 
-    QString databaseFile() const { return DatabaseSettings::filePath(m_environment->services.folder); }
+    QString dataFolder() const { return m_folder->path() + QStringLiteral("/Data/"); }
+    QString databaseFile() const { return DatabaseSettings::filePath(dataFolder()); }
     std::unique_ptr<Database> programDatabase() const
     {
         return std::make_unique<Database>(databaseFile(), DatabaseSettings::user(), QStringLiteral("pondwater"));
     }
     bool connect(Database &database)
     {
-        return ConnectDatabase(database, m_environment->prompter,
-                               [this](std::chrono::milliseconds pause) { m_pauses << pause; });
+        return connectDatabase(database, *m_prompter, [this](std::chrono::milliseconds pause) { m_pauses << pause; });
     }
 
     static const QString firstRunMessage;
@@ -37,14 +41,17 @@ private:
 private slots:
     void init()
     {
-        m_environment = std::make_unique<TestEnvironment>(TestEnvironment::NoDatabase);
+        m_folder = std::make_unique<QTemporaryDir>();
+        QVERIFY(QDir(m_folder->path()).mkpath(QStringLiteral("Data")));
+        m_prompter = std::make_unique<ScriptedPrompter>();
         m_pauses.clear();
     }
 
     void cleanup()
     {
-        QVERIFY(m_environment->prompter.unexpected.isEmpty());
-        m_environment.reset();
+        QVERIFY(m_prompter->unexpected.isEmpty());
+        m_prompter.reset();
+        m_folder.reset();
     }
 
     void firstRunCreatesTheDatabase()
@@ -52,8 +59,8 @@ private slots:
         auto database = programDatabase();
         QVERIFY(connect(*database));
         QVERIFY(database->isConnected());
-        QCOMPARE(m_environment->prompter.texts(), QStringList{firstRunMessage});
-        QCOMPARE(m_environment->prompter.shown.first().kind, ScriptedPrompter::Kind::Information);
+        QCOMPARE(m_prompter->texts(), QStringList{firstRunMessage});
+        QCOMPARE(m_prompter->shown.first().kind, ScriptedPrompter::Kind::Information);
         QCOMPARE(m_pauses, QList<std::chrono::milliseconds>{200ms});
         QVERIFY(databaseFile().endsWith(QStringLiteral("/Data/R5BTDB.FDB")));
 
@@ -71,12 +78,12 @@ private slots:
                 .addText(QStringLiteral("Ann"))
                 .execute();
         }
-        m_environment->prompter.clear();
+        m_prompter->clear();
         m_pauses.clear();
 
         auto database = programDatabase();
         QVERIFY(connect(*database));
-        QVERIFY(m_environment->prompter.shown.isEmpty());
+        QVERIFY(m_prompter->shown.isEmpty());
         QVERIFY(m_pauses.isEmpty());
         Query players(*database, QStringLiteral("select player_nickname from player"));
         players.open();
@@ -97,7 +104,7 @@ private slots:
         auto database = programDatabase();
         QVERIFY(!connect(*database));
         QVERIFY(!database->isConnected());
-        QCOMPARE(m_environment->prompter.texts(), QStringList{firstRunMessage});
+        QCOMPARE(m_prompter->texts(), QStringList{firstRunMessage});
         QCOMPARE(m_pauses, QList<std::chrono::milliseconds>{200ms});
         QVERIFY(file.open(QIODevice::ReadOnly));
         QCOMPARE(file.readAll(), garbage);
@@ -105,10 +112,10 @@ private slots:
 
     void failedCreationIsSilentAndNotRetried()
     {
-        Database database(m_environment->folder.path() + QStringLiteral("/missing folder/R5BTDB.FDB"),
-                          DatabaseSettings::user(), QStringLiteral("pondwater"));
+        Database database(m_folder->path() + QStringLiteral("/missing folder/R5BTDB.FDB"), DatabaseSettings::user(),
+                          QStringLiteral("pondwater"));
         QVERIFY(!connect(database));
-        QCOMPARE(m_environment->prompter.texts(), QStringList{firstRunMessage});
+        QCOMPARE(m_prompter->texts(), QStringList{firstRunMessage});
         QVERIFY(m_pauses.isEmpty());
     }
 
@@ -122,7 +129,7 @@ private slots:
             auto database = programDatabase();
             QVERIFY(!connect(*database));
         }
-        QCOMPARE(m_environment->prompter.texts(), QStringList({firstRunMessage, firstRunMessage}));
+        QCOMPARE(m_prompter->texts(), QStringList({firstRunMessage, firstRunMessage}));
     }
 
     void embeddedEngineGetsAPrivateLockFolder()
@@ -136,8 +143,8 @@ private slots:
     }
 };
 
-const QString TestDatabaseStartup::firstRunMessage
-    = QStringLiteral("r5VedevEdudu is started for the first time and will now register the Database DLL");
+const QString TestDatabaseStartup::firstRunMessage =
+    QStringLiteral("r5VedevEdudu is started for the first time and will now register the Database DLL");
 
 QTEST_GUILESS_MAIN(TestDatabaseStartup)
 #include "tst_DatabaseStartup.moc"

@@ -1,7 +1,7 @@
 #include "storage/DatabaseError.h"
 #include "storage/TestDatabase.h"
 
-#include "app/DateTime.h"
+#include "core/text/DateTime.h"
 
 #include <QLocale>
 #include <QTest>
@@ -28,9 +28,8 @@ private:
 
     void addResult(int tournamentId, int playerId, double won)
     {
-        Query insert(database(),
-                     QStringLiteral("insert into result (tournament_id, player_id, result_finish, "
-                                    "result_spent, result_won) values (?, ?, 0, 10, ?)"));
+        Query insert(database(), QStringLiteral("insert into result (tournament_id, player_id, result_finish, "
+                                                "result_spent, result_won) values (?, ?, 0, 10, ?)"));
         insert.addInteger(tournamentId).addInteger(playerId).addDouble(won);
         insert.execute();
     }
@@ -42,16 +41,14 @@ private slots:
 
     void createMakesDialectOneWindows1252DatabaseWithFourTables()
     {
-        Query database_(database(),
-                        QStringLiteral("select mon$sql_dialect as dialect, rdb$character_set_name as "
-                                       "charset from mon$database, rdb$database"));
+        Query database_(database(), QStringLiteral("select mon$sql_dialect as dialect, rdb$character_set_name as "
+                                                   "charset from mon$database, rdb$database"));
         database_.open();
         QCOMPARE(database_.integer(QStringLiteral("dialect")), 1);
         QCOMPARE(database_.text(QStringLiteral("charset")), QStringLiteral("WIN1252"));
 
-        Query tables(database(),
-                     QStringLiteral("select rdb$relation_name as name from rdb$relations where "
-                                    "rdb$system_flag = 0 order by rdb$relation_name"));
+        Query tables(database(), QStringLiteral("select rdb$relation_name as name from rdb$relations where "
+                                                "rdb$system_flag = 0 order by rdb$relation_name"));
         QStringList names;
         for (tables.open(); !tables.eof(); tables.next())
             names << tables.text(QStringLiteral("name"));
@@ -143,10 +140,9 @@ private slots:
     {
         const double start = DateTime::fromQDateTime(QDateTime(QDate(2026, 3, 1), QTime(19, 30, 15)));
         const double end = start + 3.5 / 24.0;
-        Query insert(database(),
-                     QStringLiteral("insert into tournament (tournament_name, tournament_players, "
-                                    "tournament_buyin, tournament_pricetotal, tournament_start, "
-                                    "tournament_end) values (?, ?, ?, ?, ?, ?)"));
+        Query insert(database(), QStringLiteral("insert into tournament (tournament_name, tournament_players, "
+                                                "tournament_buyin, tournament_pricetotal, tournament_start, "
+                                                "tournament_end) values (?, ?, ?, ?, ?, ?)"));
         insert.addText(QStringLiteral("Friday")).addInteger(9).addInteger(-20).addInteger(2147483647);
         insert.addDateTime(start).addDateTime(end).execute();
 
@@ -164,9 +160,8 @@ private slots:
     void dateTimesReadAsTextInTheUsersFormat()
     {
         const QDateTime evening(QDate(2026, 3, 1), QTime(19, 30, 15));
-        Query query(database(),
-                    QStringLiteral("select cast(? as date) as evening, cast(? as date) as midnight "
-                                   "from rdb$database"));
+        Query query(database(), QStringLiteral("select cast(? as date) as evening, cast(? as date) as midnight "
+                                               "from rdb$database"));
         query.addDateTime(DateTime::fromQDateTime(evening))
             .addDateTime(DateTime::fromQDateTime(evening.date().startOfDay()));
         query.open();
@@ -352,8 +347,8 @@ private slots:
 
     void statementFailsWhenConnectionCannotOpen()
     {
-        Database missing(m_test->environment.folder.path() + QStringLiteral("/nowhere/R5BTDB.FDB"),
-                         DatabaseSettings::user(), QStringLiteral("pondwater"));
+        Database missing(m_test->folder.path() + QStringLiteral("/nowhere/R5BTDB.FDB"), DatabaseSettings::user(),
+                         QStringLiteral("pondwater"));
         Query query(missing, QStringLiteral("select * from player"));
         QVERIFY_THROWS_EXCEPTION(DatabaseError, query.open());
         QVERIFY(!missing.isConnected());

@@ -1,7 +1,7 @@
-#include "players/PlayerRegister.h"
 #include "storage/Database.h"
 #include "storage/DatabaseError.h"
 #include "storage/DatabaseStartup.h"
+#include "storage/PlayerRegister.h"
 #include "storage/ProgramSchema.h"
 #include "storage/ProgramTableLayout.h"
 #include "storage/Query.h"
@@ -74,10 +74,10 @@ private slots:
         QCOMPARE(programTableProblems(first), QStringList());
         QVERIFY(m_pauses.isEmpty());
 
-        PlayerRegister::SavePlayer(first, RegisteredPlayer{QString(), QStringLiteral("Zoë"), QStringLiteral("Café"),
-                                                          QStringLiteral("O'Brien"), QStringLiteral("z@example.org")});
+        PlayerRegister(first).save(RegisteredPlayer{QString(), QStringLiteral("Zoë"), QStringLiteral("Café"),
+                                                    QStringLiteral("O'Brien"), QStringLiteral("z@example.org")});
         QStringList stored;
-        PlayerRegister::ReadAllPlayers(first, [&](const RegisteredPlayer &player) {
+        PlayerRegister(first).readAll([&](const RegisteredPlayer &player) {
             stored << player.id << player.nickname << player.firstName << player.lastName;
         });
         QCOMPARE(stored, (QStringList{"1", "Zoë", "Café", "O'Brien"}));
@@ -96,16 +96,16 @@ private slots:
         Database database(m_server->location(newDatabase()));
         open(database);
         Query(database, QStringLiteral("insert into player (player_nickname) values ('Anna')")).execute();
-        QVERIFY_THROWS_EXCEPTION(DatabaseError,
-                                 Query(database, QStringLiteral("insert into player (player_nickname) values ('Anna')"))
-                                     .execute());
+        QVERIFY_THROWS_EXCEPTION(
+            DatabaseError,
+            Query(database, QStringLiteral("insert into player (player_nickname) values ('Anna')")).execute());
     }
 
     void startupOfAStationMakesTheTablesWithoutFirstRunMessage()
     {
         ScriptedPrompter prompter;
         Database database(m_server->location(newDatabase()));
-        QVERIFY(ConnectDatabase(database, prompter, [](std::chrono::milliseconds) {}));
+        QVERIFY(connectDatabase(database, prompter, [](std::chrono::milliseconds) {}));
         QVERIFY(database.isConnected());
         QCOMPARE(programTableProblems(database), QStringList());
         QVERIFY(prompter.shown.isEmpty());
@@ -117,26 +117,32 @@ private slots:
         QTest::addColumn<QString>("replacement");
         QTest::addColumn<QString>("problem");
         QTest::newRow("tables of something else only")
-            << "" << "CREATE TABLE MEMBER (MEMBER_ID INTEGER)"
+            << ""
+            << "CREATE TABLE MEMBER (MEMBER_ID INTEGER)"
             << "table PLAYER is missing; table TOURNAMENT is missing; table RESULT is missing; "
                "table CHIPVALUE is missing.";
-        QTest::newRow("a table missing") << "CREATE TABLE CHIPVALUE" << "CREATE TABLE OLD_CHIPVALUE"
+        QTest::newRow("a table missing") << "CREATE TABLE CHIPVALUE"
+                                         << "CREATE TABLE OLD_CHIPVALUE"
                                          << "table CHIPVALUE is missing.";
-        QTest::newRow("a column missing") << " PLAYER_EMAIL VARCHAR(255))" << " PLAYER_MAIL VARCHAR(255))"
+        QTest::newRow("a column missing") << " PLAYER_EMAIL VARCHAR(255))"
+                                          << " PLAYER_MAIL VARCHAR(255))"
                                           << "column PLAYER.PLAYER_EMAIL is missing.";
-        QTest::newRow("text where numbers go")
-            << " RESULT_SPENT INTEGER," << " RESULT_SPENT VARCHAR(20),"
-            << "column RESULT.RESULT_SPENT holds text, not whole numbers.";
-        QTest::newRow("money without cents")
-            << " RESULT_WON DOUBLE PRECISION)" << " RESULT_WON INTEGER)"
-            << "column RESULT.RESULT_WON holds whole numbers, not amounts with cents.";
+        QTest::newRow("text where numbers go") << " RESULT_SPENT INTEGER,"
+                                               << " RESULT_SPENT VARCHAR(20),"
+                                               << "column RESULT.RESULT_SPENT holds text, not whole numbers.";
+        QTest::newRow("money without cents") << " RESULT_WON DOUBLE PRECISION)"
+                                             << " RESULT_WON INTEGER)"
+                                             << "column RESULT.RESULT_WON holds whole numbers, not amounts with cents.";
         QTest::newRow("text where dates go")
-            << " TOURNAMENT_END DATE)" << " TOURNAMENT_END VARCHAR(30))"
+            << " TOURNAMENT_END DATE)"
+            << " TOURNAMENT_END VARCHAR(30))"
             << "column TOURNAMENT.TOURNAMENT_END holds text, not dates with their time of day.";
-        QTest::newRow("text too short") << " PLAYER_NICKNAME VARCHAR(100)," << " PLAYER_NICKNAME VARCHAR(20),"
+        QTest::newRow("text too short") << " PLAYER_NICKNAME VARCHAR(100),"
+                                        << " PLAYER_NICKNAME VARCHAR(20),"
                                         << "column PLAYER.PLAYER_NICKNAME holds 20 characters, fewer than 100.";
         QTest::newRow("text without character set")
-            << " CHIPVALUE_TEXT VARCHAR(100)," << " CHIPVALUE_TEXT VARCHAR(100) CHARACTER SET NONE,"
+            << " CHIPVALUE_TEXT VARCHAR(100),"
+            << " CHIPVALUE_TEXT VARCHAR(100) CHARACTER SET NONE,"
             << "column CHIPVALUE.CHIPVALUE_TEXT holds text in the character set NONE, not WIN1252.";
         QTest::newRow("ids the database does not give")
             << " TOURNAMENT_ID INTEGER GENERATED BY DEFAULT AS IDENTITY NOT NULL PRIMARY KEY,"
@@ -192,9 +198,10 @@ private slots:
         QFETCH(QString, reason);
         const QString name = newDatabase(characterSet, dialect);
         Database database(m_server->location(name));
-        QCOMPARE(openingError(database), QStringLiteral("The database %1 on the server %2 ")
-                                                 .arg(m_server->databasePath(name), m_server->address())
-                                             + reason);
+        QCOMPARE(
+            openingError(database),
+            QStringLiteral("The database %1 on the server %2 ").arg(m_server->databasePath(name), m_server->address())
+                + reason);
         QCOMPARE(count(database, QStringLiteral("select count(*) as n from rdb$relations "
                                                 "where coalesce(rdb$system_flag, 0) = 0")),
                  0);
@@ -215,18 +222,23 @@ private slots:
                    .arg(closedPort)
             << int(DatabaseError::Kind::ConnectionFailed);
         QTest::newRow("wrong password")
-            << "" << "club" << "not-the-password"
+            << ""
+            << "club"
+            << "not-the-password"
             << "The database server %1 did not accept the user R5TEST with the password given."
             << int(DatabaseError::Kind::LoginRejected);
         QTest::newRow("no such database")
-            << "" << "missing" << FirebirdTestServer::password
+            << ""
+            << "missing" << FirebirdTestServer::password
             << "The database server %1 could not open the database %2: " << int(DatabaseError::Kind::Other);
         QTest::newRow("port given with a colon")
-            << "127.0.0.1:3050" << "club" << FirebirdTestServer::password
+            << "127.0.0.1:3050"
+            << "club" << FirebirdTestServer::password
             << "The [Database] setting server=127.0.0.1:3050 is not a host name or address, optionally followed by "
                "/port"
             << int(DatabaseError::Kind::Other);
-        QTest::newRow("no database named") << "" << "" << FirebirdTestServer::password
+        QTest::newRow("no database named") << ""
+                                           << "" << FirebirdTestServer::password
                                            << "The [Database] settings name the server %1 but no database on it "
                                               "(database=)"
                                            << int(DatabaseError::Kind::Other);
@@ -260,8 +272,11 @@ private slots:
         QVERIFY(!connection.isConnected());
 
         ScriptedPrompter prompter;
-        QVERIFY(!ConnectDatabase(connection, prompter, [](std::chrono::milliseconds) {}));
-        QVERIFY(prompter.shown.isEmpty());
+        QVERIFY(!connectDatabase(connection, prompter, [](std::chrono::milliseconds) {}));
+        // Once, at start: the server and the reason, and never the password.
+        QCOMPARE(prompter.shown.size(), 1);
+        QVERIFY2(prompter.texts().first().startsWith(message), qPrintable(prompter.texts().first()));
+        QVERIFY(!prompter.texts().first().contains(password));
     }
 };
 

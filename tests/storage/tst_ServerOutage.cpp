@@ -1,10 +1,12 @@
-#include "players/PlayerRegister.h"
-#include "prizes/TournamentRecord.h"
 #include "storage/Database.h"
 #include "storage/DatabaseError.h"
+#include "storage/DatabaseErrorReports.h"
+#include "storage/PlayerRegister.h"
 #include "storage/Query.h"
+#include "storage/ResultRecorder.h"
 #include "storage/ServerTables.h"
 #include "support/FirebirdTestServer.h"
+#include "support/ScriptedPrompter.h"
 
 #include <QTest>
 
@@ -36,15 +38,15 @@ private:
         return query.integer(QStringLiteral("n"));
     }
 
-    static TTournament friday()
+    static TournamentRecord friday()
     {
-        TTournament tournament;
-        tournament.tournamentName = QStringLiteral("Friday");
-        tournament.tournamentPlayers = 3;
-        tournament.tournamentBuyIn = 10;
-        tournament.tournamentPriceTotal = 30;
-        tournament.tournamentStart = 46082.8;
-        tournament.tournamentEnd = 46082.9;
+        TournamentRecord tournament;
+        tournament.name = QStringLiteral("Friday");
+        tournament.players = 3;
+        tournament.buyIn = 10;
+        tournament.prizeTotal = 30;
+        tournament.start = 46082.8;
+        tournament.end = 46082.9;
         return tournament;
     }
 
@@ -107,7 +109,7 @@ private slots:
         bool lost = false;
         std::thread writer([&] {
             try {
-                StoreTournament(*m_station, friday(), fridayResults());
+                ResultRecorder(*m_station).store(friday(), fridayResults());
             } catch (const DatabaseError &error) {
                 failure = error.message();
                 lost = error.isConnectionLost();
@@ -131,7 +133,7 @@ private slots:
         QCOMPARE(count(QStringLiteral("tournament")), 0);
         QCOMPARE(count(QStringLiteral("result")), 0);
 
-        const qint32 id = StoreTournament(*m_station, friday(), fridayResults());
+        const qint32 id = ResultRecorder(*m_station).store(friday(), fridayResults());
         QCOMPARE(count(QStringLiteral("tournament")), 1);
         QCOMPARE(count(QStringLiteral("result")), 3);
         Query stored(*m_station, QStringLiteral("select count(*) as n from result where tournament_id = ?"));
@@ -141,31 +143,35 @@ private slots:
 
     void nextStepAfterARestartConnectsAnew()
     {
-        PlayerRegister::SavePlayer(*m_station, RegisteredPlayer{QString(), QStringLiteral("Anna"), {}, {}, {}});
+        PlayerRegister(*m_station).save(RegisteredPlayer{QString(), QStringLiteral("Anna"), {}, {}, {}});
         m_server->kill();
         QVERIFY2(m_server->start(), qPrintable(m_server->errorString()));
         QVERIFY(m_station->isConnected());
-        PlayerRegister::SavePlayer(*m_station, RegisteredPlayer{QString(), QStringLiteral("Bert"), {}, {}, {}});
+        PlayerRegister(*m_station).save(RegisteredPlayer{QString(), QStringLiteral("Bert"), {}, {}, {}});
         QCOMPARE(count(QStringLiteral("player")), 2);
     }
 
     void stepWhileTheServerIsDownSaysSoAndTheNextOneWorks()
     {
-        PlayerRegister::SavePlayer(*m_station, RegisteredPlayer{QString(), QStringLiteral("Anna"), {}, {}, {}});
+        PlayerRegister(*m_station).save(RegisteredPlayer{QString(), QStringLiteral("Anna"), {}, {}, {}});
         m_server->kill();
         try {
-            PlayerRegister::SavePlayer(*m_station, RegisteredPlayer{QString(), QStringLiteral("Bert"), {}, {}, {}});
+            PlayerRegister(*m_station).save(RegisteredPlayer{QString(), QStringLiteral("Bert"), {}, {}, {}});
             QFAIL("saved without a server");
         } catch (const DatabaseError &error) {
             QCOMPARE(error.message(), QStringLiteral("The database server %1 cannot be reached: no connection could be "
                                                      "made (refused or not answered).")
                                           .arg(m_server->address()));
             QVERIFY(error.isConnectionLost());
+            // Where a failure would blame the installation, a lost server is named instead.
+            ScriptedPrompter prompter;
+            reportDatabaseError(prompter, DatabaseErrorReport::DatabaseProblem, error);
+            QCOMPARE(prompter.texts(), QStringList{error.message()});
         }
         QVERIFY(!m_station->isConnected());
 
         QVERIFY2(m_server->start(), qPrintable(m_server->errorString()));
-        PlayerRegister::SavePlayer(*m_station, RegisteredPlayer{QString(), QStringLiteral("Bert"), {}, {}, {}});
+        PlayerRegister(*m_station).save(RegisteredPlayer{QString(), QStringLiteral("Bert"), {}, {}, {}});
         QCOMPARE(count(QStringLiteral("player")), 2);
     }
 };

@@ -22,15 +22,13 @@ private:
     // Inserts a tournament with two results in the transaction; returns the tournament's id.
     static qint32 recordTournament(Transaction &transaction, const QString &name)
     {
-        Query tournament(transaction,
-                         QStringLiteral("insert into tournament (tournament_name, tournament_players) "
-                                        "values (?, ?) returning tournament_id"));
+        Query tournament(transaction, QStringLiteral("insert into tournament (tournament_name, tournament_players) "
+                                                     "values (?, ?) returning tournament_id"));
         tournament.addText(name).addInteger(2).execute();
         const qint32 id = tournament.integer(QStringLiteral("Tournament_Id"));
         for (qint32 place : {1, 2}) {
-            Query result(transaction,
-                         QStringLiteral("insert into result (tournament_id, player_id, result_finish, "
-                                        "result_spent, result_won) values (?, ?, ?, 10, 0)"));
+            Query result(transaction, QStringLiteral("insert into result (tournament_id, player_id, result_finish, "
+                                                     "result_spent, result_won) values (?, ?, ?, 10, 0)"));
             result.addInteger(id).addInteger(place).addInteger(place).execute();
         }
         return id;

@@ -119,8 +119,8 @@ bool FirebirdTestServer::prepare()
         return false;
     }
     if (!QFileInfo::exists(serverProgram) || !QFileInfo::exists(securityScript)) {
-        m_error = QStringLiteral("%1 or %2 is missing: is firebird3.0-server installed?").arg(serverProgram,
-                                                                                               securityScript);
+        m_error =
+            QStringLiteral("%1 or %2 is missing: is firebird3.0-server installed?").arg(serverProgram, securityScript);
         return false;
     }
     m_port = freeLoopbackPort();
@@ -149,9 +149,8 @@ bool FirebirdTestServer::prepare()
                                          .arg(m_port)
                                          .arg(securityDatabase, m_folder.path() + QStringLiteral("/databases"))
                                          .toUtf8();
-    const QByteArray aliases = QStringLiteral("security.db = %1\n{\n    RemoteAccess = false\n}\n")
-                                   .arg(securityDatabase)
-                                   .toUtf8();
+    const QByteArray aliases =
+        QStringLiteral("security.db = %1\n{\n    RemoteAccess = false\n}\n").arg(securityDatabase).toUtf8();
     if (!writeFile(root + QStringLiteral("/firebird.conf"), configuration)
         || !writeFile(root + QStringLiteral("/databases.conf"), aliases)) {
         m_error = QStringLiteral("cannot write the server's configuration in %1").arg(root);
@@ -236,8 +235,12 @@ bool FirebirdTestServer::createDatabase(const QString &name, const QString &char
 
 bool FirebirdTestServer::runSql(const QString &name, const QByteArray &script)
 {
-    const QStringList arguments{QStringLiteral("-q"), QStringLiteral("-b"), QStringLiteral("-user"), adminUser,
-                                QStringLiteral("-password"), adminPassword,
+    const QStringList arguments{QStringLiteral("-q"),
+                                QStringLiteral("-b"),
+                                QStringLiteral("-user"),
+                                adminUser,
+                                QStringLiteral("-password"),
+                                adminPassword,
                                 address() + QLatin1Char(':') + databasePath(name)};
     return runIsql(arguments, script, clientEnvironment());
 }

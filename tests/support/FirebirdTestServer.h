@@ -42,8 +42,7 @@ public:
 
     // Makes an empty database as the server's administrator with isql-fb and lets the test user
     // create tables in it, as a club's administrator does.
-    bool createDatabase(const QString &name, const QString &characterSet = QStringLiteral("WIN1252"),
-                        int dialect = 1);
+    bool createDatabase(const QString &name, const QString &characterSet = QStringLiteral("WIN1252"), int dialect = 1);
     // Runs an isql-fb script on that database as the administrator; false, with errorString(),
     // when a statement fails.
     bool runSql(const QString &name, const QByteArray &script);

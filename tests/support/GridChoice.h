@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/StringGrid.h"
+#include "gui/widgets/GridView.h"
 
 #include <QTest>
 
@@ -9,7 +9,7 @@ namespace GridChoice {
 
 // Shows the grid's window and gives the grid the keyboard focus without choosing a row. Unless the
 // program has set a current cell before, Qt makes the first row current, but shows nothing selected.
-inline void focusWithoutChoosing(StringGrid &grid)
+inline void focusWithoutChoosing(GridView &grid)
 {
     QWidget *window = grid.window();
     window->show();
@@ -18,15 +18,21 @@ inline void focusWithoutChoosing(StringGrid &grid)
     grid.clearFocus();
     grid.setFocus(Qt::TabFocusReason);
     QVERIFY(grid.hasFocus());
-    QCOMPARE(grid.selectedRow(), 0);
+    QCOMPARE(grid.selectedRow(), -1);
 }
 
-// A mouse click on the first cell of a data row (1 for the first).
-inline void clickRow(StringGrid &grid, int row)
+// A mouse click on the first cell of a row (0 for the first).
+inline void clickRow(GridView &grid, int row)
 {
-    const QRect cell = grid.visualRect(grid.model()->index(row - 1, 0));
+    const QRect cell = grid.visualRect(grid.model()->index(row, 0));
     QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, cell.center());
     QCOMPARE(grid.selectedRow(), row);
+}
+
+// The text of a cell as the grid shows it.
+inline QString cell(const GridView &grid, int row, int column)
+{
+    return grid.model()->index(row, column).data().toString();
 }
 
 } // namespace GridChoice

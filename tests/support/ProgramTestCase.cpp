@@ -1,11 +1,16 @@
 #include "support/ProgramTestCase.h"
 
+#include "gui/MainWindow.h"
+
+#include <QAbstractButton>
 #include <QTest>
 
 void ProgramTestCase::startProgram()
 {
     m_env = std::make_unique<TestEnvironment>();
-    m_windows = std::make_unique<ProgramWindows>(m_env->services);
+    m_app = std::make_unique<Application>(m_env->services);
+    // What the program's event loop does right after the window is shown.
+    m_app->openDatabase();
 }
 
 void ProgramTestCase::finishProgram()
@@ -15,7 +20,23 @@ void ProgramTestCase::finishProgram()
     const QString problems = QStringLiteral("unanswered: %1; unused answers left: %2")
                                  .arg(prompter.unexpected.join(QStringLiteral("; ")))
                                  .arg(prompter.allAnswersUsed() ? QStringLiteral("no") : QStringLiteral("yes"));
-    m_windows.reset();
+    m_app.reset();
     m_env.reset();
     QVERIFY2(answered, qPrintable(problems));
+}
+
+QWidget &ProgramTestCase::mainWindow()
+{
+    return m_app->mainWindow();
+}
+
+Tournament &ProgramTestCase::tournament()
+{
+    return m_app->tournament();
+}
+
+void ProgramTestCase::pressEnd()
+{
+    m_env->prompter.answerYesFirst();
+    widget<QAbstractButton>(QStringLiteral("btnEnd"))->click();
 }

@@ -1,5 +1,7 @@
 #include "support/ScriptedPrompter.h"
 
+#include <QTest>
+
 namespace {
 
 // Marks a cancelled input box in the answer queue.
@@ -14,6 +16,11 @@ Q_DECLARE_METATYPE(CancelAnswer)
 void ScriptedPrompter::answerYes()
 {
     m_answers.enqueue(QVariant(true));
+}
+
+void ScriptedPrompter::answerYesFirst()
+{
+    m_answers.prepend(QVariant(true));
 }
 
 void ScriptedPrompter::answerNo()
@@ -41,10 +48,18 @@ void ScriptedPrompter::record(Kind kind, const QString &caption, const QString &
     shown << Shown{kind, caption, text, defaultText, describeState ? describeState() : QString()};
 }
 
+void ScriptedPrompter::noteUnexpected(const QString &what)
+{
+    // The first prompt the test did not expect fails it there and then, named in the failure.
+    if (unexpected.isEmpty())
+        QTest::qFail(qPrintable(QStringLiteral("unexpected prompt: ") + what), __FILE__, __LINE__);
+    unexpected << what;
+}
+
 QVariant ScriptedPrompter::takeAnswer(const QString &forPrompt)
 {
     if (m_answers.isEmpty()) {
-        unexpected << forPrompt;
+        noteUnexpected(forPrompt);
         return QVariant();
     }
     return m_answers.dequeue();
@@ -81,7 +96,7 @@ bool ScriptedPrompter::answerConfirmation(const QString &text, const QString &de
     const QVariant answer = takeAnswer(text);
     if (answer.typeId() != QMetaType::Bool) {
         if (answer.isValid())
-            unexpected << QStringLiteral("not a Yes/No answer for: ") + text;
+            noteUnexpected(QStringLiteral("not a Yes/No answer for: ") + text);
         return false;
     }
     return answer.toBool();
@@ -94,7 +109,7 @@ QString ScriptedPrompter::inputBox(const QString &caption, const QString &prompt
     if (answer.typeId() == QMetaType::QString)
         return answer.toString();
     if (answer.isValid() && !answer.canConvert<CancelAnswer>())
-        unexpected << QStringLiteral("not a text answer for: ") + prompt;
+        noteUnexpected(QStringLiteral("not a text answer for: ") + prompt);
     return defaultText;
 }
 

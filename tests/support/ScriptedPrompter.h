@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/Prompter.h"
+#include "core/Prompter.h"
 
 #include <QList>
 #include <QQueue>
@@ -10,7 +10,8 @@
 #include <functional>
 
 // Answers prompts from a queue and records every prompt shown. A question or input box with no
-// queued answer is recorded in `unexpected` and answered No / cancelled; check it in cleanup().
+// queued answer fails the running test at once, is recorded in `unexpected` and is answered No /
+// cancelled.
 class ScriptedPrompter : public Prompter
 {
 public:
@@ -28,6 +29,8 @@ public:
     };
 
     void answerYes();
+    // Yes to the next prompt, ahead of the answers queued already.
+    void answerYesFirst();
     void answerNo();
     void answerText(const QString &text);
     // Pressing Cancel in an input box: the box returns its default text.
@@ -59,6 +62,7 @@ public:
 private:
     bool answerConfirmation(const QString &text, const QString &defaultButton);
     void record(Kind kind, const QString &caption, const QString &text, const QString &defaultText);
+    void noteUnexpected(const QString &what);
     QVariant takeAnswer(const QString &forPrompt);
     QQueue<QVariant> m_answers;
 };

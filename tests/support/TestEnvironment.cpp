@@ -1,38 +1,33 @@
 #include "support/TestEnvironment.h"
 
-#include "storage/Database.h"
 #include "storage/DatabaseSettings.h"
-#include "storage/ProgramSchema.h"
+#include "support/EmptyDatabase.h"
 
 #include <QDir>
 #include <QFile>
 
-namespace {
-
-// Making a database takes the engine a while; each test process makes one and copies it.
-QString emptyProgramDatabase()
+TestEnvironment::TestEnvironment(Start start)
+    : programFolder(folder.path())
+    , services{prompter,
+               time,
+               sound,
+               programFolder.dataFolder(),
+               DatabaseSettings::location(programFolder.dataFolder(), programFolder.settingsFolder()),
+               programFolder.settingsFolder()}
 {
-    static QTemporaryDir templateFolder;
-    static const QString file = [] {
-        const QString path = templateFolder.path() + QStringLiteral("/R5BTDB.FDB");
-        Database database(path, DatabaseSettings::user(), QStringLiteral("pondwater"));
-        database.create(programSchema());
-        database.close();
-        return path;
-    }();
-    return file;
+    // A test's server is reachable from this machine only.
+    services.liveViewAddress = QHostAddress(QHostAddress::LocalHost);
+    if (start != NoDataFolder)
+        QDir(folder.path()).mkpath(QStringLiteral("Data"));
+    if (start == WithDatabase)
+        EmptyDatabase::copyTo(databaseFile());
 }
 
-} // namespace
-
-TestEnvironment::TestEnvironment(Start start)
-    : services{prompter, time, sound, ProgramFolder(folder.path())}
+void TestEnvironment::findFoldersAgain()
 {
-    if (start == WithDatabase) {
-        QDir(folder.path()).mkpath(QStringLiteral("Data"));
-        QFile::copy(emptyProgramDatabase(), databaseFile());
-        QFile::setPermissions(databaseFile(), QFile::ReadOwner | QFile::WriteOwner);
-    }
+    services.dataFolder = programFolder.dataFolder();
+    services.database = DatabaseSettings::location(programFolder.dataFolder(), programFolder.settingsFolder());
+    services.settingsFolder = programFolder.settingsFolder();
 }
 
 QString TestEnvironment::databaseFile() const

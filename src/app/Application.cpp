@@ -1,0 +1,194 @@
+#include "app/Application.h"
+
+#include "app/LiveView.h"
+#include "app/ProgramEnding.h"
+#include "core/Prompter.h"
+#include "core/Tournament.h"
+#include "core/journal/JournalFile.h"
+#include "core/journal/JournalResume.h"
+#include "core/journal/Journaling.h"
+#include "core/structure/TournamentFile.h"
+#include "gui/BuyIn.h"
+#include "gui/MainWindow.h"
+#include "gui/ResultRecording.h"
+#include "gui/ResultsTab.h"
+#include "gui/SetupTab.h"
+#include "gui/StructureEditor.h"
+#include "gui/TimerTab.h"
+#include "gui/TournamentScreen.h"
+#include "gui/dialogs/AboutDialog.h"
+#include "gui/dialogs/ChipValueSetsDialog.h"
+#include "gui/dialogs/ClearResultsDialog.h"
+#include "gui/dialogs/PlayerRegisterDialog.h"
+#include "storage/ChipValueSets.h"
+#include "storage/Database.h"
+#include "storage/DatabaseStartup.h"
+#include "storage/PlayerRegister.h"
+#include "storage/ResultRecorder.h"
+#include "storage/Statistics.h"
+#include "storage/TournamentDeletion.h"
+
+#include <QFileInfo>
+
+Application::Application(Services &services)
+    : m_services(services)
+    , m_database(std::make_unique<Database>(services.database))
+{
+    // The first-run message comes before the window is on screen; an existing file is opened once
+    // the window is up, so that the engine's start does not hold the window back.
+    const DatabaseLocation &location = services.database;
+    const bool openLater = !location.isServer() && QFileInfo::exists(location.database);
+    if (!openLater)
+        openDatabase();
+
+    m_tournament = std::make_unique<Tournament>(services.time, services.sound, services.prompter,
+                                                services.dataFolder + QStringLiteral("sx/nl.wav"));
+    m_tournament->clock().setWarningSoundFile(services.dataFolder + QStringLiteral("sx/warn.wav"));
+    m_playerRegister = std::make_unique<PlayerRegister>(*m_database);
+    m_resultRecorder = std::make_unique<ResultRecorder>(*m_database);
+    m_statistics = std::make_unique<Statistics>(*m_database);
+    m_tournamentDeletion = std::make_unique<TournamentDeletion>(*m_database);
+    m_chipValueSets = std::make_unique<ChipValueSets>(*m_database);
+    m_tournamentFile = std::make_unique<TournamentFile>(m_tournament->settings(), m_tournament->structure(),
+                                                        services.prompter, services.dataFolder);
+
+    Tournament &tournament = *m_tournament;
+    m_setupTab = new SetupTab(tournament.settings(), tournament.structure(), tournament.entrants(), tournament.clock());
+    m_timerTab = new TimerTab(tournament.clock(), tournament.chips());
+    m_resultsTab = new ResultsTab(*m_statistics, *m_database, services.prompter);
+    m_mainWindow = std::make_unique<MainWindow>(m_setupTab, m_timerTab, m_resultsTab, *m_database, tournament.clock(),
+                                                services.prompter);
+    QObject::connect(m_mainWindow.get(), &MainWindow::screenRequested, m_mainWindow.get(),
+                     [this] { openTournamentScreen(); });
+
+    QWidget *window = m_mainWindow.get();
+    m_structureEditor =
+        std::make_unique<StructureEditor>(tournament.settings(), tournament.structure(), services.prompter, window);
+    m_buyIn = std::make_unique<BuyIn>(tournament.settings(), tournament.structure(), tournament.entrants(),
+                                      tournament.clock(), *m_playerRegister, tournament.prizeCalculation(),
+                                      services.prompter, window);
+    m_resultRecording =
+        std::make_unique<ResultRecording>(tournament.settings(), tournament.entrants(), tournament.clock(),
+                                          *m_resultRecorder, tournament.prizeCalculation(), services.prompter, window);
+    m_liveView = std::make_unique<LiveView>(tournament.board(), tournament.clock(), services.liveViewAddress,
+                                            services.settingsFolder + QStringLiteral("r5VedevEdudu.ini"), window);
+    wireSetupTab();
+    wireTimerTab();
+    startJournal();
+    // Queued: the whole window is drawn and on screen before the engine starts.
+    if (openLater)
+        QObject::connect(
+            m_mainWindow.get(), &MainWindow::firstPainted, m_mainWindow.get(), [this] { openDatabase(); },
+            Qt::QueuedConnection);
+}
+
+void Application::openDatabase()
+{
+    if (m_databaseOpenTried)
+        return;
+    m_databaseOpenTried = true;
+    m_databaseConnected = connectDatabase(*m_database, m_services.prompter);
+    if (m_resultsTab)
+        m_resultsTab->showDatabaseState();
+}
+
+Application::~Application() = default;
+
+TournamentScreen &Application::openTournamentScreen()
+{
+    if (!m_tournamentScreen) {
+        Tournament &tournament = *m_tournament;
+        m_tournamentScreen = std::make_unique<TournamentScreen>(
+            tournament.board(), tournament.clock(), tournament.chips(), m_services.settingsFolder, m_mainWindow.get());
+    }
+    m_tournamentScreen->open();
+    return *m_tournamentScreen;
+}
+
+template <typename Dialog, typename... Arguments>
+Dialog &Application::dialog(std::unique_ptr<Dialog> &made, Arguments &...arguments)
+{
+    if (!made)
+        made = std::make_unique<Dialog>(arguments..., m_mainWindow.get());
+    return *made;
+}
+
+void Application::wireSetupTab()
+{
+    SetupTab *tab = m_setupTab;
+    Tournament &tournament = *m_tournament;
+    StructureEditor *editor = m_structureEditor.get();
+    QObject::connect(tab, &SetupTab::newTournamentRequested, editor, &StructureEditor::newTournament);
+    QObject::connect(tab, &SetupTab::addLevelRequested, editor, &StructureEditor::addLevel);
+    QObject::connect(tab, &SetupTab::editLevelRequested, editor,
+                     [tab, editor] { editor->editLevel(tab->chosenLevel()); });
+    QObject::connect(tab, &SetupTab::deleteLevelRequested, editor, &StructureEditor::deleteLevel);
+    QObject::connect(tab, &SetupTab::saveRequested, tab, [this] { m_tournamentFile->save(); });
+    QObject::connect(tab, &SetupTab::loadRequested, tab, [this] { m_tournamentFile->load(); });
+    QObject::connect(tab, &SetupTab::calculateRequested, tab,
+                     [&tournament] { tournament.prizeCalculation().calculate(); });
+    QObject::connect(tab, &SetupTab::buyInRequested, m_buyIn.get(), &BuyIn::buyIn);
+    QObject::connect(m_buyIn.get(), &BuyIn::buyInWanted, tab, &SetupTab::focusBuyIn);
+    QObject::connect(tab, &SetupTab::eliminateRequested, tab,
+                     [tab, &tournament] { tournament.entrantActions().eliminate(tab->chosenEntrant()); });
+    QObject::connect(tab, &SetupTab::addOnRequested, tab,
+                     [tab, &tournament] { tournament.entrantActions().addOn(tab->chosenEntrant()); });
+    QObject::connect(tab, &SetupTab::resetPlacesRequested, tab,
+                     [&tournament] { tournament.entrantActions().resetPlaces(); });
+    QObject::connect(tab, &SetupTab::playerRegisterRequested, tab,
+                     [this] { dialog(m_playerRegisterDialog, *m_playerRegister, m_services.prompter).open(); });
+    QObject::connect(tab, &SetupTab::clearResultsRequested, tab,
+                     [this] { dialog(m_clearResultsDialog, *m_tournamentDeletion, m_services.prompter).open(); });
+    QObject::connect(tab, &SetupTab::aboutRequested, tab, [this] { dialog(m_aboutDialog).showAnimated(); });
+}
+
+void Application::wireTimerTab()
+{
+    TimerTab *tab = m_timerTab;
+    Tournament &tournament = *m_tournament;
+    // A slip here would cost the tournament being played.
+    QObject::connect(tab, &TimerTab::startRequested, tab, [this, &tournament] {
+        if (tournament.clock().isRunning()
+            && !m_services.prompter.confirmDefaultNo(
+                QStringLiteral("A tournament is running. Start it again at level 1?")))
+            return;
+        tournament.clock().start();
+    });
+    QObject::connect(tab, &TimerTab::endRequested, tab, [this] {
+        if (m_services.prompter.confirmDefaultNo(QStringLiteral("End the tournament now?")))
+            m_resultRecording->endTournament();
+    });
+    QObject::connect(tab, &TimerTab::screenRequested, tab, [this] { openTournamentScreen(); });
+    QObject::connect(tab, &TimerTab::chipValueRequested, tab,
+                     [this, &tournament](int slot) { tournament.chips().askValue(slot, m_services.prompter); });
+    QObject::connect(tab, &TimerTab::chipValueSetsRequested, tab, [this, &tournament] {
+        // The window may be asked for before it was ever drawn (started minimised).
+        openDatabase();
+        if (!m_databaseConnected) {
+            m_services.prompter.showInformation(QStringLiteral("No active Database connection."));
+            return;
+        }
+        dialog(m_chipValueSetsDialog, *m_chipValueSets, tournament.chips(), m_services.prompter).open();
+    });
+    QObject::connect(tab, &TimerTab::aboutRequested, tab, [this] { dialog(m_aboutDialog).showAnimated(); });
+    QObject::connect(tab, &TimerTab::liveViewRequested, tab, [this] { m_liveView->openDialog(); });
+}
+
+// A tournament that did not end is offered first; from then on the journal follows play.
+void Application::startJournal()
+{
+    m_journalFile = std::make_unique<JournalFile>(m_services.dataFolder + QStringLiteral("running.r5j"));
+    resumeFromJournal(*m_journalFile, *m_tournament, m_services.prompter);
+    m_journaling = std::make_unique<Journaling>(*m_tournament, *m_journalFile, m_services.time, m_services.prompter);
+    m_journaling->save();
+    QObject::connect(m_resultRecording.get(), &ResultRecording::resultsWritten, m_journaling.get(),
+                     &Journaling::discard);
+    QObject::connect(m_resultRecording.get(), &ResultRecording::resultsDiscarded, m_journaling.get(),
+                     &Journaling::discard);
+}
+
+void Application::endOn(ProgramEnding &ending)
+{
+    ending.setMainWindow(m_mainWindow.get());
+    QObject::connect(&ending, &ProgramEnding::ending, m_mainWindow.get(), &MainWindow::closeWithoutQuestion);
+}

@@ -1,0 +1,89 @@
+#pragma once
+
+#include "app/Services.h"
+
+#include <memory>
+
+class AboutDialog;
+class BuyIn;
+class ChipValueSets;
+class ChipValueSetsDialog;
+class ClearResultsDialog;
+class Database;
+class JournalFile;
+class Journaling;
+class LiveView;
+class MainWindow;
+class PlayerRegister;
+class ProgramEnding;
+class PlayerRegisterDialog;
+class ResultRecorder;
+class ResultRecording;
+class ResultsTab;
+class SetupTab;
+class Statistics;
+class StructureEditor;
+class TimerTab;
+class Tournament;
+class TournamentDeletion;
+class TournamentFile;
+class TournamentScreen;
+
+// The composition root: builds the tournament, the database's statements and the windows, and wires
+// what the windows ask for to whoever does it. Dialogs are made when first opened. A database file
+// that is there already is opened once the main window has first been drawn; otherwise (first run,
+// server) before the windows are built.
+class Application
+{
+public:
+    explicit Application(Services &services);
+    ~Application();
+
+    MainWindow &mainWindow() { return *m_mainWindow; }
+    // A signal from the system closes the main window without the question a running tournament asks.
+    void endOn(ProgramEnding &ending);
+    Tournament &tournament() { return *m_tournament; }
+    Database &database() { return *m_database; }
+    // Opens the database now unless that was tried already; what shows its state follows.
+    void openDatabase();
+    // Whether the database opened at start.
+    bool databaseConnected() const { return m_databaseConnected; }
+    // The room's screen, made and shown when first asked for.
+    TournamentScreen &openTournamentScreen();
+    LiveView &liveView() { return *m_liveView; }
+
+private:
+    void wireSetupTab();
+    void wireTimerTab();
+    void startJournal();
+    template <typename Dialog, typename... Arguments>
+    Dialog &dialog(std::unique_ptr<Dialog> &made, Arguments &...arguments);
+
+    Services &m_services;
+    std::unique_ptr<Database> m_database;
+    bool m_databaseOpenTried = false;
+    bool m_databaseConnected = false;
+    std::unique_ptr<Tournament> m_tournament;
+    std::unique_ptr<PlayerRegister> m_playerRegister;
+    std::unique_ptr<ResultRecorder> m_resultRecorder;
+    std::unique_ptr<Statistics> m_statistics;
+    std::unique_ptr<TournamentDeletion> m_tournamentDeletion;
+    std::unique_ptr<ChipValueSets> m_chipValueSets;
+    std::unique_ptr<TournamentFile> m_tournamentFile;
+    SetupTab *m_setupTab = nullptr;
+    TimerTab *m_timerTab = nullptr;
+    ResultsTab *m_resultsTab = nullptr;
+    std::unique_ptr<MainWindow> m_mainWindow;
+    std::unique_ptr<StructureEditor> m_structureEditor;
+    std::unique_ptr<BuyIn> m_buyIn;
+    std::unique_ptr<ResultRecording> m_resultRecording;
+    std::unique_ptr<AboutDialog> m_aboutDialog;
+    std::unique_ptr<PlayerRegisterDialog> m_playerRegisterDialog;
+    std::unique_ptr<ClearResultsDialog> m_clearResultsDialog;
+    std::unique_ptr<ChipValueSetsDialog> m_chipValueSetsDialog;
+    std::unique_ptr<TournamentScreen> m_tournamentScreen;
+    std::unique_ptr<LiveView> m_liveView;
+    std::unique_ptr<JournalFile> m_journalFile;
+    // Last, so that it goes first and hears nothing of the program's own ending.
+    std::unique_ptr<Journaling> m_journaling;
+};

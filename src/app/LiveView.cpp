@@ -1,0 +1,78 @@
+#include "app/LiveView.h"
+
+#include "core/settings/IniFile.h"
+#include "gui/dialogs/LiveViewDialog.h"
+#include "net/LanAddress.h"
+#include "net/LiveViewServer.h"
+
+namespace {
+
+const QString section = QStringLiteral("LiveView");
+const QString portKey = QStringLiteral("Port");
+
+} // namespace
+
+LiveView::LiveView(const TournamentBoard &board, const TournamentClock &clock, const QHostAddress &address,
+                   const QString &settingsFile, QWidget *window)
+    : m_address(address)
+    , m_settingsFile(settingsFile)
+    , m_window(window)
+    , m_server(new LiveViewServer(board, clock, this))
+{
+}
+
+LiveView::~LiveView()
+{
+    delete m_dialog;
+}
+
+LiveViewDialog &LiveView::openDialog()
+{
+    if (!m_dialog) {
+        m_dialog = new LiveViewDialog(m_window);
+        connect(m_dialog, &LiveViewDialog::liveViewToggled, this, [this](bool on) { on ? start() : stop(); });
+        if (m_server->isListening())
+            m_dialog->showAddress(address());
+    }
+    m_dialog->show();
+    m_dialog->raise();
+    return *m_dialog;
+}
+
+void LiveView::start()
+{
+    if (!m_server->listen(m_address, configuredPort())) {
+        if (m_dialog)
+            m_dialog->showStopped(QStringLiteral("The live view could not start: no port free."));
+        return;
+    }
+    if (m_dialog)
+        m_dialog->showAddress(address());
+}
+
+void LiveView::stop()
+{
+    m_server->close();
+    if (m_dialog)
+        m_dialog->showStopped();
+}
+
+QString LiveView::address() const
+{
+    if (!m_server->isListening())
+        return QString();
+    const bool everywhere = m_address == QHostAddress(QHostAddress::AnyIPv4) || m_address == QHostAddress::Any;
+    const QHostAddress shown = everywhere ? lanAddress() : m_address;
+    return QStringLiteral("http://%1:%2/").arg(shown.toString(), QString::number(m_server->port()));
+}
+
+// A missing or unreadable file, or a value that is no port, gives the usual port.
+quint16 LiveView::configuredPort() const
+{
+    IniFile ini;
+    QString error;
+    if (!ini.load(m_settingsFile, error))
+        return defaultPort;
+    const qint32 port = ini.readInteger(section, portKey, defaultPort);
+    return quint16(port >= 0 && port <= 65535 ? port : defaultPort);
+}

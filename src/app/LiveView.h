@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QHostAddress>
+#include <QObject>
+#include <QPointer>
+#include <QString>
+
+class LiveViewDialog;
+class LiveViewServer;
+class QWidget;
+class TournamentBoard;
+class TournamentClock;
+
+// The live view as the director sees it: the dialog that turns it on and off, and the server on the
+// port of the settings file ([LiveView] Port, 8080 by default; 0 for any free port).
+class LiveView : public QObject
+{
+    Q_OBJECT
+
+public:
+    static constexpr int defaultPort = 8080;
+
+    // The server listens on `address` only.
+    LiveView(const TournamentBoard &board, const TournamentClock &clock, const QHostAddress &address,
+             const QString &settingsFile, QWidget *window);
+    ~LiveView() override;
+
+    LiveViewDialog &openDialog();
+    void start();
+    void stop();
+    // Where players find the page; empty while the view is off.
+    QString address() const;
+
+private:
+    quint16 configuredPort() const;
+
+    QHostAddress m_address;
+    QString m_settingsFile;
+    QWidget *m_window;
+    LiveViewServer *m_server;
+    QPointer<LiveViewDialog> m_dialog;
+};

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QString>
+
+// Every message box, question, input box and file dialog of the program goes through this
+// interface, so that tests can answer them and check their texts.
+class Prompter
+{
+public:
+    virtual ~Prompter() = default;
+
+    // Information box with OK (refusals and notices).
+    virtual void showInformation(const QString &text) = 0;
+    // Error box with OK (malformed input).
+    virtual void showError(const QString &text) = 0;
+    // Plain box with OK and no symbol (database problems).
+    virtual void showMessage(const QString &text) = 0;
+    // Confirmation with Yes and No; true for Yes.
+    virtual bool confirm(const QString &text) = 0;
+    // Confirmation with Yes and No whose default is No, for a Yes that loses something; true for Yes.
+    virtual bool confirmDefaultNo(const QString &text) = 0;
+    // Text input box with caption, prompt and default text; cancelling returns the default text.
+    virtual QString inputBox(const QString &caption, const QString &prompt, const QString &defaultText) = 0;
+    // Open-file dialog; returns the chosen file or an empty text when cancelled.
+    virtual QString openFileName(const QString &filter, const QString &defaultExtension, const QString &initialFolder,
+                                 const QString &lastFileName) = 0;
+};

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "core/board/TournamentBoard.h"
+#include "core/chips/ChipSet.h"
+#include "core/clock/TournamentClock.h"
+#include "core/entrants/EntrantActions.h"
+#include "core/entrants/EntrantList.h"
+#include "core/prizes/PrizeCalculation.h"
+#include "core/structure/BlindStructure.h"
+#include "core/structure/TournamentSettings.h"
+
+#include <QObject>
+
+class Prompter;
+class SoundPlayer;
+class TimeSource;
+
+// Everything of the tournament being prepared or played: its settings, its blind structure, its
+// entrants, the clock and the chips beside it, and the board the room reads. Views and flows take the parts they show
+// or change.
+class Tournament : public QObject
+{
+    Q_OBJECT
+
+public:
+    Tournament(TimeSource &time, SoundPlayer &sound, Prompter &prompter, const QString &levelSoundFile,
+               QObject *parent = nullptr);
+
+    TournamentSettings &settings() { return m_settings; }
+    BlindStructure &structure() { return m_structure; }
+    EntrantList &entrants() { return m_entrants; }
+    ChipSet &chips() { return m_chips; }
+    TournamentClock &clock() { return m_clock; }
+    PrizeCalculation &prizeCalculation() { return m_prizeCalculation; }
+    EntrantActions &entrantActions() { return m_entrantActions; }
+    const TournamentBoard &board() const { return m_board; }
+
+private:
+    TournamentSettings m_settings;
+    BlindStructure m_structure;
+    EntrantList m_entrants;
+    ChipSet m_chips;
+    TournamentClock m_clock;
+    PrizeCalculation m_prizeCalculation;
+    EntrantActions m_entrantActions;
+    TournamentBoard m_board;
+};

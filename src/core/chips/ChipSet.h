@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+
+#include <array>
+
+class Prompter;
+
+// The six chips beside the clock: each slot's value as shown and the index of its colour picture.
+class ChipSet : public QObject
+{
+    Q_OBJECT
+
+public:
+    static constexpr int slotCount = 6;
+    static constexpr int colorCount = 10;
+
+    explicit ChipSet(QObject *parent = nullptr);
+
+    QString value(int slot) const { return m_values[slot]; }
+    int color(int slot) const { return m_colors[slot]; }
+
+    void setValue(int slot, const QString &value);
+    void setColor(int slot, int colorIndex);
+    // 0, 1, …, 9 and back to 0; only 9 wraps, so a stored index outside 0 to 9 counts on.
+    void nextColor(int slot);
+
+    // Asks for a slot's new value; a text that is not a whole number is refused with a message and
+    // the value stays.
+    void askValue(int slot, Prompter &prompter);
+
+signals:
+    void slotChanged(int slot);
+
+private:
+    std::array<QString, slotCount> m_values;
+    std::array<int, slotCount> m_colors;
+};

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+#include <optional>
+
+// The one file that holds the running tournament. A write replaces it whole or not at all, so a
+// crash or a full disk never leaves half a journal.
+class JournalFile
+{
+public:
+    explicit JournalFile(const QString &path);
+
+    QString path() const { return m_path; }
+    bool exists() const;
+    // False with the reason in `error`; the previous journal is then as it was.
+    bool write(const QByteArray &contents, QString &error) const;
+    std::optional<QByteArray> read(QString &error) const;
+    // Renames the journal beside itself with the date it was last written, e.g.
+    // "running-2026-03-01-2000.r5j"; returns the new path, or an empty text when it could not.
+    QString setAside() const;
+    void remove() const;
+
+private:
+    QString m_path;
+};

@@ -1,0 +1,341 @@
+#include "core/journal/JournalFormat.h"
+
+#include "core/structure/SettingRanges.h"
+#include "core/text/DateTime.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QSet>
+
+#include <cmath>
+#include <initializer_list>
+#include <limits>
+
+namespace {
+
+constexpr int formatVersion = 1;
+// Longer than any name, nickname or amount the program makes; keeps a damaged file from filling memory.
+constexpr qsizetype longestText = 1000;
+constexpr qsizetype mostEntrants = 100000;
+
+QJsonObject levelObject(const Level &level)
+{
+    return {{QStringLiteral("ante"), level.ante},
+            {QStringLiteral("smallBlind"), level.smallBlind},
+            {QStringLiteral("bigBlind"), level.bigBlind},
+            {QStringLiteral("pauseAfter"), level.pauseAfter}};
+}
+
+QJsonObject entrantObject(const Entrant &entrant)
+{
+    return {{QStringLiteral("playerId"), entrant.playerId},   {QStringLiteral("nickname"), entrant.nickname},
+            {QStringLiteral("firstName"), entrant.firstName}, {QStringLiteral("lastName"), entrant.lastName},
+            {QStringLiteral("email"), entrant.email},         {QStringLiteral("place"), entrant.place},
+            {QStringLiteral("spent"), entrant.spent},         {QStringLiteral("rebuys"), entrant.rebuys},
+            {QStringLiteral("addOns"), entrant.addOns},       {QStringLiteral("won"), entrant.won}};
+}
+
+QJsonObject clockObject(const ClockSnapshot &clock)
+{
+    const TournamentRecord &record = clock.record;
+    const QJsonObject recordObject{{QStringLiteral("name"), record.name},
+                                   {QStringLiteral("id"), record.id},
+                                   {QStringLiteral("buyIn"), record.buyIn},
+                                   {QStringLiteral("players"), record.players},
+                                   {QStringLiteral("start"), record.start},
+                                   {QStringLiteral("end"), record.end},
+                                   {QStringLiteral("prizeTotal"), record.prizeTotal}};
+    return {{QStringLiteral("level"), clock.level},
+            {QStringLiteral("levelMinutes"), clock.levelMinutes},
+            {QStringLiteral("remainingMilliseconds"), clock.remainingMilliseconds},
+            {QStringLiteral("inScheduledPause"), clock.inScheduledPause},
+            {QStringLiteral("manualPause"), clock.manualPause},
+            {QStringLiteral("record"), recordObject}};
+}
+
+// Reads values out of the parsed document and keeps the first thing found wrong.
+class Reader
+{
+public:
+    QString problem;
+
+    bool failed() const { return !problem.isEmpty(); }
+    void fail(const QString &text)
+    {
+        if (problem.isEmpty())
+            problem = text;
+    }
+
+    QJsonObject object(const QJsonValue &value, const QString &where, std::initializer_list<const char *> keys)
+    {
+        if (!value.isObject()) {
+            fail(QStringLiteral("%1 is missing or not a group of values").arg(where));
+            return {};
+        }
+        const QJsonObject object = value.toObject();
+        QSet<QString> known;
+        for (const char *key : keys)
+            known.insert(QLatin1String(key));
+        for (const QString &key : object.keys()) {
+            if (!known.contains(key))
+                fail(QStringLiteral("%1 holds \"%2\", which is not known").arg(where, key));
+        }
+        return object;
+    }
+
+    qint64 integer(const QJsonObject &object, const char *key, const QString &where, qint64 minimum, qint64 maximum)
+    {
+        const QJsonValue value = object.value(QLatin1String(key));
+        const double number = value.toDouble(std::numeric_limits<double>::quiet_NaN());
+        if (!value.isDouble() || std::trunc(number) != number || number < double(minimum) || number > double(maximum)) {
+            fail(QStringLiteral("\"%1\" in %2 is %3; it must be a whole number from %4 to %5")
+                     .arg(QLatin1String(key), where, shown(value))
+                     .arg(minimum)
+                     .arg(maximum));
+            return minimum;
+        }
+        return static_cast<qint64>(number);
+    }
+
+    qint32 integer32(const QJsonObject &object, const char *key, const QString &where, SettingRange range)
+    {
+        return static_cast<qint32>(integer(object, key, where, range.minimum, range.maximum));
+    }
+
+    double number(const QJsonObject &object, const char *key, const QString &where)
+    {
+        const QJsonValue value = object.value(QLatin1String(key));
+        if (!value.isDouble() || value.toDouble() < 0) {
+            fail(QStringLiteral("\"%1\" in %2 is %3; it must be a date").arg(QLatin1String(key), where, shown(value)));
+            return 0.0;
+        }
+        return value.toDouble();
+    }
+
+    QString text(const QJsonObject &object, const char *key, const QString &where)
+    {
+        const QJsonValue value = object.value(QLatin1String(key));
+        if (!value.isString() || value.toString().size() > longestText) {
+            fail(QStringLiteral("\"%1\" in %2 must be a text of at most %3 characters")
+                     .arg(QLatin1String(key), where)
+                     .arg(longestText));
+            return {};
+        }
+        return value.toString();
+    }
+
+    bool boolean(const QJsonObject &object, const char *key, const QString &where)
+    {
+        const QJsonValue value = object.value(QLatin1String(key));
+        if (!value.isBool())
+            fail(QStringLiteral("\"%1\" in %2 must be true or false").arg(QLatin1String(key), where));
+        return value.toBool();
+    }
+
+    QJsonArray array(const QJsonObject &object, const char *key, const QString &where, qsizetype most)
+    {
+        const QJsonValue value = object.value(QLatin1String(key));
+        if (!value.isArray() || value.toArray().size() > most) {
+            fail(QStringLiteral("\"%1\" in %2 must be a list of at most %3 entries")
+                     .arg(QLatin1String(key), where)
+                     .arg(most));
+            return {};
+        }
+        return value.toArray();
+    }
+
+private:
+    static QString shown(const QJsonValue &value)
+    {
+        if (value.isUndefined())
+            return QStringLiteral("missing");
+        if (value.isDouble())
+            return QString::number(value.toDouble(), 'g', 17);
+        if (value.isString())
+            return QLatin1Char('"') + value.toString().left(40) + QLatin1Char('"');
+        return QStringLiteral("not a number");
+    }
+};
+
+void readSettings(Reader &reader, const QJsonObject &root, JournalContents &contents)
+{
+    const QString where = QStringLiteral("the settings");
+    const QJsonObject settings =
+        reader.object(root.value(QLatin1String("settings")), where,
+                      {"name", "levelMinutes", "pauseMinutes", "buyIn", "prizeMoney", "players", "prizeTotal",
+                       "startingChips", "rebuyChips", "addOnChips", "percentages", "placeAmounts"});
+    contents.name = reader.text(settings, "name", where);
+    contents.levelMinutes = reader.integer32(settings, "levelMinutes", where, SettingRanges::minutes);
+    contents.pauseMinutes = reader.integer32(settings, "pauseMinutes", where, SettingRanges::minutes);
+    contents.buyIn = reader.integer32(settings, "buyIn", where, SettingRanges::buyIn);
+    contents.prizeMoney = reader.integer32(settings, "prizeMoney", where, SettingRanges::prizeMoney);
+    contents.players = reader.integer32(settings, "players", where, SettingRanges::players);
+    contents.prizeTotal = reader.integer32(settings, "prizeTotal", where, SettingRanges::prizeMoney);
+    contents.startingChips = reader.integer32(settings, "startingChips", where, SettingRanges::chips);
+    contents.rebuyChips = reader.integer32(settings, "rebuyChips", where, SettingRanges::chips);
+    contents.addOnChips = reader.integer32(settings, "addOnChips", where, SettingRanges::chips);
+    const QJsonArray percentages = reader.array(settings, "percentages", where, TournamentSettings::places);
+    const QJsonArray amounts = reader.array(settings, "placeAmounts", where, TournamentSettings::places);
+    if (reader.failed())
+        return;
+    if (percentages.size() != TournamentSettings::places || amounts.size() != TournamentSettings::places) {
+        reader.fail(QStringLiteral("the settings must hold a percentage and an amount for each of the %1 places")
+                        .arg(TournamentSettings::places));
+        return;
+    }
+    for (int place = 1; place <= TournamentSettings::places; ++place) {
+        const QString placeWhere = QStringLiteral("place %1 of the settings").arg(place);
+        const QJsonObject percentage{{QStringLiteral("percentage"), percentages.at(place - 1)}};
+        const QJsonObject amount{{QStringLiteral("amount"), amounts.at(place - 1)}};
+        contents.percentages[place - 1] =
+            reader.integer32(percentage, "percentage", placeWhere, SettingRanges::percentage);
+        contents.placeAmounts[place - 1] = reader.text(amount, "amount", placeWhere);
+    }
+}
+
+void readLevels(Reader &reader, const QJsonObject &root, JournalContents &contents)
+{
+    const QJsonArray levels = reader.array(root, "levels", QStringLiteral("the journal"), SettingRanges::maximumLevels);
+    for (qsizetype index = 0; index < levels.size() && !reader.failed(); ++index) {
+        const QString where = QStringLiteral("level %1").arg(index + 1);
+        const QJsonObject object =
+            reader.object(levels.at(index), where, {"ante", "smallBlind", "bigBlind", "pauseAfter"});
+        contents.levels.append({reader.text(object, "ante", where), reader.text(object, "smallBlind", where),
+                                reader.text(object, "bigBlind", where), reader.text(object, "pauseAfter", where)});
+    }
+}
+
+void readEntrants(Reader &reader, const QJsonObject &root, JournalContents &contents)
+{
+    const QJsonArray entrants = reader.array(root, "entrants", QStringLiteral("the journal"), mostEntrants);
+    QSet<qint32> places;
+    for (qsizetype index = 0; index < entrants.size() && !reader.failed(); ++index) {
+        const QString where = QStringLiteral("entrant %1").arg(index + 1);
+        const QJsonObject object = reader.object(
+            entrants.at(index), where,
+            {"playerId", "nickname", "firstName", "lastName", "email", "place", "spent", "rebuys", "addOns", "won"});
+        Entrant entrant;
+        entrant.playerId = reader.text(object, "playerId", where);
+        entrant.nickname = reader.text(object, "nickname", where);
+        entrant.firstName = reader.text(object, "firstName", where);
+        entrant.lastName = reader.text(object, "lastName", where);
+        entrant.email = reader.text(object, "email", where);
+        entrant.place = reader.integer32(object, "place", where, {0, qMax(contents.players, 0)});
+        entrant.spent = reader.integer32(object, "spent", where, SettingRanges::prizeMoney);
+        entrant.rebuys = reader.integer32(object, "rebuys", where, SettingRange{0, SettingRanges::largest});
+        entrant.addOns = reader.integer32(object, "addOns", where, SettingRange{0, SettingRanges::largest});
+        entrant.won = reader.text(object, "won", where);
+        if (reader.failed())
+            return;
+        bool isNumber = false;
+        entrant.playerId.toLongLong(&isNumber);
+        if (entrant.nickname.trimmed().isEmpty() || (!entrant.playerId.isEmpty() && !isNumber))
+            reader.fail(QStringLiteral("%1 is not a known player: it needs a nickname and a player number").arg(where));
+        else if (entrant.place > 0 && places.contains(entrant.place))
+            reader.fail(QStringLiteral("%1 has place %2, which another entrant holds").arg(where).arg(entrant.place));
+        places.insert(entrant.place);
+        contents.entrants.append(entrant);
+    }
+    contents.nextPlace = reader.integer32(root, "nextPlace", QStringLiteral("the journal"), {0, contents.players});
+}
+
+void readClock(Reader &reader, const QJsonObject &root, JournalContents &contents)
+{
+    const QString where = QStringLiteral("the clock");
+    const QJsonObject clock =
+        reader.object(root.value(QLatin1String("clock")), where,
+                      {"level", "levelMinutes", "remainingMilliseconds", "inScheduledPause", "manualPause", "record"});
+    ClockSnapshot &snapshot = contents.clock;
+    const qint32 levels = qMax(1, static_cast<qint32>(contents.levels.size()));
+    snapshot.level = reader.integer32(clock, "level", where, {0, levels});
+    snapshot.levelMinutes = reader.integer32(clock, "levelMinutes", where, SettingRanges::minutes);
+    snapshot.inScheduledPause = reader.boolean(clock, "inScheduledPause", where);
+    snapshot.manualPause = reader.boolean(clock, "manualPause", where);
+    const qint64 longest = qint64(snapshot.inScheduledPause ? contents.pauseMinutes : snapshot.levelMinutes) * 60000;
+    snapshot.remainingMilliseconds = reader.integer(clock, "remainingMilliseconds", where, 0, longest);
+    const QString recordWhere = QStringLiteral("the record of the clock");
+    const QJsonObject record = reader.object(clock.value(QLatin1String("record")), recordWhere,
+                                             {"name", "id", "buyIn", "players", "start", "end", "prizeTotal"});
+    snapshot.record.name = reader.text(record, "name", recordWhere);
+    snapshot.record.id = reader.integer32(record, "id", recordWhere, {0, SettingRanges::largest});
+    snapshot.record.buyIn = reader.integer32(record, "buyIn", recordWhere, SettingRanges::buyIn);
+    snapshot.record.players = reader.integer32(record, "players", recordWhere, SettingRanges::players);
+    snapshot.record.start = reader.number(record, "start", recordWhere);
+    snapshot.record.end = reader.number(record, "end", recordWhere);
+    snapshot.record.prizeTotal = reader.integer32(record, "prizeTotal", recordWhere, SettingRanges::prizeMoney);
+    if (!reader.failed() && snapshot.level == 0 && (snapshot.inScheduledPause || snapshot.manualPause))
+        reader.fail(QStringLiteral("the clock is paused before its first level"));
+}
+
+} // namespace
+
+namespace JournalFormat {
+
+QByteArray toJson(const JournalContents &contents)
+{
+    QJsonArray percentages;
+    QJsonArray amounts;
+    for (int place = 0; place < TournamentSettings::places; ++place) {
+        percentages.append(contents.percentages[place]);
+        amounts.append(contents.placeAmounts[place]);
+    }
+    const QJsonObject settings{{QStringLiteral("name"), contents.name},
+                               {QStringLiteral("levelMinutes"), contents.levelMinutes},
+                               {QStringLiteral("pauseMinutes"), contents.pauseMinutes},
+                               {QStringLiteral("buyIn"), contents.buyIn},
+                               {QStringLiteral("prizeMoney"), contents.prizeMoney},
+                               {QStringLiteral("players"), contents.players},
+                               {QStringLiteral("prizeTotal"), contents.prizeTotal},
+                               {QStringLiteral("startingChips"), contents.startingChips},
+                               {QStringLiteral("rebuyChips"), contents.rebuyChips},
+                               {QStringLiteral("addOnChips"), contents.addOnChips},
+                               {QStringLiteral("percentages"), percentages},
+                               {QStringLiteral("placeAmounts"), amounts}};
+    QJsonArray levels;
+    for (const Level &level : contents.levels)
+        levels.append(levelObject(level));
+    QJsonArray entrants;
+    for (const Entrant &entrant : contents.entrants)
+        entrants.append(entrantObject(entrant));
+    const QJsonObject root{{QStringLiteral("format"), formatVersion},
+                           {QStringLiteral("written"), contents.written},
+                           {QStringLiteral("writtenAt"), DateTime::toQDateTime(contents.written).toString(Qt::ISODate)},
+                           {QStringLiteral("settings"), settings},
+                           {QStringLiteral("levels"), levels},
+                           {QStringLiteral("entrants"), entrants},
+                           {QStringLiteral("nextPlace"), contents.nextPlace},
+                           {QStringLiteral("clock"), clockObject(contents.clock)}};
+    return QJsonDocument(root).toJson(QJsonDocument::Indented);
+}
+
+std::optional<JournalContents> fromJson(const QByteArray &json, QString &problem)
+{
+    QJsonParseError parseError;
+    const QJsonDocument document = QJsonDocument::fromJson(json, &parseError);
+    if (document.isNull()) {
+        problem = QStringLiteral("it is not readable JSON (%1 at character %2)")
+                      .arg(parseError.errorString())
+                      .arg(parseError.offset);
+        return std::nullopt;
+    }
+    Reader reader;
+    const QJsonObject root =
+        reader.object(document.isObject() ? QJsonValue(document.object()) : QJsonValue(), QStringLiteral("the journal"),
+                      {"format", "written", "writtenAt", "settings", "levels", "entrants", "nextPlace", "clock"});
+    JournalContents contents;
+    reader.integer(root, "format", QStringLiteral("the journal"), formatVersion, formatVersion);
+    contents.written = reader.number(root, "written", QStringLiteral("the journal"));
+    reader.text(root, "writtenAt", QStringLiteral("the journal"));
+    readSettings(reader, root, contents);
+    readLevels(reader, root, contents);
+    readEntrants(reader, root, contents);
+    readClock(reader, root, contents);
+    if (reader.failed()) {
+        problem = reader.problem;
+        return std::nullopt;
+    }
+    return contents;
+}
+
+} // namespace JournalFormat

@@ -1,0 +1,102 @@
+#include "core/journal/Journaling.h"
+
+#include "core/Prompter.h"
+#include "core/Tournament.h"
+#include "core/journal/JournalFile.h"
+#include "core/journal/JournalFormat.h"
+#include "core/journal/TournamentJournal.h"
+
+Journaling::Journaling(Tournament &tournament, const JournalFile &file, TimeSource &time, Prompter &prompter,
+                       QObject *parent)
+    : QObject(parent)
+    , m_tournament(tournament)
+    , m_file(file)
+    , m_time(time)
+    , m_prompter(prompter)
+{
+    TournamentSettings &settings = tournament.settings();
+    connect(&settings, &TournamentSettings::nameChanged, this, &Journaling::scheduleSave);
+    connect(&settings, &TournamentSettings::valuesChanged, this, &Journaling::scheduleSave);
+    connect(&settings, &TournamentSettings::percentageChanged, this, &Journaling::scheduleSave);
+    connect(&settings, &TournamentSettings::placeAmountChanged, this, &Journaling::scheduleSave);
+    BlindStructure &structure = tournament.structure();
+    connect(&structure, &BlindStructure::levelAppended, this, &Journaling::scheduleSave);
+    connect(&structure, &BlindStructure::levelReplaced, this, &Journaling::scheduleSave);
+    connect(&structure, &BlindStructure::lastLevelRemoved, this, &Journaling::scheduleSave);
+    connect(&structure, &BlindStructure::levelsReset, this, &Journaling::scheduleSave);
+    connect(&tournament.entrants(), &EntrantList::entrantsReset, this, &Journaling::scheduleSave);
+    connect(&tournament.entrants(), &EntrantList::entrantChanged, this, &Journaling::scheduleSave);
+    TournamentClock &clock = tournament.clock();
+    connect(&clock, &TournamentClock::runningChanged, this, &Journaling::clockRunningChanged);
+    connect(&clock, &TournamentClock::controlsChanged, this, &Journaling::scheduleSave);
+    connect(&clock, &TournamentClock::recordChanged, this, &Journaling::scheduleSave);
+    // The clock's timers tick through displayChanged: the rhythm of the periodic write.
+    connect(&clock, &TournamentClock::displayChanged, this, &Journaling::clockMoved);
+}
+
+bool Journaling::isOn() const
+{
+    return !m_ended && (m_tournament.clock().isRunning() || !m_tournament.entrants().isEmpty());
+}
+
+void Journaling::clockRunningChanged(bool running)
+{
+    // After the end the journal keeps the last state of play until the results are settled.
+    m_ended = !running;
+    if (running)
+        scheduleSave();
+}
+
+void Journaling::clockMoved()
+{
+    if (!isOn())
+        return;
+    const ClockSnapshot clock = m_tournament.clock().snapshot();
+    // The display changes once a second and its tick may come late: writing two seconds early keeps the
+    // journal within the interval of the clock.
+    if (clock.level != m_writtenLevel || clock.inScheduledPause != m_writtenInPause
+        || m_time.monotonic() - m_lastWrite >= interval - std::chrono::seconds(2))
+        scheduleSave();
+}
+
+// The write waits until the action that changed the tournament is complete, so that the journal never
+// holds half an action (a re-buy's money without its entrant) and an action is one write.
+void Journaling::scheduleSave()
+{
+    if (!isOn() || m_saveScheduled)
+        return;
+    m_saveScheduled = true;
+    QMetaObject::invokeMethod(this, &Journaling::save, Qt::QueuedConnection);
+}
+
+void Journaling::save()
+{
+    m_saveScheduled = false;
+    if (!isOn())
+        return;
+    const JournalContents contents = TournamentJournal::capture(m_tournament, m_time);
+    m_lastWrite = m_time.monotonic();
+    m_writtenLevel = contents.clock.level;
+    m_writtenInPause = contents.clock.inScheduledPause;
+    QString error;
+    if (m_file.write(JournalFormat::toJson(contents), error)) {
+        m_failing = false;
+        emit saved();
+        return;
+    }
+    if (m_failing)
+        return;
+    // Set before the message: the clock ticks on while it is shown.
+    m_failing = true;
+    m_prompter.showInformation(QStringLiteral("The running tournament could not be saved to %1 (%2). Play goes on; "
+                                              "saving is tried again every %3 seconds.")
+                                   .arg(m_file.path(), error)
+                                   .arg(interval.count()));
+}
+
+void Journaling::discard()
+{
+    m_file.remove();
+    m_failing = false;
+    m_ended = false;
+}

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "core/journal/JournalContents.h"
+
+class TimeSource;
+class Tournament;
+
+// Takes the state of a tournament into a journal's contents and puts it back.
+namespace TournamentJournal {
+
+JournalContents capture(Tournament &tournament, const TimeSource &time);
+// Settings, structure, entrants and places as they were; the clock held on manual pause.
+void restore(Tournament &tournament, const JournalContents &contents);
+// "Resume the tournament <name> (level <n>, <mm:ss> left, <k> of <m> players)?"
+QString resumeQuestion(const JournalContents &contents);
+
+} // namespace TournamentJournal

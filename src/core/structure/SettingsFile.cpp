@@ -1,0 +1,272 @@
+#include "core/structure/SettingsFile.h"
+
+#include "core/settings/IniFile.h"
+#include "core/structure/SeparatedField.h"
+#include "core/structure/SettingRanges.h"
+#include "core/text/StoredText.h"
+#include "core/text/WholeNumber.h"
+
+#include <QFile>
+#include <QTextBoundaryFinder>
+
+#include <utility>
+
+namespace {
+
+const QString tournamentSection = QStringLiteral("Tournament");
+const QString levelSection = QStringLiteral("Level");
+const QString nameKey = QStringLiteral("name");
+const QString extension = QStringLiteral(".r5t");
+// The longest file name the file systems take is 255 bytes of the file system's encoding; replacing
+// a file goes through a temporary one named like it with seven characters more.
+constexpr qsizetype maximumFileNameBytes = 255 - 7;
+
+// Every key a full file holds, with as much room again for entries other programs add.
+constexpr qsizetype maximumEntries = 2 * (9 + SettingsFileContents::places + SettingRanges::maximumLevels);
+
+QString levelKey(int number)
+{
+    return QStringLiteral("Level%1").arg(number);
+}
+
+QString percentageKey(int place)
+{
+    return QStringLiteral("Player%1").arg(place);
+}
+
+IniFile toIni(const SettingsFileContents &settings)
+{
+    IniFile ini;
+    ini.writeString(tournamentSection, nameKey, settings.name);
+    ini.writeInteger(tournamentSection, QStringLiteral("buyin"), settings.buyIn);
+    ini.writeInteger(tournamentSection, QStringLiteral("price"), settings.price);
+    ini.writeInteger(tournamentSection, QStringLiteral("player"), settings.player);
+    ini.writeInteger(tournamentSection, QStringLiteral("levelmin"), settings.levelMin);
+    ini.writeInteger(tournamentSection, QStringLiteral("pausemin"), settings.pauseMin);
+    // Chips are written only when set, so that a tournament without them is the file it always was.
+    const std::pair<QString, qint32> chips[] = {{QStringLiteral("startchips"), settings.startChips},
+                                                {QStringLiteral("rebuychips"), settings.rebuyChips},
+                                                {QStringLiteral("addonchips"), settings.addOnChips}};
+    for (const auto &[key, value] : chips) {
+        if (value != 0)
+            ini.writeInteger(tournamentSection, key, value);
+    }
+    for (qsizetype index = 0; index < settings.levels.size(); ++index)
+        ini.writeString(levelSection, levelKey(static_cast<int>(index) + 1),
+                        SettingsFile::levelRecord(settings.levels[index]));
+    for (int place = 1; place <= SettingsFileContents::places; ++place)
+        ini.writeInteger(tournamentSection, percentageKey(place), settings.percentages[place - 1]);
+    return ini;
+}
+
+// Values are quoted in messages, long ones only in part.
+QString excerpt(const QString &value)
+{
+    constexpr qsizetype shown = 40;
+    return value.size() <= shown ? value : value.first(shown) + QChar(0x2026);
+}
+
+QString badValue(const QString &key, const QString &value, const QString &why)
+{
+    return QStringLiteral("the key \"%1\" holds \"%2\", %3").arg(key, excerpt(value), why);
+}
+
+QString notInRange(SettingRange range)
+{
+    return QStringLiteral("not a whole number from %1 to %2")
+        .arg(QString::number(range.minimum), QString::number(range.maximum));
+}
+
+bool isInRange(const QString &text, SettingRange range)
+{
+    const std::optional<qint32> number = parseWholeNumber(text);
+    return number && range.contains(*number);
+}
+
+struct NumberKey
+{
+    QString key;
+    SettingRange range;
+    qint32 *target;
+};
+
+// A missing or empty key keeps the default, as files of earlier versions without it were read.
+bool readNumber(const IniFile &ini, const QString &key, SettingRange range, qint32 &target, QString &error)
+{
+    const QString text = ini.readString(tournamentSection, key);
+    if (text.isEmpty())
+        return true;
+    const std::optional<qint32> number = parseWholeNumber(text);
+    if (!number || !range.contains(*number)) {
+        error = badValue(key, text, QStringLiteral("which is ") + notInRange(range));
+        return false;
+    }
+    target = *number;
+    return true;
+}
+
+bool checkLevel(const QString &key, const QString &record, const Level &level, QString &error)
+{
+    const std::pair<QString, QString> blinds[] = {{QStringLiteral("ante"), level.ante},
+                                                  {QStringLiteral("small blind"), level.smallBlind},
+                                                  {QStringLiteral("big blind"), level.bigBlind}};
+    for (const auto &[field, text] : blinds) {
+        if (!text.isEmpty() && !isInRange(text, SettingRanges::blind)) {
+            error = badValue(
+                key, record,
+                QStringLiteral("whose %1 \"%2\" is %3").arg(field, excerpt(text), notInRange(SettingRanges::blind)));
+            return false;
+        }
+    }
+    const QString &pause = level.pauseAfter;
+    if (!pause.isEmpty() && pause != QLatin1String("Yes") && pause != QLatin1String("No")) {
+        error = badValue(key, record,
+                         QStringLiteral("whose pause field \"%1\" is neither \"Yes\" nor \"No\"").arg(excerpt(pause)));
+        return false;
+    }
+    return true;
+}
+
+std::optional<SettingsFileContents> fromIni(const IniFile &ini, QString &error)
+{
+    const std::optional<IniFile::UnreadEntry> &unread = ini.firstUnreadEntry();
+    if (!ini.hasSection(tournamentSection) && !unread) {
+        error = QStringLiteral("it has no [Tournament] section, so it is not a tournament settings file");
+        return std::nullopt;
+    }
+    SettingsFileContents settings;
+    settings.name = ini.readString(tournamentSection, nameKey);
+    const QString nameProblem =
+        StoredText::problem(QStringLiteral("tournament name"), settings.name, StoredText::tournamentNameLength);
+    if (!nameProblem.isEmpty()) {
+        // The message that shows the reason ends its sentence.
+        error = QStringLiteral("the key \"name\" holds \"%1\". %2").arg(excerpt(settings.name), nameProblem.chopped(1));
+        return std::nullopt;
+    }
+    const NumberKey numbers[] = {
+        {QStringLiteral("buyin"), SettingRanges::buyIn, &settings.buyIn},
+        {QStringLiteral("price"), SettingRanges::prizeMoney, &settings.price},
+        {QStringLiteral("player"), SettingRanges::players, &settings.player},
+        {QStringLiteral("levelmin"), SettingRanges::minutes, &settings.levelMin},
+        {QStringLiteral("pausemin"), SettingRanges::minutes, &settings.pauseMin},
+        {QStringLiteral("startchips"), SettingRanges::chips, &settings.startChips},
+        {QStringLiteral("rebuychips"), SettingRanges::chips, &settings.rebuyChips},
+        {QStringLiteral("addonchips"), SettingRanges::chips, &settings.addOnChips},
+    };
+    for (const NumberKey &number : numbers) {
+        if (!readNumber(ini, number.key, number.range, *number.target, error))
+            return std::nullopt;
+    }
+    for (int place = 1; place <= SettingsFileContents::places; ++place) {
+        if (!readNumber(ini, percentageKey(place), SettingRanges::percentage, settings.percentages[place - 1], error))
+            return std::nullopt;
+    }
+    // One key beyond the largest structure is enough to refuse it; the rest is never looked at.
+    for (int number = 1; number <= SettingRanges::maximumLevels + 1; ++number) {
+        const QString record = ini.readString(levelSection, levelKey(number));
+        if (record.isEmpty())
+            break;
+        if (number > SettingRanges::maximumLevels) {
+            error = badValue(levelKey(number), record,
+                             QStringLiteral("but a tournament has at most %1 levels")
+                                 .arg(QString::number(SettingRanges::maximumLevels)));
+            return std::nullopt;
+        }
+        const Level level = SettingsFile::levelFromRecord(record);
+        if (!checkLevel(levelKey(number), record, level, error))
+            return std::nullopt;
+        settings.levels << level;
+    }
+    if (unread) {
+        error = badValue(unread->key, unread->value,
+                         QStringLiteral("one entry more than the %1 a tournament settings file can hold")
+                             .arg(QString::number(maximumEntries)));
+        return std::nullopt;
+    }
+    return settings;
+}
+
+} // namespace
+
+QByteArray SettingsFile::toBytes(const SettingsFileContents &settings)
+{
+    return toIni(settings).toBytes();
+}
+
+std::optional<SettingsFileContents> SettingsFile::fromBytes(const QByteArray &bytes, QString &error)
+{
+    return fromIni(IniFile::fromBytes(bytes, maximumEntries), error);
+}
+
+QString SettingsFile::levelRecord(const Level &level)
+{
+    const QString fields[] = {level.ante, level.smallBlind, level.bigBlind, QString(), QString(), level.pauseAfter};
+    QString record;
+    for (const QString &field : fields)
+        record += field + levelFieldSeparator;
+    // A leading separator (an empty ante) puts the last field out of the field rule's reach; one more
+    // at the end brings it back, for earlier versions of the program too.
+    if (record.startsWith(levelFieldSeparator))
+        record += levelFieldSeparator;
+    return record;
+}
+
+Level SettingsFile::levelFromRecord(const QString &record)
+{
+    // Records with an empty ante were written without the separator that keeps their pause flag in
+    // reach; one more reaches it and changes nothing where the flag was in reach already.
+    const QString pauseRecord = record.startsWith(levelFieldSeparator) ? record + levelFieldSeparator : record;
+    return Level{separatedField(record, levelFieldSeparator, 1), separatedField(record, levelFieldSeparator, 2),
+                 separatedField(record, levelFieldSeparator, 3), separatedField(pauseRecord, levelFieldSeparator, 6)};
+}
+
+QString SettingsFile::fileNameFor(const QString &tournamentName)
+{
+    QString baseName = tournamentName;
+    for (QChar &character : baseName) {
+        if (character == QLatin1Char('/') || character == QLatin1Char('\\')
+            || character.category() == QChar::Other_Control)
+            character = QLatin1Char('_');
+    }
+    // A leading dot hides the file from the open dialog.
+    for (qsizetype index = 0; index < baseName.size() && baseName[index] == QLatin1Char('.'); ++index)
+        baseName[index] = QLatin1Char('_');
+    if (baseName.isEmpty())
+        baseName = QStringLiteral("_");
+
+    const qsizetype room = maximumFileNameBytes - QFile::encodeName(extension).size();
+    QTextBoundaryFinder characters(QTextBoundaryFinder::Grapheme, baseName);
+    qsizetype bytes = 0;
+    qsizetype start = 0;
+    for (qsizetype end = characters.toNextBoundary(); end > 0; end = characters.toNextBoundary()) {
+        bytes += QFile::encodeName(baseName.sliced(start, end - start)).size();
+        if (bytes > room) {
+            baseName.truncate(start);
+            break;
+        }
+        start = end;
+    }
+    return baseName + extension;
+}
+
+bool SettingsFile::save(const QString &path, const SettingsFileContents &settings, QString &error)
+{
+    return toIni(settings).save(path, error);
+}
+
+std::optional<SettingsFileContents> SettingsFile::load(const QString &path, QString &error)
+{
+    IniFile ini;
+    if (!ini.load(path, error, maximumEntries))
+        return std::nullopt;
+    return fromIni(ini, error);
+}
+
+std::optional<QString> SettingsFile::storedName(const QString &path)
+{
+    IniFile ini;
+    QString error;
+    if (!ini.load(path, error))
+        return std::nullopt;
+    return ini.readString(tournamentSection, nameKey);
+}

@@ -1,0 +1,67 @@
+#pragma once
+
+#include "core/structure/Level.h"
+
+#include <QList>
+
+#include <QByteArray>
+#include <QChar>
+#include <QString>
+
+#include <array>
+#include <optional>
+
+// What a settings file holds: the tournament's name, its settings, the payout percentages of the
+// twenty places and the blind structure.
+struct SettingsFileContents
+{
+    static constexpr int places = 20;
+
+    QString name;
+    qint32 buyIn = 0;
+    qint32 price = 0;
+    qint32 player = 0;
+    qint32 levelMin = 0;
+    qint32 pauseMin = 0;
+    // Written by later versions only; older files lack them.
+    qint32 startChips = 0;
+    qint32 rebuyChips = 0;
+    qint32 addOnChips = 0;
+    std::array<qint32, places> percentages{};
+    QList<Level> levels;
+};
+
+// Tournament settings files (*.r5t): an INI file with the sections "Tournament" and "Level", in the
+// layout that earlier versions of the program wrote and read.
+namespace SettingsFile {
+
+// Divides the fields of a level record; the byte 165 in the file.
+inline constexpr QChar levelFieldSeparator = QChar(0x00A5);
+
+QByteArray toBytes(const SettingsFileContents &settings);
+// A missing or empty key reads as the empty name or 0; the levels end at the first missing or empty
+// key. Anything the program would not have written (no [Tournament] section, a number out of its
+// range, a blind that is no number, a pause flag other than "Yes" or "No", a name too long, more
+// levels than a tournament has) refuses the whole file: nothing, with the first such key, its value
+// and what is wrong in `error`.
+std::optional<SettingsFileContents> fromBytes(const QByteArray &bytes, QString &error);
+
+// Ante, small blind, big blind, two reserved fields and the pause flag, each ending with the
+// separator; with an empty ante, one more separator keeps the pause flag in reach.
+QString levelRecord(const Level &level);
+Level levelFromRecord(const QString &record);
+
+// The file name for a tournament: its name with every character that could lead out of the folder
+// or break the name (path separators, control characters) and any leading dot replaced by '_', cut
+// at a character's end where needed to keep the whole name, with the extension ".r5t", and the
+// temporary name of a save beside it within 255 bytes of the file system's encoding.
+QString fileNameFor(const QString &tournamentName);
+
+// False with a reason; a failed save leaves an older file of that name whole.
+bool save(const QString &path, const SettingsFileContents &settings, QString &error);
+// Nothing with the reason when the file cannot be read or is refused as fromBytes() refuses it.
+std::optional<SettingsFileContents> load(const QString &path, QString &error);
+// The tournament name in the file, or nothing when the file cannot be read.
+std::optional<QString> storedName(const QString &path);
+
+} // namespace SettingsFile

@@ -1,0 +1,97 @@
+#include "gui/BuyIn.h"
+
+#include "core/Prompter.h"
+#include "core/clock/TournamentClock.h"
+#include "core/entrants/EntrantList.h"
+#include "core/prizes/PrizeCalculation.h"
+#include "core/structure/BlindStructure.h"
+#include "core/structure/TournamentSettings.h"
+#include "gui/dialogs/BuyInDialog.h"
+#include "storage/DatabaseErrorReports.h"
+#include "storage/PlayerRegister.h"
+
+#include <QHash>
+
+BuyIn::BuyIn(TournamentSettings &settings, const BlindStructure &structure, EntrantList &entrants,
+             const TournamentClock &clock, PlayerRegister &playerRegister, PrizeCalculation &prizeCalculation,
+             Prompter &prompter, QWidget *dialogParent)
+    : m_settings(settings)
+    , m_structure(structure)
+    , m_entrants(entrants)
+    , m_clock(clock)
+    , m_register(playerRegister)
+    , m_prizeCalculation(prizeCalculation)
+    , m_prompter(prompter)
+    , m_dialogParent(dialogParent)
+{
+}
+
+void BuyIn::buyIn()
+{
+    if (m_structure.isEmpty()) {
+        m_prompter.showInformation(QStringLiteral("There is no Tournament to Buy In Players"));
+        return;
+    }
+    if (m_clock.isRunning()) {
+        m_prompter.showInformation(QStringLiteral("A Tournament is already running"));
+        return;
+    }
+    if (m_settings.buyIn() == 0
+        && !m_prompter.confirm(QStringLiteral("There is no BuyIn Value. Should the Tournament be a Freeroll?"))) {
+        emit buyInWanted();
+        return;
+    }
+    if (!m_dialog) {
+        m_dialog = new BuyInDialog(m_register, m_prompter, m_dialogParent);
+        connect(m_dialog, &BuyInDialog::chosen, this, &BuyIn::buyInChosen);
+    }
+    QSet<QString> entrantNicknames;
+    for (const Entrant &entrant : m_entrants.entrants())
+        entrantNicknames.insert(entrant.nickname);
+    m_dialog->choose(entrantNicknames);
+}
+
+void BuyIn::buyInChosen(const QStringList &nicknames)
+{
+    // Each checked player is an entrant, known by the nickname until the register says more.
+    QList<Entrant> entrants;
+    for (const QString &nickname : nicknames) {
+        Entrant entrant;
+        entrant.nickname = nickname;
+        entrants << entrant;
+    }
+    m_settings.setPlayers(static_cast<qint32>(entrants.size()));
+    if (m_settings.prizeMoney() > 0)
+        m_prizeCalculation.calculate();
+    if (entrants.isEmpty()) {
+        m_entrants.clear();
+        m_prompter.showInformation(QStringLiteral("There are no Players in the System."));
+        return;
+    }
+
+    QHash<QString, qsizetype> firstEntrantNamed;
+    for (qsizetype index = 0; index < entrants.size(); ++index) {
+        // Of two entrants with one nickname, the first takes the player's data.
+        if (!firstEntrantNamed.contains(entrants[index].nickname))
+            firstEntrantNamed.insert(entrants[index].nickname, index);
+    }
+    const qint32 buyIn = m_settings.buyIn();
+    const bool fetched = runDatabaseOperation(m_prompter, DatabaseErrorReport::ClassAndMessage, [&] {
+        m_register.readNamed(nicknames, [&](const RegisteredPlayer &player) {
+            const auto found = firstEntrantNamed.constFind(player.nickname);
+            if (found == firstEntrantNamed.constEnd())
+                return;
+            Entrant &entrant = entrants[*found];
+            entrant.playerId = player.id;
+            entrant.firstName = player.firstName;
+            entrant.lastName = player.lastName;
+            entrant.email = player.email;
+            entrant.place = 0;
+            entrant.spent = buyIn;
+        });
+    });
+    // The entrants are those chosen, also when the register could not tell all about them.
+    m_entrants.setEntrants(entrants);
+    if (fetched)
+        m_prizeCalculation.calculate();
+}

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QObject>
+
+class BlindStructure;
+class BuyInDialog;
+class EntrantList;
+class PlayerRegister;
+class PrizeCalculation;
+class Prompter;
+class QWidget;
+class TournamentClock;
+class TournamentSettings;
+
+// "&BuyIn Player": the director ticks registered players in the buy-in dialog; once it closes they
+// become the entrants, each with the buy-in as money spent, and the prize money is worked out again.
+class BuyIn : public QObject
+{
+    Q_OBJECT
+
+public:
+    BuyIn(TournamentSettings &settings, const BlindStructure &structure, EntrantList &entrants,
+          const TournamentClock &clock, PlayerRegister &playerRegister, PrizeCalculation &prizeCalculation,
+          Prompter &prompter, QWidget *dialogParent);
+
+    void buyIn();
+
+signals:
+    // The director declined a freeroll: the buy-in is to be typed.
+    void buyInWanted();
+
+private:
+    void buyInChosen(const QStringList &nicknames);
+
+    TournamentSettings &m_settings;
+    const BlindStructure &m_structure;
+    EntrantList &m_entrants;
+    const TournamentClock &m_clock;
+    PlayerRegister &m_register;
+    PrizeCalculation &m_prizeCalculation;
+    Prompter &m_prompter;
+    QWidget *m_dialogParent;
+    BuyInDialog *m_dialog = nullptr;
+};

@@ -1,0 +1,92 @@
+#include "gui/MainWindow.h"
+
+#include "core/Prompter.h"
+#include "core/clock/TournamentClock.h"
+#include "gui/ResultsTab.h"
+#include "gui/SetupTab.h"
+#include "gui/TimerTab.h"
+#include "gui/widgets/Fonts.h"
+#include "storage/Database.h"
+
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QShortcut>
+#include <QTabWidget>
+
+namespace {
+
+constexpr int windowWidth = 1024;
+constexpr int windowHeight = 768;
+
+// Transparent buttons with an indented frame, as on every window of the program.
+const char *const buttonStyle = R"(
+QPushButton {
+    background: transparent;
+    border: 2px inset rgb(150, 150, 210);
+    border-radius: 2px;
+    padding: 2px 2px;
+}
+QPushButton:hover { background: rgba(255, 255, 255, 90); }
+QPushButton:pressed { background: rgba(120, 120, 200, 90); }
+QPushButton:disabled { color: rgb(140, 140, 160); border-color: rgb(190, 190, 220); }
+QPushButton:focus { border-color: rgb(90, 90, 180); }
+)";
+
+} // namespace
+
+MainWindow::MainWindow(SetupTab *setupTab, TimerTab *timerTab, ResultsTab *resultsTab, Database &database,
+                       const TournamentClock &clock, Prompter &prompter, QWidget *parent)
+    : QWidget(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
+                          | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint)
+    , m_database(database)
+    , m_clock(clock)
+    , m_prompter(prompter)
+{
+    setObjectName(QStringLiteral("frmMainr5VedevEdudu"));
+    setWindowTitle(QStringLiteral("[r5VedevEdudu v2.1]"));
+    setFont(Fonts::font(Fonts::Face::SansSerif, 13));
+    setStyleSheet(QLatin1String(buttonStyle));
+    setFixedSize(windowWidth, windowHeight);
+    if (const QScreen *screen = QGuiApplication::primaryScreen())
+        move(screen->availableGeometry().center() - rect().center());
+
+    m_tabs = new QTabWidget(this);
+    m_tabs->setObjectName(QStringLiteral("pControl"));
+    m_tabs->setGeometry(0, 0, windowWidth, windowHeight);
+    m_tabs->addTab(setupTab, QStringLiteral("&Setup"));
+    m_tabs->addTab(timerTab, QStringLiteral("&Timer"));
+    m_tabs->addTab(resultsTab, QStringLiteral("&Results"));
+    m_tabs->setCurrentWidget(setupTab);
+
+    auto *screenKey = new QShortcut(QKeySequence(Qt::Key_F11), this);
+    connect(screenKey, &QShortcut::activated, this, &MainWindow::screenRequested);
+}
+
+void MainWindow::closeWithoutQuestion()
+{
+    m_askBeforeClosing = false;
+    close();
+}
+
+void MainWindow::closeEvent(QCloseEvent *event)
+{
+    if (m_askBeforeClosing && m_clock.isRunning()
+        && !m_prompter.confirmDefaultNo(QStringLiteral("A tournament is running. Close r5VedevEdudu anyway?"))) {
+        event->ignore();
+        return;
+    }
+    // Code that still runs after the window closed (a question that the end of the program answered)
+    // must not open the database again.
+    m_database.closeForGood();
+    event->accept();
+}
+
+void MainWindow::paintEvent(QPaintEvent *event)
+{
+    QWidget::paintEvent(event);
+    if (!m_painted) {
+        m_painted = true;
+        emit firstPainted();
+    }
+}

@@ -1,0 +1,251 @@
+#include "gui/SetupTab.h"
+
+#include "core/clock/TournamentClock.h"
+#include "core/structure/SettingRanges.h"
+#include "core/structure/TournamentSettings.h"
+#include "gui/models/BlindStructureModel.h"
+#include "gui/models/EntrantsModel.h"
+#include "gui/widgets/ClickableLabel.h"
+#include "gui/widgets/Controls.h"
+#include "gui/widgets/Fonts.h"
+#include "gui/widgets/GridView.h"
+#include "gui/widgets/IntegerEdit.h"
+#include "gui/widgets/Logo.h"
+
+#include <QLabel>
+#include <QPushButton>
+
+#include <limits>
+
+namespace {
+
+constexpr int rightWidth = 592;
+constexpr int pageHeight = 712;
+constexpr int leftWidth = 1016 - rightWidth;
+constexpr int buttonWidth = 158;
+constexpr int buttonHeight = 25;
+
+QString placeCaption(int place)
+{
+    static const char *const suffixes[] = {"st", "nd", "rd"};
+    const QString suffix = place <= 3 ? QLatin1String(suffixes[place - 1]) : QStringLiteral("th");
+    return QStringLiteral("%1%2 Place %").arg(place).arg(suffix);
+}
+
+void addSeparator(QWidget *parent, const QString &name, const QRect &geometry)
+{
+    auto *line = new QFrame(parent);
+    line->setObjectName(name);
+    line->setFrameStyle(QFrame::HLine | QFrame::Sunken);
+    line->setLineWidth(1);
+    line->setGeometry(geometry);
+}
+
+QRect buttonCell(int column, int row)
+{
+    return QRect(8 + column * (buttonWidth + 4), 6 + row * (buttonHeight + 4), buttonWidth, buttonHeight);
+}
+
+} // namespace
+
+SetupTab::SetupTab(TournamentSettings &settings, const BlindStructure &structure, const EntrantList &entrants,
+                   const TournamentClock &clock, QWidget *parent)
+    : GradientPanel(QStringLiteral("tabSetup"), parent)
+    , m_settings(settings)
+{
+    m_left = new GradientPanel(QStringLiteral("pBlinds"), this);
+    m_left->setGeometry(0, 0, leftWidth, pageHeight);
+    m_levels = new GridView(QStringLiteral("sgBlind"), QStringLiteral("Blind structure"), m_left);
+    m_levels->setGridModel(new BlindStructureModel(structure, this), {50, 55, 100, 100, 100});
+    m_levels->setGeometry(4, 4, leftWidth - 8, pageHeight - 8);
+
+    m_right = new GradientPanel(QStringLiteral("pRechts"), this);
+    m_right->setGeometry(leftWidth, 0, rightWidth, pageHeight);
+
+    m_setupControls << addButton(QStringLiteral("btnNewTournament"), QStringLiteral("&New Tournament"),
+                                 buttonCell(0, 0), &SetupTab::newTournamentRequested)
+                    << addButton(QStringLiteral("btnLoadTournament"), QStringLiteral("&LoadTournament"),
+                                 buttonCell(1, 0), &SetupTab::loadRequested)
+                    << addButton(QStringLiteral("btnSaveTournament"), QStringLiteral("Sa&ve Tournament"),
+                                 buttonCell(2, 0), &SetupTab::saveRequested)
+                    << addButton(QStringLiteral("btnAddLevel"), QStringLiteral("&Add Level"), buttonCell(0, 1),
+                                 &SetupTab::addLevelRequested)
+                    << addButton(QStringLiteral("btnEditLevel"), QStringLiteral("&Edit Level"), buttonCell(1, 1),
+                                 &SetupTab::editLevelRequested)
+                    << addButton(QStringLiteral("btnDeleteLevel"), QStringLiteral("&Delete Level"), buttonCell(2, 1),
+                                 &SetupTab::deleteLevelRequested);
+    addButton(QStringLiteral("btnClearData"), QStringLiteral("C&lear Tournamentresults"), buttonCell(0, 2),
+              &SetupTab::clearResultsRequested);
+    addButton(QStringLiteral("btnAddPlayer"), QStringLiteral("A&dd / Edit Player"), buttonCell(1, 2),
+              &SetupTab::playerRegisterRequested);
+    addButton(QStringLiteral("btnBuyInPlayer"), QStringLiteral("&BuyIn Player"), buttonCell(2, 2),
+              &SetupTab::buyInRequested);
+
+    ClickableLabel *about =
+        Logo::pictureLabel(m_right, QStringLiteral("Image2"), QRect(rightWidth - 82 - 6, 37, 82, 22));
+    connect(about, &ClickableLabel::clicked, this, &SetupTab::aboutRequested);
+
+    addSeparator(m_right, QStringLiteral("Panel1"), QRect(4, 96, rightWidth - 8, 2));
+
+    auto *namePanel = new GradientPanel(QStringLiteral("ptName"), m_right);
+    namePanel->setLowered(true);
+    namePanel->setGeometry(8, 104, rightWidth - 16, 30);
+    m_name =
+        Controls::label(namePanel, QStringLiteral("ltName"), QString(), Fonts::font(Fonts::Face::SansSerif, 15, true),
+                        Qt::black, QRect(2, 2, rightWidth - 20, 26), Qt::AlignCenter);
+    m_name->setAccessibleDescription(QStringLiteral("Tournament name"));
+
+    const int boxWidth = 88;
+    const auto boxAt = [&](const QString &name, const QString &caption, int column, const SettingRange &range) {
+        return addSettingsBox(name, caption, QRect(8 + column * (boxWidth + 9), 158, boxWidth, 22), boxWidth + 8,
+                              range.minimum, range.maximum);
+    };
+    m_levelMinutes = boxAt(QStringLiteral("eLevelMin"), QStringLiteral("Level (min)"), 0, SettingRanges::minutes);
+    m_pauseMinutes = boxAt(QStringLiteral("ePauseMin"), QStringLiteral("Pause (min)"), 1, SettingRanges::minutes);
+    m_buyIn = boxAt(QStringLiteral("eBuyIn"), QStringLiteral("Buy In"), 2, SettingRanges::buyIn);
+    m_prizeMoney = boxAt(QStringLiteral("ePrice"), QStringLiteral("Price Money"), 3, SettingRanges::prizeMoney);
+    m_prizeTotal = boxAt(QStringLiteral("ePriceTotal"), QStringLiteral("Total Price $"), 4,
+                         SettingRange{std::numeric_limits<qint32>::min(), std::numeric_limits<qint32>::max()});
+    m_players = boxAt(QStringLiteral("ePlayer"), QStringLiteral("#-Player"), 5, SettingRanges::players);
+    m_prizeTotal->setComputed(true);
+    m_players->setComputed(true);
+    m_setupControls << m_buyIn << m_prizeMoney;
+    takeTypedNumber(m_levelMinutes, &TournamentSettings::setLevelMinutes);
+    takeTypedNumber(m_pauseMinutes, &TournamentSettings::setPauseMinutes);
+    takeTypedNumber(m_buyIn, &TournamentSettings::setBuyIn);
+    takeTypedNumber(m_prizeMoney, &TournamentSettings::setPrizeMoney);
+
+    addButton(QStringLiteral("btnCalc"), QStringLiteral("&Calculate Price Structure"), QRect(8, 188, 200, buttonHeight),
+              &SetupTab::calculateRequested);
+
+    // Twenty places in four columns of five.
+    const int columnWidth = 144;
+    for (int place = 1; place <= TournamentSettings::places; ++place) {
+        const QRect box(8 + ((place - 1) / 5) * columnWidth, 236 + ((place - 1) % 5) * 38, 52, 20);
+        IntegerEdit *percentage =
+            addSettingsBox(QStringLiteral("ep%1").arg(place), placeCaption(place), box, columnWidth - 8,
+                           SettingRanges::percentage.minimum, SettingRanges::percentage.maximum);
+        connect(percentage, &QLineEdit::textChanged, this,
+                [this, percentage, place] { m_settings.setPercentage(place, percentage->value()); });
+        m_percentages << percentage;
+        m_placeAmounts << Controls::label(m_right, QStringLiteral("lp%1").arg(place), QString(),
+                                          Fonts::font(Fonts::Face::SansSerif, 13), Qt::black,
+                                          QRect(box.right() + 4, box.y(), columnWidth - box.width() - 8, 20));
+    }
+
+    addSeparator(m_right, QStringLiteral("Panel2"), QRect(4, 424, rightWidth - 8, 2));
+
+    m_entrants = new GridView(QStringLiteral("sgPlayerIn"), QStringLiteral("Entrants"), m_right);
+    m_entrants->setGridModel(new EntrantsModel(entrants, this), {50, 170, 70, 120});
+    m_entrants->setGeometry(8, 432, 432, pageHeight - 432 - 8);
+    m_entrants->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    const QRect entrantButton(448, 432, rightWidth - 448 - 8, buttonHeight);
+    addButton(QStringLiteral("btnAddon"), QStringLiteral("Add&On/ReBuy"), entrantButton, &SetupTab::addOnRequested);
+    addButton(QStringLiteral("btnEliminate"), QStringLiteral("&Eliminate "), entrantButton.translated(0, 31),
+              &SetupTab::eliminateRequested);
+    addButton(QStringLiteral("btnReset"), QStringLiteral("Reset Places"), entrantButton.translated(0, 62),
+              &SetupTab::resetPlacesRequested)
+        ->setToolTip(QStringLiteral("Resets the Finished Places"));
+    // The chips behind the average stack, under the entrant buttons.
+    const auto chipsBox = [&](const QString &name, const QString &caption, int row) {
+        const QRect box(entrantButton.x(), 544 + row * 44, entrantButton.width(), 22);
+        return addSettingsBox(name, caption, box, box.width(), SettingRanges::chips.minimum,
+                              SettingRanges::chips.maximum);
+    };
+    m_startingChips = chipsBox(QStringLiteral("eStartingChips"), QStringLiteral("Starting Chips"), 0);
+    m_rebuyChips = chipsBox(QStringLiteral("eRebuyChips"), QStringLiteral("Re-Buy Chips"), 1);
+    m_addOnChips = chipsBox(QStringLiteral("eAddOnChips"), QStringLiteral("Add-On Chips"), 2);
+    takeTypedNumber(m_startingChips, &TournamentSettings::setStartingChips);
+    takeTypedNumber(m_rebuyChips, &TournamentSettings::setRebuyChips);
+    takeTypedNumber(m_addOnChips, &TournamentSettings::setAddOnChips);
+
+    showSettings();
+    connect(&settings, &TournamentSettings::nameChanged, this, &SetupTab::showSettings);
+    connect(&settings, &TournamentSettings::valuesChanged, this, &SetupTab::showSettings);
+    connect(&settings, &TournamentSettings::percentageChanged, this, &SetupTab::showSettings);
+    connect(&settings, &TournamentSettings::placeAmountChanged, this, &SetupTab::showSettings);
+    connect(&clock, &TournamentClock::runningChanged, this, &SetupTab::showRunning);
+}
+
+int SetupTab::chosenLevel() const
+{
+    return m_levels->selectedRow();
+}
+
+int SetupTab::chosenEntrant() const
+{
+    return m_entrants->selectedRow();
+}
+
+void SetupTab::focusBuyIn()
+{
+    m_buyIn->setFocus();
+}
+
+QPushButton *SetupTab::addButton(const QString &name, const QString &caption, const QRect &geometry,
+                                 void (SetupTab::*request)())
+{
+    QPushButton *button = Controls::button(m_right, name, caption, geometry);
+    connect(button, &QPushButton::clicked, this, request);
+    return button;
+}
+
+// A bold underlined caption over a whole-number box; the caption is the name a screen reader gives the box.
+IntegerEdit *SetupTab::addSettingsBox(const QString &name, const QString &caption, const QRect &box, int captionWidth,
+                                      qint32 minimum, qint32 maximum)
+{
+    QLabel *title = Controls::label(m_right, name + QStringLiteral("Label"), caption,
+                                    Fonts::font(Fonts::Face::SansSerif, 11, true, true), Qt::black,
+                                    QRect(box.x(), box.y() - 16, captionWidth, 15));
+    auto *edit = new IntegerEdit(name, m_right);
+    edit->setRange(minimum, maximum);
+    edit->setGeometry(box);
+    title->setBuddy(edit);
+    return edit;
+}
+
+void SetupTab::showSettings()
+{
+    m_name->setText(m_settings.name());
+    const auto show = [](IntegerEdit *edit, qint32 value) {
+        // A box being typed into keeps its text while it holds the same number.
+        if (edit->value() != value)
+            edit->setValue(value);
+    };
+    show(m_levelMinutes, m_settings.levelMinutes());
+    show(m_pauseMinutes, m_settings.pauseMinutes());
+    show(m_buyIn, m_settings.buyIn());
+    show(m_prizeMoney, m_settings.prizeMoney());
+    show(m_prizeTotal, m_settings.prizeTotal());
+    show(m_players, m_settings.players());
+    show(m_startingChips, m_settings.startingChips());
+    show(m_rebuyChips, m_settings.rebuyChips());
+    show(m_addOnChips, m_settings.addOnChips());
+    for (int place = 1; place <= TournamentSettings::places; ++place) {
+        show(m_percentages[place - 1], m_settings.percentage(place));
+        m_placeAmounts[place - 1]->setText(m_settings.placeAmount(place));
+    }
+}
+
+// What the director types is the setting at once.
+void SetupTab::takeTypedNumber(IntegerEdit *edit, void (TournamentSettings::*set)(qint32))
+{
+    connect(edit, &QLineEdit::textChanged, this, [this, edit, set] { (m_settings.*set)(edit->value()); });
+}
+
+void SetupTab::showRunning(bool running)
+{
+    for (QWidget *control : std::as_const(m_setupControls))
+        control->setEnabled(!running);
+}
+
+// The panels and grids reach down to the bottom of the page, whatever height the tab bar leaves.
+void SetupTab::resizeEvent(QResizeEvent *event)
+{
+    GradientPanel::resizeEvent(event);
+    const int height = this->height();
+    m_left->resize(m_left->width(), height);
+    m_levels->resize(m_levels->width(), height - 8);
+    m_right->resize(m_right->width(), height);
+    m_entrants->resize(m_entrants->width(), height - m_entrants->y() - 8);
+}

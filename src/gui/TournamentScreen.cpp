@@ -1,0 +1,282 @@
+#include "gui/TournamentScreen.h"
+
+#include "core/board/TournamentBoard.h"
+#include "core/chips/ChipSet.h"
+#include "core/settings/IniFile.h"
+#include "gui/DirectorKeys.h"
+#include "gui/widgets/ChipArtwork.h"
+#include "gui/widgets/Controls.h"
+#include "gui/widgets/Fonts.h"
+#include "gui/widgets/TickingLabel.h"
+
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QScreen>
+#include <QWindow>
+
+#include <cmath>
+
+namespace {
+
+const QColor maroon(128, 0, 0);
+const QColor warningColor(200, 0, 0);
+const QColor dimmedColor(150, 150, 165);
+const QString section = QStringLiteral("TournamentScreen");
+const QString screenKey = QStringLiteral("screen");
+
+// The window's height in shares: a heading band, the time, then two columns of lines and the chips.
+constexpr qreal lineTop = 0.575;
+constexpr qreal lineHeight = 0.051;
+// Never below what reads from across the room.
+constexpr qreal smallestFont = 0.04;
+constexpr qreal leftColumn = 0.02;
+constexpr qreal rightColumn = 0.56;
+constexpr qreal leftWidth = 0.52;
+constexpr qreal rightWidth = 0.42;
+
+QRectF line(qreal left, qreal width, int row, int rows = 1)
+{
+    return QRectF(left, lineTop + row * lineHeight, width, rows * lineHeight);
+}
+
+void setShown(QLabel *label, const QString &text)
+{
+    if (label->text() != text) {
+        if (auto *ticking = qobject_cast<TickingLabel *>(label))
+            ticking->showText(text);
+        else
+            label->setText(text);
+    }
+    if (label->isHidden() != text.isEmpty())
+        label->setVisible(!text.isEmpty());
+}
+
+} // namespace
+
+TournamentScreen::TournamentScreen(const TournamentBoard &board, TournamentClock &clock, const ChipSet &chips,
+                                   const QString &settingsFolder, QWidget *parent)
+    : GradientPanel(QStringLiteral("frmTournamentScreen"), parent)
+    , m_board(board)
+    , m_chips(chips)
+    , m_settingsFile(settingsFolder + QStringLiteral("r5VedevEdudu.ini"))
+{
+    setWindowFlags(Qt::Window);
+    // The program ends with its main window, whether this one is open or not.
+    setAttribute(Qt::WA_QuitOnClose, false);
+    setFocusPolicy(Qt::StrongFocus);
+    resize(1024, 576);
+
+    m_name = addLabel(QStringLiteral("lScreenName"), QRectF(0.02, 0.01, 0.96, 0.08), 0.06, true);
+    m_level = addLabel(QStringLiteral("lScreenLevel"), QRectF(0.02, 0.09, 0.96, 0.06), 0.05);
+    m_state = addLabel(QStringLiteral("lScreenState"), QRectF(0.02, 0.15, 0.96, 0.07), 0.06, true);
+    m_time = addLabel(QStringLiteral("lScreenTime"), QRectF(0.02, 0.22, 0.96, 0.35), 0.37, false, true);
+    m_blinds = addLabel(QStringLiteral("lScreenBlinds"), line(leftColumn, leftWidth, 0, 2), 0.08, true);
+    m_ante = addLabel(QStringLiteral("lScreenAnte"), line(leftColumn, leftWidth, 2), smallestFont);
+    m_next = addLabel(QStringLiteral("lScreenNext"), line(leftColumn, leftWidth, 3), smallestFont);
+    m_break = addLabel(QStringLiteral("lScreenBreak"), line(leftColumn, leftWidth, 4), smallestFont, false, true);
+    m_players = addLabel(QStringLiteral("lScreenPlayers"), line(rightColumn, rightWidth, 0), smallestFont);
+    m_average = addLabel(QStringLiteral("lScreenAverage"), line(rightColumn, rightWidth, 1), smallestFont);
+    m_prize = addLabel(QStringLiteral("lScreenPrize"), line(rightColumn, rightWidth, 2), smallestFont);
+    for (int row = 0; row < TournamentBoard::payoutLineCount; ++row)
+        m_payouts << addLabel(QStringLiteral("lScreenPayout%1").arg(row + 1), line(rightColumn, rightWidth, 3 + row),
+                              smallestFont);
+    setTextColor(m_name, maroon);
+    setTextColor(m_state, maroon);
+    setTextColor(m_blinds, maroon);
+
+    const qreal chipWidth = 0.96 / ChipSet::slotCount;
+    for (int slot = 0; slot < ChipSet::slotCount; ++slot) {
+        const qreal left = 0.02 + slot * chipWidth;
+        auto *picture = new QLabel(this);
+        picture->setObjectName(QStringLiteral("iScreenChip%1").arg(slot));
+        picture->setAlignment(Qt::AlignCenter);
+        // The value under its chip, with the chip's whole width for long values.
+        m_places << Place{picture, QRectF(left, 0.885, chipWidth, 0.05), 0};
+        m_chipPictures << picture;
+        m_chipValues << addLabel(QStringLiteral("lScreenChip%1").arg(slot), QRectF(left, 0.935, chipWidth, 0.06),
+                                 smallestFont, true);
+    }
+
+    DirectorKeys::install(this, clock);
+    showTexts();
+    showChips();
+    connect(&board, &TournamentBoard::textsChanged, this, &TournamentScreen::showTexts);
+    connect(&chips, &ChipSet::slotChanged, this, &TournamentScreen::showChips);
+}
+
+QLabel *TournamentScreen::addLabel(const QString &name, const QRectF &share, qreal fontShare, bool bold, bool ticking)
+{
+    const QFont font = Fonts::font(Fonts::Face::Arial, 12, bold);
+    QLabel *label = nullptr;
+    if (ticking) {
+        label = new TickingLabel(this);
+        label->setObjectName(name);
+        label->setTextFormat(Qt::PlainText);
+        label->setFont(font);
+        label->setAlignment(Qt::AlignCenter);
+    } else {
+        label = Controls::label(this, name, QString(), font, Qt::black, QRect(), Qt::AlignCenter);
+    }
+    m_places << Place{label, share, fontShare};
+    return label;
+}
+
+void TournamentScreen::setTextColor(QLabel *label, const QColor &color)
+{
+    QPalette colours = label->palette();
+    if (colours.color(QPalette::WindowText) == color)
+        return;
+    colours.setColor(QPalette::WindowText, color);
+    label->setPalette(colours);
+}
+
+void TournamentScreen::open()
+{
+    const QList<QScreen *> screens = QGuiApplication::screens();
+    if (screens.size() > 1) {
+        const QString remembered = rememberedScreen();
+        const QScreen *director = parentWidget() ? parentWidget()->screen() : QGuiApplication::primaryScreen();
+        QScreen *target = nullptr;
+        for (QScreen *screen : screens) {
+            if (screen->name() == remembered)
+                target = screen;
+            else if (!target && screen != director)
+                target = screen;
+        }
+        if (!target)
+            target = screens.constLast();
+        if (!windowHandle())
+            create();
+        windowHandle()->setScreen(target);
+        setGeometry(target->geometry());
+        showFullScreen();
+    } else {
+        show();
+    }
+    raise();
+    activateWindow();
+}
+
+void TournamentScreen::toggleFullScreen()
+{
+    if (isFullScreen())
+        showNormal();
+    else
+        showFullScreen();
+}
+
+void TournamentScreen::resizeEvent(QResizeEvent *event)
+{
+    GradientPanel::resizeEvent(event);
+    layOut();
+}
+
+void TournamentScreen::layOut()
+{
+    const qreal width = this->width();
+    const qreal height = this->height();
+    for (const Place &place : std::as_const(m_places)) {
+        const QRectF &share = place.share;
+        // Edges rounded alike, so that neighbours meet without overlapping.
+        const QPoint topLeft(qRound(share.left() * width), qRound(share.top() * height));
+        const QPoint bottomRight(qRound(share.right() * width), qRound(share.bottom() * height));
+        place.widget->setGeometry(QRect(topLeft, bottomRight - QPoint(1, 1)));
+        if (place.fontShare > 0) {
+            QFont font = place.widget->font();
+            font.setPixelSize(qMax(1, static_cast<int>(std::ceil(place.fontShare * height))));
+            place.widget->setFont(font);
+        }
+    }
+    showChips();
+}
+
+void TournamentScreen::showTexts()
+{
+    const BoardTexts &texts = m_board.texts();
+    const QString title = QLatin1Char('[') + texts.name + QLatin1Char(']');
+    if (windowTitle() != title)
+        setWindowTitle(title);
+    setShown(m_name, texts.name);
+    setShown(m_level, texts.level);
+    setShown(m_state, texts.stateLine);
+    setShown(m_time, texts.time);
+    setShown(m_blinds, texts.blinds);
+    setShown(m_ante, texts.ante);
+    setShown(m_next, texts.nextBlinds);
+    setShown(m_break, texts.nextBreak);
+    setShown(m_players, texts.players);
+    setShown(m_average, texts.averageStack);
+    setShown(m_prize, texts.prizeMoney);
+    for (int row = 0; row < m_payouts.size(); ++row)
+        setShown(m_payouts[row], texts.payoutLines.value(row));
+    const bool dimmed = texts.state == BoardTexts::State::ManualPause;
+    setTextColor(m_time, dimmed ? dimmedColor : texts.warning ? warningColor : QColor(Qt::black));
+}
+
+void TournamentScreen::showChips()
+{
+    for (int slot = 0; slot < ChipSet::slotCount; ++slot) {
+        QLabel *picture = m_chipPictures[slot];
+        const QPixmap artwork = ChipArtwork::picture(m_chips.color(slot));
+        const QSize size = artwork.isNull() ? QSize() : artwork.size().scaled(picture->size(), Qt::KeepAspectRatio);
+        if (picture->pixmap().size() != size || picture->property("colour").toInt() != m_chips.color(slot)) {
+            picture->setPixmap(artwork.isNull() || size.isEmpty()
+                                   ? QPixmap()
+                                   : artwork.scaled(size, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+            picture->setProperty("colour", m_chips.color(slot));
+            picture->setAccessibleName(ChipArtwork::spokenName(m_chips.color(slot)));
+        }
+        setShown(m_chipValues[slot], m_chips.value(slot));
+    }
+}
+
+void TournamentScreen::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_F11) {
+        toggleFullScreen();
+        return;
+    }
+    if (event->key() == Qt::Key_Escape && isFullScreen()) {
+        showNormal();
+        return;
+    }
+    GradientPanel::keyPressEvent(event);
+}
+
+void TournamentScreen::mouseDoubleClickEvent(QMouseEvent *event)
+{
+    toggleFullScreen();
+    GradientPanel::mouseDoubleClickEvent(event);
+}
+
+void TournamentScreen::hideEvent(QHideEvent *event)
+{
+    rememberScreen();
+    GradientPanel::hideEvent(event);
+}
+
+QString TournamentScreen::rememberedScreen() const
+{
+    IniFile ini;
+    QString error;
+    if (!ini.load(m_settingsFile, error))
+        return QString();
+    return ini.readString(section, screenKey);
+}
+
+// A settings file that cannot be written only costs the choice of screen next time.
+void TournamentScreen::rememberScreen() const
+{
+    const QScreen *shownOn = screen();
+    if (!shownOn)
+        return;
+    IniFile ini;
+    QString error;
+    // A file there that cannot be read is left as it is.
+    if (!ini.load(m_settingsFile, error) && QFileInfo::exists(m_settingsFile))
+        return;
+    ini.writeString(section, screenKey, shownOn->name());
+    ini.save(m_settingsFile, error);
+}

@@ -1,0 +1,71 @@
+#pragma once
+
+#include "gui/widgets/GradientPanel.h"
+
+#include <QList>
+
+class ChipSet;
+class QLabel;
+class TournamentBoard;
+class TournamentClock;
+
+// The clock for the room: a window of its own that shows the board's texts scaled to its size, for a
+// television or projector. It opens full screen on a second screen when there is one (the one used
+// last, as kept in the program's settings file); F11 or a double-click toggles full screen, Esc
+// leaves it. The director's keys work here as on the Timer tab.
+class TournamentScreen : public GradientPanel
+{
+    Q_OBJECT
+
+public:
+    TournamentScreen(const TournamentBoard &board, TournamentClock &clock, const ChipSet &chips,
+                     const QString &settingsFolder, QWidget *parent = nullptr);
+
+    // Shows the window, full screen on a second screen if one is attached, and brings it to the front.
+    void open();
+    void toggleFullScreen();
+
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void mouseDoubleClickEvent(QMouseEvent *event) override;
+    void hideEvent(QHideEvent *event) override;
+
+private:
+    struct Place
+    {
+        QWidget *widget;
+        QRectF share;
+        // Font pixel size as a share of the window's height; 0 for pictures.
+        qreal fontShare;
+    };
+
+    // A ticking label repaints only the characters that change.
+    QLabel *addLabel(const QString &name, const QRectF &share, qreal fontShare, bool bold = false,
+                     bool ticking = false);
+    void layOut();
+    void showTexts();
+    void showChips();
+    void setTextColor(QLabel *label, const QColor &color);
+    QString rememberedScreen() const;
+    void rememberScreen() const;
+
+    const TournamentBoard &m_board;
+    const ChipSet &m_chips;
+    const QString m_settingsFile;
+    QList<Place> m_places;
+    QLabel *m_name;
+    QLabel *m_level;
+    QLabel *m_state;
+    QLabel *m_time;
+    QLabel *m_blinds;
+    QLabel *m_ante;
+    QLabel *m_next;
+    QLabel *m_break;
+    QLabel *m_players;
+    QLabel *m_average;
+    QLabel *m_prize;
+    QList<QLabel *> m_payouts;
+    QList<QLabel *> m_chipPictures;
+    QList<QLabel *> m_chipValues;
+};

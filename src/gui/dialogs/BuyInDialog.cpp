@@ -1,0 +1,95 @@
+#include "gui/dialogs/BuyInDialog.h"
+
+#include "core/text/TrimmedText.h"
+#include "gui/widgets/Controls.h"
+#include "gui/widgets/Fonts.h"
+#include "gui/widgets/GradientPanel.h"
+#include "gui/widgets/GridView.h"
+#include "storage/DatabaseError.h"
+#include "storage/DatabaseErrorReports.h"
+#include "storage/PlayerRegister.h"
+
+#include <QListWidget>
+#include <QPushButton>
+
+namespace {
+
+constexpr int dialogWidth = 519;
+constexpr int dialogHeight = 429;
+constexpr int stripHeight = 28;
+constexpr int itemHeight = 20;
+
+} // namespace
+
+BuyInDialog::BuyInDialog(PlayerRegister &playerRegister, Prompter &prompter, QWidget *parent)
+    : QDialog(parent, Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
+    , m_register(playerRegister)
+    , m_prompter(prompter)
+{
+    setObjectName(QStringLiteral("frmBuyInPlayer"));
+    setWindowTitle(QStringLiteral("[Add Player to the Tournament]"));
+    setFixedSize(dialogWidth, dialogHeight);
+
+    m_players = new QListWidget(this);
+    m_players->setObjectName(QStringLiteral("lbPlayers"));
+    m_players->setAccessibleName(QStringLiteral("Players"));
+    m_players->setGeometry(0, 0, dialogWidth, dialogHeight - stripHeight);
+    m_players->setFont(Fonts::font(Fonts::Face::SansSerif, 16, true));
+    // Every item is one line of the same height, which spares measuring each item of a long list.
+    m_players->setUniformItemSizes(true);
+    QPalette colours = m_players->palette();
+    colours.setColor(QPalette::Base, GridView::cellColor);
+    m_players->setPalette(colours);
+
+    auto *strip = new GradientPanel(QStringLiteral("pBuyIn"), this);
+    strip->setGeometry(0, dialogHeight - stripHeight, dialogWidth, stripHeight);
+    QPushButton *buyIn = Controls::button(strip, QStringLiteral("btnBuyInPlayer"), QStringLiteral("&BuyIn "),
+                                          QRect(dialogWidth - 128, 2, 120, stripHeight - 4));
+    connect(buyIn, &QPushButton::clicked, this, &QDialog::close);
+    // By its button or otherwise: the dialog only opens for a buy-in, which goes on once it has closed.
+    connect(this, &QDialog::finished, this, [this] { emit chosen(checkedNicknames()); });
+}
+
+void BuyInDialog::choose(const QSet<QString> &checkedNicknames)
+{
+    m_players->clear();
+    QList<RegisteredPlayer> players;
+    try {
+        m_register.readAll([&players](const RegisteredPlayer &player) { players << player; });
+    } catch (const DatabaseError &error) {
+        // The players read before the failure stay listed.
+        addPlayerItems(players, checkedNicknames);
+        open();
+        reportDatabaseError(m_prompter, DatabaseErrorReport::DatabaseProblem, error);
+        return;
+    }
+    addPlayerItems(players, checkedNicknames);
+    open();
+}
+
+QString BuyInDialog::itemText(const RegisteredPlayer &player)
+{
+    return player.nickname + QLatin1String("  (") + player.firstName + QLatin1String(", ") + player.lastName
+           + QLatin1Char(')');
+}
+
+void BuyInDialog::addPlayerItems(const QList<RegisteredPlayer> &players, const QSet<QString> &checkedNicknames)
+{
+    for (const RegisteredPlayer &player : players) {
+        auto *item = new QListWidgetItem(itemText(player));
+        item->setCheckState(checkedNicknames.contains(player.nickname) ? Qt::Checked : Qt::Unchecked);
+        item->setSizeHint(QSize(0, itemHeight));
+        m_players->addItem(item);
+    }
+}
+
+QStringList BuyInDialog::checkedNicknames() const
+{
+    QStringList nicknames;
+    for (int index = 0; index < m_players->count(); ++index) {
+        const QListWidgetItem *item = m_players->item(index);
+        if (item->checkState() == Qt::Checked)
+            nicknames << trimmedText(item->text().section(QLatin1Char('('), 0, 0));
+    }
+    return nicknames;
+}

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QDialog>
+#include <QSet>
+#include <QStringList>
+
+class PlayerRegister;
+class Prompter;
+class QListWidget;
+struct RegisteredPlayer;
+
+// "[Add Player to the Tournament]": every registered player with a check box, the entrants checked.
+// However it is closed, the checked players are the choice.
+class BuyInDialog : public QDialog
+{
+    Q_OBJECT
+
+public:
+    BuyInDialog(PlayerRegister &playerRegister, Prompter &prompter, QWidget *parent);
+
+    // Opens window-modal with the register read anew and these nicknames checked; returns at once and
+    // says chosen() when the dialog has closed.
+    void choose(const QSet<QString> &checkedNicknames);
+
+    // The item of a player: nickname, two blanks, then first and last name in brackets.
+    static QString itemText(const RegisteredPlayer &player);
+
+signals:
+    // The nickname of each checked item in list order: its text before the first "(", trimmed.
+    void chosen(const QStringList &nicknames);
+
+private:
+    void addPlayerItems(const QList<RegisteredPlayer> &players, const QSet<QString> &checkedNicknames);
+    QStringList checkedNicknames() const;
+
+    PlayerRegister &m_register;
+    Prompter &m_prompter;
+    QListWidget *m_players;
+};

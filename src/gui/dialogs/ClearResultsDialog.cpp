@@ -1,0 +1,81 @@
+#include "gui/dialogs/ClearResultsDialog.h"
+
+#include "core/Prompter.h"
+#include "gui/models/RowsModel.h"
+#include "gui/widgets/Controls.h"
+#include "gui/widgets/GradientPanel.h"
+#include "gui/widgets/GridView.h"
+#include "storage/DatabaseErrorReports.h"
+#include "storage/TournamentDeletion.h"
+
+#include <QPushButton>
+
+namespace {
+
+constexpr int clientWidth = 550;
+constexpr int clientHeight = 376;
+constexpr int stripHeight = 40;
+constexpr int buttonWidth = 154;
+constexpr int buttonHeight = 25;
+
+} // namespace
+
+ClearResultsDialog::ClearResultsDialog(TournamentDeletion &deletion, Prompter &prompter, QWidget *parent)
+    : QDialog(parent, Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
+    , m_deletion(deletion)
+    , m_prompter(prompter)
+{
+    setObjectName(QStringLiteral("frmClearData"));
+    setWindowTitle(QStringLiteral("[Clear Database]"));
+    setFixedSize(clientWidth, clientHeight);
+
+    auto *buttonStrip = new GradientPanel(QStringLiteral("pTop"), this);
+    buttonStrip->setGeometry(0, 0, clientWidth, stripHeight);
+    QPushButton *remove = Controls::button(
+        buttonStrip, QStringLiteral("btnClearData"), QStringLiteral("Delete Tournament"),
+        QRect((clientWidth - buttonWidth) / 2, (stripHeight - buttonHeight) / 2, buttonWidth, buttonHeight));
+    connect(remove, &QPushButton::clicked, this, &ClearResultsDialog::deleteChosenTournament);
+
+    m_rows = new RowsModel(
+        {QStringLiteral("ID"), QStringLiteral("Tournament"), QStringLiteral("Date"), QStringLiteral("Players")}, this);
+    m_tournaments = new GridView(QStringLiteral("sgResultT"), QStringLiteral("Recorded tournaments"), this);
+    m_tournaments->setGridModel(m_rows, {20, 200, 170, 70});
+    m_tournaments->setGeometry(0, stripHeight, clientWidth, clientHeight - stripHeight);
+}
+
+void ClearResultsDialog::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    refreshTournamentList();
+}
+
+void ClearResultsDialog::refreshTournamentList()
+{
+    QList<QStringList> rows;
+    const bool complete = runDatabaseOperation(m_prompter, DatabaseErrorReport::ClassAndMessage,
+                                               [&] { m_deletion.readTournaments(rows); });
+    m_rows->setRows(rows, !complete);
+    m_tournaments->clearSelectedRow();
+}
+
+void ClearResultsDialog::deleteChosenTournament()
+{
+    const int row = m_tournaments->selectedRow();
+    if (row < 0) {
+        // With no tournament listed there is nothing to choose.
+        if (!m_rows->rows().isEmpty())
+            m_prompter.showInformation(QStringLiteral("Select a Tournament first."));
+        return;
+    }
+    const QString id = m_rows->text(row, 0);
+    bool isNumber = false;
+    const qint32 tournamentId = id.trimmed().toInt(&isNumber);
+    if (!isNumber)
+        return;
+    if (!m_prompter.confirm(QStringLiteral("Delete Tournament ") + id))
+        return;
+    // Deleted here or by another station meanwhile: the list is read again either way.
+    if (runDatabaseOperation(m_prompter, DatabaseErrorReport::ClassAndMessage,
+                             [&] { m_deletion.deleteTournament(tournamentId); }))
+        refreshTournamentList();
+}

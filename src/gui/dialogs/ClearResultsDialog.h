@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QDialog>
+
+class GridView;
+class Prompter;
+class RowsModel;
+class TournamentDeletion;
+
+// "[Clear Database]": every recorded tournament, and "Delete Tournament" deletes the chosen one with its
+// results, so that it no longer counts in the statistics.
+class ClearResultsDialog : public QDialog
+{
+    Q_OBJECT
+
+public:
+    ClearResultsDialog(TournamentDeletion &deletion, Prompter &prompter, QWidget *parent);
+
+protected:
+    void showEvent(QShowEvent *event) override;
+
+private:
+    void refreshTournamentList();
+    void deleteChosenTournament();
+
+    TournamentDeletion &m_deletion;
+    Prompter &m_prompter;
+    GridView *m_tournaments;
+    RowsModel *m_rows;
+};

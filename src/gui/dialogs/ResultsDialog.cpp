@@ -1,0 +1,59 @@
+#include "gui/dialogs/ResultsDialog.h"
+
+#include "core/Prompter.h"
+#include "gui/models/RowsModel.h"
+#include "gui/widgets/Controls.h"
+#include "gui/widgets/Fonts.h"
+#include "gui/widgets/GradientPanel.h"
+#include "gui/widgets/GridView.h"
+
+#include <QPushButton>
+
+namespace {
+
+constexpr int clientWidth = 446;
+constexpr int clientHeight = 478;
+constexpr int gridHeight = 433;
+
+} // namespace
+
+ResultsDialog::ResultsDialog(Prompter &prompter, QWidget *parent)
+    : QDialog(parent, Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
+    , m_prompter(prompter)
+{
+    setObjectName(QStringLiteral("frmResults"));
+    setWindowTitle(QStringLiteral("[Tournament Results]"));
+    setFixedSize(clientWidth, clientHeight);
+    setFont(Fonts::font(Fonts::Face::SansSerif, 11));
+
+    m_rows = new RowsModel(
+        {QStringLiteral("Nickname"), QStringLiteral("Place"), QStringLiteral("Spent"), QStringLiteral("Won")}, this);
+    auto *results = new GridView(QStringLiteral("sgResult"), QStringLiteral("Tournament results"), this);
+    results->setGridModel(m_rows, {150, 55, 55, 55});
+    results->setGeometry(0, 0, clientWidth, gridHeight);
+
+    auto *buttonStrip = new GradientPanel(QStringLiteral("pButtons"), this);
+    buttonStrip->setGeometry(0, gridHeight, clientWidth, clientHeight - gridHeight);
+    QPushButton *write = Controls::button(buttonStrip, QStringLiteral("btnWrite"), QStringLiteral("Write To Database"),
+                                          QRect(142, 441 - gridHeight, 154, 25));
+    connect(write, &QPushButton::clicked, this, &ResultsDialog::writeRequested);
+}
+
+void ResultsDialog::showResults(const QList<Entrant> &entrants)
+{
+    QList<QStringList> rows;
+    for (const Entrant &entrant : entrants) {
+        const QString won = entrant.won.trimmed().isEmpty() ? QStringLiteral("0") : entrant.won;
+        rows << QStringList{entrant.nickname, QString::number(entrant.place), QString::number(entrant.spent), won};
+    }
+    m_rows->setRows(rows);
+    open();
+}
+
+void ResultsDialog::reject()
+{
+    // Only a successful write accepts the dialog; any other way out loses the results.
+    if (m_prompter.confirmDefaultNo(
+            QStringLiteral("The results have not been written to the database. Do you want to discard them?")))
+        QDialog::reject();
+}

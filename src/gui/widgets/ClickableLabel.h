@@ -1,0 +1,20 @@
+#pragma once
+
+#include "gui/widgets/FitLabel.h"
+
+// A label of plain text or a picture that reports mouse clicks.
+class ClickableLabel : public FitLabel
+{
+    Q_OBJECT
+
+public:
+    explicit ClickableLabel(const QString &name, QWidget *parent = nullptr);
+
+signals:
+    void clicked();
+    void doubleClicked();
+
+protected:
+    void mouseReleaseEvent(QMouseEvent *event) override;
+    void mouseDoubleClickEvent(QMouseEvent *event) override;
+};

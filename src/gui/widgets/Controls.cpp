@@ -1,0 +1,29 @@
+#include "gui/widgets/Controls.h"
+
+#include "gui/widgets/FitLabel.h"
+
+#include <QPushButton>
+
+QPushButton *Controls::button(QWidget *parent, const QString &name, const QString &caption, const QRect &geometry)
+{
+    auto *result = new QPushButton(caption, parent);
+    result->setObjectName(name);
+    result->setGeometry(geometry);
+    return result;
+}
+
+QLabel *Controls::label(QWidget *parent, const QString &name, const QString &caption, const QFont &font,
+                        const QColor &color, const QRect &geometry, Qt::Alignment alignment)
+{
+    auto *result = new FitLabel(parent);
+    result->setObjectName(name);
+    result->setTextFormat(Qt::PlainText);
+    result->setText(caption);
+    result->setFont(font);
+    QPalette colours = result->palette();
+    colours.setColor(QPalette::WindowText, color);
+    result->setPalette(colours);
+    result->setAlignment(alignment);
+    result->setGeometry(geometry);
+    return result;
+}

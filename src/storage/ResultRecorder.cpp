@@ -1,0 +1,90 @@
+#include "storage/ResultRecorder.h"
+
+#include "core/prizes/PlaceResult.h"
+#include "storage/ConflictRetry.h"
+#include "storage/DatabaseError.h"
+#include "storage/Query.h"
+
+namespace {
+
+qint32 playerKey(const QString &playerId)
+{
+    bool valid = false;
+    const qint32 key = playerId.trimmed().toInt(&valid);
+    if (!valid)
+        throw DatabaseError(DatabaseError::conversionClass,
+                            QStringLiteral("'%1' is not a valid integer value").arg(playerId));
+    return key;
+}
+
+double storedWon(const QString &won, const QString &decimalSeparator)
+{
+    const QString text = storedAmountText(won, decimalSeparator);
+    const std::optional<double> amount = storedAmount(text);
+    if (!amount)
+        throw DatabaseError(DatabaseError::conversionClass,
+                            QStringLiteral("'%1' is not a valid floating point value").arg(text));
+    return *amount;
+}
+
+} // namespace
+
+ResultRecorder::ResultRecorder(Database &database)
+    : m_database(database)
+{
+}
+
+QList<ResultRecord> ResultRecorder::resultRecords(const QList<Entrant> &entrants, const QString &decimalSeparator)
+{
+    QList<ResultRecord> records;
+    for (const Entrant &entrant : entrants) {
+        if (entrant.isRegistered())
+            records << ResultRecord{playerKey(entrant.playerId), entrant.place, entrant.spent,
+                                    storedWon(entrant.won, decimalSeparator)};
+    }
+    return records;
+}
+
+QStringList ResultRecorder::unregisteredEntrants(const QList<Entrant> &entrants)
+{
+    QStringList nicknames;
+    for (const Entrant &entrant : entrants) {
+        if (!entrant.isRegistered())
+            nicknames << entrant.nickname;
+    }
+    return nicknames;
+}
+
+qint32 ResultRecorder::store(const TournamentRecord &tournament, const QList<ResultRecord> &results)
+{
+    qint32 tournamentId = 0;
+    writeRetrying(m_database, [&](Transaction &transaction) {
+        // The id comes back from the insert itself: with several stations writing, the largest id
+        // may be another station's tournament.
+        Query insertTournament(transaction,
+                               QStringLiteral("INSERT INTO TOURNAMENT (TOURNAMENT_NAME, TOURNAMENT_PLAYERS, "
+                                              "TOURNAMENT_BUYIN, TOURNAMENT_PRICETOTAL, TOURNAMENT_START, "
+                                              "TOURNAMENT_END) VALUES (?, ?, ?, ?, ?, ?) RETURNING TOURNAMENT_ID"));
+        insertTournament.addText(tournament.name)
+            .addInteger(tournament.players)
+            .addInteger(tournament.buyIn)
+            .addInteger(tournament.prizeTotal)
+            .addDateTime(tournament.start)
+            .addDateTime(tournament.end);
+        insertTournament.open();
+        tournamentId = insertTournament.integer(QStringLiteral("TOURNAMENT_ID"));
+
+        for (const ResultRecord &result : results) {
+            Query insertResult(transaction,
+                               QStringLiteral("INSERT INTO RESULT (TOURNAMENT_ID, PLAYER_ID, RESULT_FINISH, "
+                                              "RESULT_SPENT, RESULT_WON) VALUES (?, ?, ?, ?, ?)"));
+            insertResult.addInteger(tournamentId)
+                .addInteger(result.playerId)
+                .addInteger(result.place)
+                .addInteger(result.spent)
+                .addDouble(result.won)
+                .execute();
+        }
+    });
+    return tournamentId;
+}

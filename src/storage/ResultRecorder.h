@@ -1,0 +1,39 @@
+#pragma once
+
+#include "core/clock/TournamentRecord.h"
+#include "core/entrants/Entrant.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+class Database;
+
+// One RESULT row as it is stored.
+struct ResultRecord
+{
+    qint32 playerId = 0;
+    qint32 place = 0;
+    qint32 spent = 0;
+    double won = 0.0;
+};
+
+// Records a finished tournament: its TOURNAMENT row and one RESULT row per registered entrant.
+class ResultRecorder
+{
+public:
+    explicit ResultRecorder(Database &database);
+
+    // The RESULT rows of the entrants that are registered players, in list order; `won` is read with
+    // the given decimal separator. Raises DatabaseError when a player id or amount is not a number.
+    static QList<ResultRecord> resultRecords(const QList<Entrant> &entrants, const QString &decimalSeparator);
+    // The nicknames of the entrants without a registered player, whose results cannot be stored.
+    static QStringList unregisteredEntrants(const QList<Entrant> &entrants);
+
+    // Writes the TOURNAMENT row and its RESULT rows in one transaction and returns the new
+    // tournament's id. Raises DatabaseError; then nothing of the tournament is stored.
+    qint32 store(const TournamentRecord &tournament, const QList<ResultRecord> &results);
+
+private:
+    Database &m_database;
+};

@@ -1,0 +1,179 @@
+#include "app/Application.h"
+#include "core/journal/JournalFormat.h"
+#include "core/journal/TournamentJournal.h"
+#include "gui/MainWindow.h"
+#include "storage/Database.h"
+#include "support/RunningTournament.h"
+#include "support/TestEnvironment.h"
+
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
+
+using namespace std::chrono_literals;
+
+// The whole program with a tournament left running in its data folder.
+class TestJournalProgram : public QObject
+{
+    Q_OBJECT
+
+private:
+    QString journalPath() const { return m_env->services.dataFolder + QStringLiteral("running.r5j"); }
+
+    // Level 1 with 10:45 left, one of four entrants out.
+    void leaveRunningTournament(const QByteArray &journal = {})
+    {
+        QByteArray bytes = journal;
+        if (bytes.isEmpty()) {
+            RunningTournament played;
+            played.start();
+            played.eliminate(3);
+            played.play(4min + 15s);
+            m_played = TournamentJournal::capture(played.tournament, played.time);
+            bytes = JournalFormat::toJson(m_played);
+        }
+        QFile file(journalPath());
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+    }
+
+    // End Tournament, with Yes to "End the tournament now?" before what the test queued.
+    void endTournament()
+    {
+        m_env->prompter.answerYesFirst();
+        widget<QPushButton>("btnEnd")->click();
+    }
+    void startProgram() { m_app = std::make_unique<Application>(m_env->services); }
+
+    template <typename Widget>
+    Widget *widget(const char *name)
+    {
+        auto *found = m_app->mainWindow().findChild<Widget *>(QLatin1String(name));
+        if (!found)
+            qFatal("No widget named %s", name);
+        return found;
+    }
+
+    QStringList setAside() const
+    {
+        return QDir(m_env->services.dataFolder).entryList({QStringLiteral("running-*.r5j")});
+    }
+
+    std::unique_ptr<TestEnvironment> m_env;
+    std::unique_ptr<Application> m_app;
+    JournalContents m_played;
+
+private slots:
+    void init() { m_env = std::make_unique<TestEnvironment>(); }
+
+    void cleanup()
+    {
+        m_app.reset();
+        const ScriptedPrompter &prompter = m_env->prompter;
+        QVERIFY2(prompter.unexpected.isEmpty(), qPrintable(prompter.unexpected.join(QStringLiteral("; "))));
+        QVERIFY(prompter.allAnswersUsed());
+        m_env.reset();
+    }
+
+    void resumesHeldOnPause()
+    {
+        leaveRunningTournament();
+        m_env->prompter.answerYes();
+        startProgram();
+        QCOMPARE(m_env->prompter.texts(),
+                 QStringList{"Resume the tournament Friday Night (level 1, 10:45 left, 3 of 4 players)?"});
+        QCOMPARE(widget<QLabel>("lTime")->text(), QStringLiteral("Tournament on manual pause"));
+        QCOMPARE(widget<QLabel>("lBigBlind")->text(), QStringLiteral("50"));
+        QVERIFY(widget<QPushButton>("btnPause")->isChecked());
+        QVERIFY(!widget<QPushButton>("btnEnd")->isEnabled());
+        QCOMPARE(m_app->tournament().entrants().entrants(), m_played.entrants);
+
+        // Un-pausing lets the level run on from where it was.
+        widget<QPushButton>("btnPause")->click();
+        m_env->time.advance(45s);
+        m_app->tournament().clock().levelTick();
+        QCOMPARE(widget<QLabel>("lTime")->text(), QStringLiteral("Next Level in 10:00"));
+        QVERIFY(setAside().isEmpty());
+    }
+
+    void startsFreshAndKeepsTheJournalAside()
+    {
+        leaveRunningTournament();
+        m_env->prompter.answerNo();
+        startProgram();
+        QVERIFY(!m_app->tournament().clock().isRunning());
+        QVERIFY(m_app->tournament().entrants().isEmpty());
+        QVERIFY(!QFile::exists(journalPath()));
+        QCOMPARE(setAside().size(), 1);
+    }
+
+    void unreadableJournalNeverStopsTheStart()
+    {
+        leaveRunningTournament("{\"format\": 1, \"clock\": {\"level\": -2}}");
+        startProgram();
+        QCOMPARE(m_env->prompter.shown.size(), 1);
+        QCOMPARE(m_env->prompter.shown.first().kind, ScriptedPrompter::Kind::Error);
+        QCOMPARE(setAside().size(), 1);
+        QVERIFY2(m_env->prompter.lastText().endsWith(
+                     QDir::toNativeSeparators(m_env->services.dataFolder + setAside().first()) + QLatin1Char('.')),
+                 qPrintable(m_env->prompter.lastText()));
+        QVERIFY(!QFile::exists(journalPath()));
+        QVERIFY(widget<QPushButton>("btnStart")->isEnabled());
+    }
+
+    void closingKeepsTheJournal()
+    {
+        leaveRunningTournament();
+        m_env->prompter.answerYes();
+        startProgram();
+        // Yes, close while the resumed tournament runs.
+        m_env->prompter.answerYes();
+        QVERIFY(m_app->mainWindow().close());
+        m_app.reset();
+        QFile kept(journalPath());
+        QVERIFY(kept.open(QIODevice::ReadOnly));
+        QString problem;
+        const std::optional<JournalContents> contents = JournalFormat::fromJson(kept.readAll(), problem);
+        QVERIFY2(contents, qPrintable(problem));
+        QCOMPARE(contents->entrants, m_played.entrants);
+        QCOMPARE(contents->clock.level, 1);
+        QCOMPARE(contents->clock.remainingMilliseconds, m_played.clock.remainingMilliseconds);
+    }
+
+    void endedTournamentDropsTheJournal_data()
+    {
+        QTest::addColumn<bool>("keep");
+        QTest::newRow("results not kept") << false;
+        QTest::newRow("results written") << true;
+    }
+
+    void endedTournamentDropsTheJournal()
+    {
+        QFETCH(bool, keep);
+        leaveRunningTournament();
+        m_env->prompter.answerYes();
+        startProgram();
+        widget<QPushButton>("btnPause")->click();
+        ScriptedPrompter &prompter = m_env->prompter;
+        if (!keep) {
+            prompter.answerNo();
+            endTournament();
+            QVERIFY(!QFile::exists(journalPath()));
+            return;
+        }
+        prompter.answerYes();
+        for (const char *place : {"1", "2", "3"})
+            prompter.answerText(QLatin1String(place));
+        endTournament();
+        // Until the results are in the database, the journal stays.
+        QVERIFY(QFile::exists(journalPath()));
+        widget<QPushButton>("btnWrite")->click();
+        QVERIFY2(!QFile::exists(journalPath()), qPrintable(prompter.texts().join(QStringLiteral(" | "))));
+        QVERIFY(setAside().isEmpty());
+    }
+};
+
+QTEST_MAIN(TestJournalProgram)
+#include "tst_JournalProgram.moc"

@@ -1,0 +1,130 @@
+#include "app/Application.h"
+#include "gui/MainWindow.h"
+#include "storage/Database.h"
+#include "support/TestEnvironment.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
+
+// When the database is opened against when the main window comes up: a first run tells the director
+// before any window is made; an existing file is opened once the window has been drawn, and what
+// shows the connection follows.
+class TestStartupOrder : public QObject
+{
+    Q_OBJECT
+
+    static QString windowState()
+    {
+        for (const QWidget *widget : QApplication::topLevelWidgets()) {
+            if (qobject_cast<const MainWindow *>(widget))
+                return widget->isVisible() ? QStringLiteral("window shown") : QStringLiteral("window hidden");
+        }
+        return QStringLiteral("no window");
+    }
+
+    // Shows the main window and runs the event loop until it is drawn and what that queued has run.
+    static void showWindow(Application &app)
+    {
+        app.mainWindow().show();
+        QVERIFY(QTest::qWaitForWindowExposed(&app.mainWindow()));
+        QCoreApplication::processEvents();
+    }
+
+    static QLabel *databaseLine(MainWindow &window)
+    {
+        return window.findChild<QLabel *>(QStringLiteral("lDatabaseState"));
+    }
+
+private slots:
+    void firstRunNoticeComesBeforeTheWindow()
+    {
+        TestEnvironment environment(TestEnvironment::NoDatabase);
+        environment.prompter.describeState = windowState;
+        Application app(environment.services);
+
+        QCOMPARE(environment.prompter.shown.size(), 1);
+        QCOMPARE(environment.prompter.shown.first().state, QStringLiteral("no window"));
+        QVERIFY(app.databaseConnected());
+        QVERIFY(app.database().isConnected());
+        QVERIFY(QFile::exists(environment.databaseFile()));
+    }
+
+    void existingFileIsOpenedAfterTheWindowIsShown()
+    {
+        TestEnvironment environment;
+        Application app(environment.services);
+        QVERIFY(!app.database().isConnected());
+
+        showWindow(app);
+
+        QVERIFY(app.databaseConnected());
+        QVERIFY(app.database().isConnected());
+        QVERIFY(!databaseLine(app.mainWindow())
+                     ->isVisibleTo(app.mainWindow().findChild<QWidget *>(QStringLiteral("tabResult"))));
+        QVERIFY(environment.prompter.shown.isEmpty());
+    }
+
+    // A file that is there but cannot be opened: the same notice as before, now over the shown window,
+    // and the Results tab's line names the file once the open has failed.
+    void unusableFileIsReportedOverTheShownWindow()
+    {
+        TestEnvironment environment(TestEnvironment::NoDatabase);
+        {
+            QFile file(environment.databaseFile());
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            QCOMPARE(file.write("not a database"), qint64(14));
+        }
+        environment.prompter.describeState = windowState;
+        Application app(environment.services);
+        QLabel *line = databaseLine(app.mainWindow());
+        QVERIFY(line->text().isEmpty());
+        QVERIFY(environment.prompter.shown.isEmpty());
+
+        showWindow(app);
+
+        QCOMPARE(environment.prompter.texts(),
+                 QStringList{"r5VedevEdudu is started for the first time and will now register the Database DLL"});
+        QCOMPARE(environment.prompter.shown.first().state, QStringLiteral("window shown"));
+        QVERIFY(!app.databaseConnected());
+        QVERIFY2(line->text().startsWith(
+                     QStringLiteral("The database \"%1\" cannot be opened: ").arg(environment.databaseFile())),
+                 qPrintable(line->text()));
+        QVERIFY(line->isVisibleTo(app.mainWindow().findChild<QWidget *>(QStringLiteral("tabResult"))));
+    }
+
+    // A window never drawn (started minimised) still opens the database when the chip sets are asked for.
+    void chipSetsBeforeTheFirstDrawingOpenTheDatabase()
+    {
+        TestEnvironment environment;
+        Application app(environment.services);
+        app.mainWindow().findChild<QPushButton *>(QStringLiteral("btnSaveChip"))->click();
+
+        QVERIFY(app.databaseConnected());
+        QVERIFY(environment.prompter.shown.isEmpty());
+        QWidget *dialog = nullptr;
+        for (QWidget *widget : QApplication::topLevelWidgets()) {
+            if (widget->windowTitle() == QStringLiteral("[Manage Chip Values]"))
+                dialog = widget;
+        }
+        QVERIFY(dialog && dialog->isVisible());
+    }
+
+    // An explicit open before the event loop runs is not repeated by the queued one.
+    void explicitOpenIsNotRepeated()
+    {
+        TestEnvironment environment;
+        Application app(environment.services);
+        app.openDatabase();
+        QVERIFY(app.databaseConnected());
+        app.database().close();
+
+        showWindow(app);
+        QVERIFY(!app.database().isConnected());
+    }
+};
+
+QTEST_MAIN(TestStartupOrder)
+#include "tst_StartupOrder.moc"

@@ -1,0 +1,62 @@
+#pragma once
+
+#include "core/Tournament.h"
+#include "core/clock/ClockTexts.h"
+#include "support/ManualTimeSource.h"
+#include "support/RecordingSoundPlayer.h"
+#include "support/ScriptedPrompter.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTimer>
+
+// A tournament on the test's own clock, with sound files that exist, levels of 15 minutes and 5-minute pauses.
+struct TournamentFixture
+{
+    // Blinds "<small>/<big>/<ante>", with a trailing "+" for a pause after the level.
+    explicit TournamentFixture(const QStringList &levels)
+    {
+        for (const QString &name : {levelSound(), warningSound()}) {
+            QFile file(name);
+            file.open(QIODevice::WriteOnly);
+            file.write("RIFF");
+        }
+        tournament = std::make_unique<Tournament>(time, sound, prompter, levelSound());
+        clock().setWarningSoundFile(warningSound());
+        QList<Level> structure;
+        for (QString level : levels) {
+            const bool pause = level.endsWith(QLatin1Char('+'));
+            if (pause)
+                level.chop(1);
+            const QStringList blinds = level.split(QLatin1Char('/'));
+            structure << Level{blinds.value(2), blinds.value(0), blinds.value(1),
+                               pause ? QStringLiteral("Yes") : QStringLiteral("No")};
+        }
+        tournament->structure().setLevels(structure);
+        tournament->settings().setLevelMinutes(15);
+        tournament->settings().setPauseMinutes(5);
+    }
+
+    QString levelSound() const { return folder.filePath(QStringLiteral("nl.wav")); }
+    QString warningSound() const { return folder.filePath(QStringLiteral("warn.wav")); }
+    TournamentClock &clock() { return tournament->clock(); }
+
+    // Time passes and the clock's timers tick as they would.
+    void pass(double seconds)
+    {
+        const auto end = time.monotonic() + std::chrono::milliseconds(qRound64(seconds * 1000));
+        while (time.monotonic() < end) {
+            time.advanceTo(qMin(end, time.monotonic() + std::chrono::milliseconds(300)));
+            if (clock().levelTimer()->isActive())
+                clock().levelTick();
+            if (clock().pauseTimer()->isActive())
+                clock().pauseTick();
+        }
+    }
+
+    QTemporaryDir folder;
+    ManualTimeSource time;
+    RecordingSoundPlayer sound;
+    ScriptedPrompter prompter;
+    std::unique_ptr<Tournament> tournament;
+};

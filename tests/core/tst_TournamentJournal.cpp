@@ -1,0 +1,205 @@
+#include "core/journal/JournalFormat.h"
+#include "core/journal/TournamentJournal.h"
+#include "support/RunningTournament.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QTest>
+
+using namespace std::chrono_literals;
+
+namespace {
+
+// A running tournament at level 2: one entrant out, one re-buy, 7:30 left.
+JournalContents playedContents(RunningTournament &running)
+{
+    running.start();
+    running.eliminate(2);
+    running.addOn(0, 20);
+    running.play(15min);
+    running.play(7min + 30s);
+    return TournamentJournal::capture(running.tournament, running.time);
+}
+
+// The journal's JSON with one value replaced; `path` names nested keys and list indexes with dots.
+QByteArray edited(const QByteArray &json, const QString &path, const QJsonValue &value)
+{
+    std::function<QJsonValue(const QJsonValue &, QStringList)> replace = [&](const QJsonValue &at, QStringList keys) {
+        if (keys.isEmpty())
+            return value;
+        const QString key = keys.takeFirst();
+        if (at.isArray()) {
+            QJsonArray array = at.toArray();
+            array[key.toInt()] = replace(array.at(key.toInt()), keys);
+            return QJsonValue(array);
+        }
+        QJsonObject object = at.toObject();
+        object[key] = replace(object.value(key), keys);
+        return QJsonValue(object);
+    };
+    const QJsonValue root = replace(QJsonDocument::fromJson(json).object(), path.split(QLatin1Char('.')));
+    return QJsonDocument(root.toObject()).toJson();
+}
+
+} // namespace
+
+class TestTournamentJournal : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void readsBackWhatItWrote()
+    {
+        RunningTournament running;
+        const JournalContents contents = playedContents(running);
+        QCOMPARE(contents.clock.level, 2);
+        QCOMPARE(contents.clock.remainingMilliseconds, 450000);
+        QCOMPARE(contents.entrants.at(2).place, 4);
+        QCOMPARE(contents.entrants.at(0).spent, 40);
+        // The chips, for the average stack the screen shows.
+        QCOMPARE(contents.entrants.at(0).addOns, 1);
+        QCOMPARE(contents.startingChips, 10000);
+        QCOMPARE(contents.rebuyChips, 5000);
+        QCOMPARE(contents.addOnChips, 8000);
+        QString problem;
+        const std::optional<JournalContents> read = JournalFormat::fromJson(JournalFormat::toJson(contents), problem);
+        QVERIFY2(read, qPrintable(problem));
+        QVERIFY(*read == contents);
+    }
+
+    void restoresHeldOnPause()
+    {
+        RunningTournament played;
+        const JournalContents contents = playedContents(played);
+
+        RunningTournament fresh;
+        fresh.tournament.entrants().clear();
+        fresh.tournament.structure().setLevels({});
+        fresh.time.advance(3h);
+        TournamentJournal::restore(fresh.tournament, contents);
+        TournamentClock &clock = fresh.tournament.clock();
+        QCOMPARE(fresh.tournament.entrants().entrants(), contents.entrants);
+        QCOMPARE(fresh.tournament.entrants().nextPlace(), 3);
+        QCOMPARE(fresh.tournament.settings().prizeMoney(), 20);
+        QCOMPARE(fresh.tournament.structure().levels(), played.tournament.structure().levels());
+        QVERIFY(clock.isRunning());
+        QCOMPARE(clock.display().timeLine, QStringLiteral("Tournament on manual pause"));
+        QCOMPARE(clock.display().bigBlind, QStringLiteral("100"));
+        QVERIFY(clock.controls().pausePressed);
+        QVERIFY(!clock.levelTimer()->isActive());
+        QCOMPARE(clock.record(), contents.clock.record);
+
+        // Held: the hours before the director resumes do not count.
+        fresh.time.advance(20min);
+        clock.togglePause();
+        fresh.play(7min);
+        QCOMPARE(clock.snapshot().level, 2);
+        QCOMPARE(clock.display().timeLine, QStringLiteral("Next Level in 00:30"));
+        fresh.play(31s);
+        QCOMPARE(clock.snapshot().level, 2);
+        QVERIFY(clock.snapshot().inScheduledPause);
+    }
+
+    void scheduledPauseIsTakenAsOver()
+    {
+        RunningTournament played;
+        played.start();
+        played.play(15min);
+        played.play(15min);
+        played.play(2min);
+        ClockSnapshot snapshot = played.tournament.clock().snapshot();
+        QVERIFY(snapshot.inScheduledPause);
+        QCOMPARE(snapshot.remainingMilliseconds, 8 * 60000);
+
+        RunningTournament fresh;
+        fresh.tournament.clock().restore(snapshot);
+        const ClockSnapshot restored = fresh.tournament.clock().snapshot();
+        QCOMPARE(restored.level, 3);
+        QCOMPARE(restored.remainingMilliseconds, 15 * 60000);
+        QVERIFY(restored.manualPause);
+        QCOMPARE(fresh.tournament.clock().display().bigBlind, QStringLiteral("200"));
+    }
+
+    void asksWithTheState()
+    {
+        RunningTournament running;
+        const JournalContents contents = playedContents(running);
+        QCOMPARE(TournamentJournal::resumeQuestion(contents),
+                 QStringLiteral("Resume the tournament Friday Night (level 2, 07:30 left, 3 of 4 players)?"));
+    }
+
+    void refusesNonsense_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QJsonValue>("value");
+        QTest::addColumn<QString>("problem");
+        QTest::newRow("negative level") << "clock.level" << QJsonValue(-3)
+                                        << "\"level\" in the clock is -3; it must be a whole number from 0 to 3";
+        QTest::newRow("level beyond the structure")
+            << "clock.level" << QJsonValue(4) << "\"level\" in the clock is 4; it must be a whole number from 0 to 3";
+        QTest::newRow("broken level") << "clock.level" << QJsonValue(1.5)
+                                      << "\"level\" in the clock is 1.5; it must be a whole number from 0 to 3";
+        QTest::newRow("more time than a level")
+            << "clock.remainingMilliseconds" << QJsonValue(15 * 60000 + 1)
+            << "\"remainingMilliseconds\" in the clock is 900001; it must be a whole number from 0 to 900000";
+        QTest::newRow("player without a name")
+            << "entrants.1.nickname" << QJsonValue(" ")
+            << "entrant 2 is not a known player: it needs a nickname and a player number";
+        QTest::newRow("player number not a number")
+            << "entrants.0.playerId" << QJsonValue("x7")
+            << "entrant 1 is not a known player: it needs a nickname and a player number";
+        QTest::newRow("place beyond the players")
+            << "entrants.0.place" << QJsonValue(5)
+            << "\"place\" in entrant 1 is 5; it must be a whole number from 0 to 4";
+        QTest::newRow("place given twice")
+            << "entrants.0.place" << QJsonValue(4) << "entrant 3 has place 4, which another entrant holds";
+        QTest::newRow("negative minutes")
+            << "settings.levelMinutes" << QJsonValue(-15)
+            << "\"levelMinutes\" in the settings is -15; it must be a whole number from 0 to 2147483647";
+        QTest::newRow("percentage over 100")
+            << "settings.percentages.0" << QJsonValue(101)
+            << "\"percentage\" in place 1 of the settings is 101; it must be a whole number from 0 to 100";
+        QTest::newRow("unknown value") << "clock.speed" << QJsonValue(2)
+                                       << "the clock holds \"speed\", which is not known";
+        QTest::newRow("text for a number")
+            << "nextPlace" << QJsonValue("three")
+            << "\"nextPlace\" in the journal is \"three\"; it must be a whole number from 0 to 4";
+        QTest::newRow("missing settings")
+            << "settings" << QJsonValue() << "the settings is missing or not a group of values";
+        QTest::newRow("another format") << "format" << QJsonValue(2)
+                                        << "\"format\" in the journal is 2; it must be a whole number from 1 to 1";
+    }
+
+    void refusesNonsense()
+    {
+        QFETCH(QString, path);
+        QFETCH(QJsonValue, value);
+        QFETCH(QString, problem);
+        RunningTournament running;
+        const QByteArray json = edited(JournalFormat::toJson(playedContents(running)), path, value);
+        QString found;
+        QVERIFY(!JournalFormat::fromJson(json, found));
+        QCOMPARE(found, problem);
+    }
+
+    void refusesWhatIsNotJson_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::newRow("empty") << QByteArray();
+        QTest::newRow("cut short") << QByteArray("{\"format\": 1, \"settings\": {");
+        QTest::newRow("a list") << QByteArray("[1, 2]");
+        QTest::newRow("binary") << QByteArray("\x00\xff\xfe", 3);
+    }
+
+    void refusesWhatIsNotJson()
+    {
+        QFETCH(QByteArray, bytes);
+        QString problem;
+        QVERIFY(!JournalFormat::fromJson(bytes, problem));
+        QVERIFY(!problem.isEmpty());
+    }
+};
+
+QTEST_GUILESS_MAIN(TestTournamentJournal)
+#include "tst_TournamentJournal.moc"

@@ -1,0 +1,358 @@
+#include "core/Tournament.h"
+#include "gui/TournamentScreen.h"
+#include "gui/widgets/FitLabel.h"
+#include "support/ProgramTestCase.h"
+
+#include <QAccessible>
+#include <QCheckBox>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTest>
+#include <QTimer>
+
+namespace {
+
+const QColor warningColor(200, 0, 0);
+const QColor dimmedColor(150, 150, 165);
+
+QColor textColor(const QLabel *label)
+{
+    return label->palette().color(QPalette::WindowText);
+}
+
+} // namespace
+
+// The room's screen and the director's controls on the whole program: what the screen shows at the
+// sizes of a laptop, a television and a 4K projector, and the controls and questions of both views.
+class TournamentScreenTest : public ProgramTestCase
+{
+    Q_OBJECT
+
+private:
+    // Three levels of 15 minutes, a 5-minute pause after the first; nine players bought in.
+    void prepareTournament()
+    {
+        Tournament &played = tournament();
+        played.settings().setName(QStringLiteral("Friday Deepstack"));
+        played.structure().setLevels(
+            {Level{QStringLiteral("0"), QStringLiteral("25"), QStringLiteral("50"), QStringLiteral("Yes")},
+             Level{QStringLiteral("10"), QStringLiteral("50"), QStringLiteral("100"), QStringLiteral("No")},
+             Level{QStringLiteral("25"), QStringLiteral("100"), QStringLiteral("200"), QStringLiteral("No")}});
+        played.settings().setLevelMinutes(15);
+        played.settings().setPauseMinutes(5);
+        QList<Entrant> entrants;
+        for (int number = 1; number <= 9; ++number) {
+            Entrant entrant;
+            entrant.playerId = QString::number(number);
+            entrant.nickname = QStringLiteral("Player %1").arg(number);
+            entrant.place = number == 9 ? 9 : 0;
+            entrants << entrant;
+        }
+        played.entrants().setEntrants(entrants);
+        played.settings().setPlayers(9);
+        played.settings().setBuyIn(100);
+        played.settings().setStartingChips(10000);
+        const QList<qint32> shares = {40, 25, 15, 10, 10};
+        for (int place = 1; place <= shares.size(); ++place)
+            played.settings().setPercentage(place, shares[place - 1]);
+        QVERIFY(played.prizeCalculation().calculate());
+        const QStringList values = {"25", "100", "500", "1000", "5000", "25000"};
+        for (int slot = 0; slot < ChipSet::slotCount; ++slot)
+            played.chips().setValue(slot, values[slot]);
+    }
+
+    void start() { widget<QPushButton>(QStringLiteral("btnStart"))->click(); }
+
+    // Time passes; the clock's timers would have ticked.
+    void pass(double seconds)
+    {
+        m_env->time.advanceSeconds(seconds);
+        TournamentClock &clock = tournament().clock();
+        if (clock.levelTimer()->isActive())
+            clock.levelTick();
+        if (clock.pauseTimer()->isActive())
+            clock.pauseTick();
+    }
+
+    TournamentScreen &screen() { return m_app->openTournamentScreen(); }
+    QLabel *screenLabel(const QString &name) { return screen().findChild<QLabel *>(name); }
+    QString timerTabTime() { return widget<QLabel>(QStringLiteral("lTime"))->text(); }
+
+private slots:
+    void textsFitTheWindow_data()
+    {
+        QTest::addColumn<QSize>("size");
+        QTest::newRow("laptop") << QSize(800, 600);
+        QTest::newRow("television") << QSize(1920, 1080);
+        QTest::newRow("4K projector") << QSize(3840, 2160);
+    }
+
+    void textsFitTheWindow()
+    {
+        QFETCH(QSize, size);
+        prepareTournament();
+        start();
+        pass(61);
+        TournamentScreen &shown = screen();
+        shown.resize(size);
+        QCOMPARE(shown.size(), size);
+        QCOMPARE(shown.windowTitle(), QStringLiteral("[Friday Deepstack]"));
+
+        QList<FitLabel *> texts;
+        for (FitLabel *label : shown.findChildren<FitLabel *>()) {
+            if (label->isVisibleTo(&shown) && !label->text().isEmpty())
+                texts << label;
+        }
+        // Every line of the board is there: name, level, time, blinds, ante, next, break, players, average,
+        // prize, three payout lines and six chip values.
+        QCOMPARE(texts.size(), 19);
+        const int smallest = qCeil(0.04 * size.height());
+        for (FitLabel *label : std::as_const(texts)) {
+            const QString what = label->objectName() + QStringLiteral(" \"") + label->text() + QLatin1Char('"');
+            QVERIFY2(shown.rect().contains(label->geometry()), qPrintable(what));
+            const QFont font = label->shownFont();
+            QVERIFY2(font.pixelSize() >= smallest, qPrintable(what + QStringLiteral(" %1 px").arg(font.pixelSize())));
+            const QFontMetrics metrics(font);
+            QVERIFY2(metrics.horizontalAdvance(label->text()) <= label->contentsRect().width(), qPrintable(what));
+            // The ink of the centred line, descenders included, stays inside the label.
+            const int baseline = (label->height() - metrics.height()) / 2 + metrics.ascent();
+            const QRect ink = metrics.tightBoundingRect(label->text()).translated(0, baseline);
+            QVERIFY2(ink.top() >= 0 && ink.bottom() < label->height(),
+                     qPrintable(what
+                                + QStringLiteral(" ink %1..%2 in %3 h %4 a %5")
+                                      .arg(ink.top())
+                                      .arg(ink.bottom())
+                                      .arg(label->height())
+                                      .arg(metrics.height())
+                                      .arg(metrics.ascent())));
+            for (FitLabel *other : std::as_const(texts)) {
+                if (other != label)
+                    QVERIFY2(!label->geometry().intersects(other->geometry()),
+                             qPrintable(what + QStringLiteral(" overlaps ") + other->objectName()));
+            }
+        }
+        auto *time = qobject_cast<FitLabel *>(screenLabel(QStringLiteral("lScreenTime")));
+        QCOMPARE(time->text(), QStringLiteral("13:59"));
+        const int digitHeight =
+            QFontMetrics(time->shownFont()).tightBoundingRect(QStringLiteral("0123456789")).height();
+        QVERIFY2(digitHeight * 4 >= size.height(), qPrintable(QString::number(digitHeight)));
+    }
+
+    void stateTexts_data()
+    {
+        QTest::addColumn<double>("playedSeconds");
+        QTest::addColumn<bool>("paused");
+        QTest::addColumn<QString>("state");
+        QTest::addColumn<QString>("time");
+        QTest::addColumn<QColor>("timeColor");
+
+        QTest::newRow("playing") << 60.0 << false << ""
+                                 << "14:00" << QColor(Qt::black);
+        QTest::newRow("last minute") << 14 * 60.0 + 1 << false << ""
+                                     << "00:59" << warningColor;
+        QTest::newRow("paused") << 120.0 << true << "PAUSED"
+                                << "13:00" << dimmedColor;
+        QTest::newRow("break") << 15 * 60.0 + 60 << false << "BREAK"
+                               << "04:00" << QColor(Qt::black);
+    }
+
+    void stateTexts()
+    {
+        QFETCH(double, playedSeconds);
+        QFETCH(bool, paused);
+        QFETCH(QString, state);
+        QFETCH(QString, time);
+        QFETCH(QColor, timeColor);
+        prepareTournament();
+        start();
+        QLabel *stateLine = screenLabel(QStringLiteral("lScreenState"));
+        QLabel *timeLabel = screenLabel(QStringLiteral("lScreenTime"));
+        if (playedSeconds > 15 * 60) {
+            pass(15 * 60);
+            pass(playedSeconds - 15 * 60);
+        } else {
+            pass(playedSeconds);
+        }
+        if (paused)
+            widget<QPushButton>(QStringLiteral("btnPause"))->click();
+        QCOMPARE(stateLine->isVisibleTo(&screen()), !state.isEmpty());
+        QCOMPARE(stateLine->text(), state);
+        QCOMPARE(timeLabel->text(), time);
+        QCOMPARE(textColor(timeLabel), timeColor);
+        // A screen reader hears what is shown.
+        QAccessibleInterface *spoken = QAccessible::queryAccessibleInterface(timeLabel);
+        QVERIFY(spoken);
+        QCOMPARE(spoken->text(QAccessible::Name), time);
+    }
+
+    void lastLevelIsSaid()
+    {
+        prepareTournament();
+        start();
+        tournament().clock().nextLevel();
+        tournament().clock().nextLevel();
+        tournament().clock().nextLevel();
+        QCOMPARE(screenLabel(QStringLiteral("lScreenState"))->text(), QStringLiteral("Last Level reached!"));
+        QCOMPARE(timerTabTime(), QStringLiteral("Last Level reached!"));
+    }
+
+    void buttonsChangeBothViewsAtOnce_data()
+    {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QString>("time");
+        QTest::addColumn<QString>("blinds");
+
+        QTest::newRow("+1 min") << "btnAddMinute"
+                                << "14:50"
+                                << "25 / 50";
+        QTest::newRow("-1 min") << "btnRemoveMinute"
+                                << "12:50"
+                                << "25 / 50";
+        QTest::newRow("next level") << "btnNextLevel"
+                                    << "15:00"
+                                    << "50 / 100";
+        QTest::newRow("previous level") << "btnPreviousLevel"
+                                        << "15:00"
+                                        << "25 / 50";
+    }
+
+    void buttonsChangeBothViewsAtOnce()
+    {
+        QFETCH(QString, button);
+        QFETCH(QString, time);
+        QFETCH(QString, blinds);
+        prepareTournament();
+        screen();
+        auto *control = widget<QPushButton>(button);
+        QVERIFY(!control->isEnabled());
+        start();
+        pass(70);
+        QVERIFY(control->isEnabled());
+        control->click();
+        QCOMPARE(screenLabel(QStringLiteral("lScreenTime"))->text(), time);
+        QCOMPARE(timerTabTime(), QStringLiteral("Next Level in ") + time);
+        QCOMPARE(screenLabel(QStringLiteral("lScreenBlinds"))->text(), blinds);
+        QCOMPARE(widget<QLabel>(QStringLiteral("lSmallBlind"))->text() + QStringLiteral(" / ")
+                     + widget<QLabel>(QStringLiteral("lBigBlind"))->text(),
+                 blinds);
+    }
+
+    void keysOnTheScreen_data()
+    {
+        QTest::addColumn<QList<int>>("keys");
+        QTest::addColumn<QString>("state");
+        QTest::addColumn<QString>("time");
+        QTest::addColumn<QString>("level");
+
+        QTest::newRow("space pauses") << QList<int>{Qt::Key_Space} << "PAUSED"
+                                      << "14:00"
+                                      << "Level 1 of 3";
+        QTest::newRow("space again resumes") << QList<int>{Qt::Key_Space, Qt::Key_Space} << ""
+                                             << "14:00"
+                                             << "Level 1 of 3";
+        QTest::newRow("plus") << QList<int>{Qt::Key_Plus} << ""
+                              << "15:00"
+                              << "Level 1 of 3";
+        QTest::newRow("minus") << QList<int>{Qt::Key_Minus} << ""
+                               << "13:00"
+                               << "Level 1 of 3";
+        QTest::newRow("right") << QList<int>{Qt::Key_Right} << ""
+                               << "15:00"
+                               << "Level 2 of 3";
+        QTest::newRow("right, left") << QList<int>{Qt::Key_Right, Qt::Key_Left} << ""
+                                     << "15:00"
+                                     << "Level 1 of 3";
+    }
+
+    void keysOnTheScreen()
+    {
+        QFETCH(QList<int>, keys);
+        QFETCH(QString, state);
+        QFETCH(QString, time);
+        QFETCH(QString, level);
+        prepareTournament();
+        start();
+        pass(60);
+        TournamentScreen &shown = screen();
+        shown.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&shown));
+        shown.setFocus();
+        for (int key : keys)
+            QTest::keyClick(&shown, Qt::Key(key));
+        QCOMPARE(screenLabel(QStringLiteral("lScreenState"))->text(), state);
+        QCOMPARE(screenLabel(QStringLiteral("lScreenTime"))->text(), time);
+        QCOMPARE(screenLabel(QStringLiteral("lScreenLevel"))->text(), level);
+    }
+
+    void keysOnTheTimerTab()
+    {
+        prepareTournament();
+        mainWindow().show();
+        mainWindow().activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&mainWindow()));
+        auto *tabs = widget<QTabWidget>(QStringLiteral("pControl"));
+        tabs->setCurrentIndex(1);
+        start();
+        pass(60);
+        auto *sound = widget<QCheckBox>(QStringLiteral("cbSound"));
+        sound->setFocus();
+        QTest::keyClick(sound, Qt::Key_Space);
+        QVERIFY(tournament().clock().isPaused());
+        // The key pauses instead of ticking the box that has the focus.
+        QVERIFY(sound->isChecked());
+        QTest::keyClick(sound, Qt::Key_Space);
+        QVERIFY(!tournament().clock().isPaused());
+        QTest::keyClick(sound, Qt::Key_Right);
+        QCOMPARE(tournament().clock().currentLevel(), 2);
+        QTest::keyClick(sound, Qt::Key_Minus);
+        QCOMPARE(timerTabTime(), QStringLiteral("Next Level in 14:00"));
+        // Elsewhere in the window the keys do what they always did.
+        tabs->setCurrentIndex(0);
+        QTest::keyClick(tabs, Qt::Key_Space);
+        QVERIFY(!tournament().clock().isPaused());
+    }
+
+    void fullScreenByKeysAndDoubleClick()
+    {
+        prepareTournament();
+        TournamentScreen &shown = screen();
+        QVERIFY(shown.isVisible());
+        QVERIFY(!shown.isFullScreen());
+        QTest::keyClick(&shown, Qt::Key_F11);
+        QVERIFY(shown.isFullScreen());
+        QTest::keyClick(&shown, Qt::Key_Escape);
+        QVERIFY(!shown.isFullScreen());
+        QTest::mouseDClick(&shown, Qt::LeftButton);
+        QVERIFY(shown.isFullScreen());
+        QTest::keyClick(&shown, Qt::Key_F11);
+        QVERIFY(!shown.isFullScreen());
+    }
+
+    void f11InTheMainWindowOpensTheScreen()
+    {
+        mainWindow().show();
+        mainWindow().activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&mainWindow()));
+        QVERIFY(!mainWindow().findChild<TournamentScreen *>());
+        QTest::keyClick(&mainWindow(), Qt::Key_F11);
+        auto *shown = mainWindow().findChild<TournamentScreen *>(QStringLiteral("frmTournamentScreen"));
+        QVERIFY(shown);
+        QVERIFY(shown->isVisible());
+        QVERIFY(shown->isWindow());
+    }
+
+    void screenIsRemembered()
+    {
+        screen().close();
+        QFile settings(m_env->services.settingsFolder + QStringLiteral("r5VedevEdudu.ini"));
+        QVERIFY(settings.open(QIODevice::ReadOnly));
+        const QByteArray written = settings.readAll();
+        QVERIFY2(written.contains("[TournamentScreen]"), written.constData());
+    }
+};
+
+QTEST_MAIN(TournamentScreenTest)
+#include "tst_TournamentScreen.moc"

@@ -1,0 +1,2 @@
+// Must not build: the core layer sees Qt Core only.
+#include <QWidget>
