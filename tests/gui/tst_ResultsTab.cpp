@@ -278,30 +278,8 @@ private:
         return -1;
     }
 
-    // Anna wins in two of three tournaments, Bob in one of three, Carl and Dora never; Dora spent
-    // nothing; Eve entered tournament 3 twice; Fay won in her only tournament.
-    void addThreeTournaments()
-    {
-        for (const QString &nickname : {u"Anna"_s, u"Bob"_s, u"Carl"_s, u"Dora"_s, u"Eve"_s, u"Fay"_s})
-            addPlayer(nickname);
-        RecordedResults results = data();
-        results.addTournament(1, u"Cup 1"_s, 5, firstStart);
-        results.addTournament(2, u"Cup 2"_s, 4, firstStart + 1);
-        results.addTournament(3, u"Cup 3"_s, 6, firstStart + 2);
-        results.addResult(1, m_ids[u"Anna"_s], 1, 10, 47.5);
-        results.addResult(1, m_ids[u"Bob"_s], 2, 10, 1234.5);
-        results.addResult(1, m_ids[u"Carl"_s], 3, 12, 0);
-        results.addResult(1, m_ids[u"Fay"_s], 5, 10, 10.1);
-        results.addResult(2, m_ids[u"Anna"_s], 3, 20, 0);
-        results.addResult(2, m_ids[u"Bob"_s], 1, 10, 0);
-        results.addResult(2, m_ids[u"Dora"_s], 2, 0, 0);
-        results.addResult(3, m_ids[u"Anna"_s], 2, 10, 0.25);
-        results.addResult(3, m_ids[u"Bob"_s], 4, 10, 0);
-        results.addResult(3, m_ids[u"Eve"_s], 1, 10, 30);
-        results.addResult(3, m_ids[u"Eve"_s], 5, 10, 0);
-        results.addTournament(4, u"Cup 4"_s, 2, firstStart + 3);
-        results.addResult(4, m_ids[u"Eve"_s], 2, 10, 0);
-    }
+    // The recorded results of the shared fixture, with their players' ids kept by nickname.
+    void addThreeTournaments() { m_ids.insert(data().addThreeTournaments(firstStart)); }
 
     QHash<QString, qint32> m_ids;
 };

@@ -2,6 +2,7 @@
 
 #include "storage/Query.h"
 
+#include <QHash>
 #include <QStringList>
 
 // Players, recorded tournaments and results written straight into the program's database, and
@@ -40,6 +41,34 @@ struct RecordedResults
             .addInteger(spent)
             .addDouble(won)
             .execute();
+    }
+
+    // Anna wins in two of three tournaments, Bob in one of three, Carl and Dora never; Dora spent
+    // nothing; Eve entered tournament 3 twice; Fay won in her only tournament; a fourth tournament has
+    // Eve alone. The tournaments start on consecutive days from firstStart. Returns the players' ids.
+    QHash<QString, qint32> addThreeTournaments(double firstStart)
+    {
+        QHash<QString, qint32> ids;
+        for (const char *nickname : {"Anna", "Bob", "Carl", "Dora", "Eve", "Fay"})
+            ids.insert(QLatin1String(nickname), addPlayer(QLatin1String(nickname)));
+        const auto id = [&ids](const char *nickname) { return ids.value(QLatin1String(nickname)); };
+        addTournament(1, QStringLiteral("Cup 1"), 5, firstStart);
+        addTournament(2, QStringLiteral("Cup 2"), 4, firstStart + 1);
+        addTournament(3, QStringLiteral("Cup 3"), 6, firstStart + 2);
+        addResult(1, id("Anna"), 1, 10, 47.5);
+        addResult(1, id("Bob"), 2, 10, 1234.5);
+        addResult(1, id("Carl"), 3, 12, 0);
+        addResult(1, id("Fay"), 5, 10, 10.1);
+        addResult(2, id("Anna"), 3, 20, 0);
+        addResult(2, id("Bob"), 1, 10, 0);
+        addResult(2, id("Dora"), 2, 0, 0);
+        addResult(3, id("Anna"), 2, 10, 0.25);
+        addResult(3, id("Bob"), 4, 10, 0);
+        addResult(3, id("Eve"), 1, 10, 30);
+        addResult(3, id("Eve"), 5, 10, 0);
+        addTournament(4, QStringLiteral("Cup 4"), 2, firstStart + 3);
+        addResult(4, id("Eve"), 2, 10, 0);
+        return ids;
     }
 
     // A select of one value named "n".
