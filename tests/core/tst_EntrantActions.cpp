@@ -1,5 +1,6 @@
 #include "core/Tournament.h"
 #include "core/text/WholeNumber.h"
+#include "support/EntrantFields.h"
 #include "support/ManualTimeSource.h"
 #include "support/RecordingSoundPlayer.h"
 #include "support/ScriptedPrompter.h"
@@ -83,21 +84,8 @@ private:
             actions().addOn(chosen);
     }
 
-    QList<int> places()
-    {
-        QList<int> result;
-        for (const Entrant &entrant : entrantList().entrants())
-            result << entrant.place;
-        return result;
-    }
-
-    QList<int> spentAmounts()
-    {
-        QList<int> result;
-        for (const Entrant &entrant : entrantList().entrants())
-            result << entrant.spent;
-        return result;
-    }
+    QList<int> places() { return ::places(entrantList()); }
+    QList<int> spentAmounts() { return ::spentAmounts(entrantList()); }
 
 private slots:
     void init() { t = std::make_unique<Table>(); }

@@ -1,4 +1,5 @@
 #include "gui/PlayersTestCase.h"
+#include "support/EntrantFields.h"
 
 namespace {
 
@@ -40,21 +41,8 @@ private:
         press("btnEliminate");
     }
 
-    QList<int> places()
-    {
-        QList<int> result;
-        for (const Entrant &entrant : entrantList().entrants())
-            result << entrant.place;
-        return result;
-    }
-
-    QList<int> spentAmounts()
-    {
-        QList<int> result;
-        for (const Entrant &entrant : entrantList().entrants())
-            result << entrant.spent;
-        return result;
-    }
+    QList<int> places() { return ::places(entrantList()); }
+    QList<int> spentAmounts() { return ::spentAmounts(entrantList()); }
 
 private slots:
     void init() { startPlayersProgram(); }
