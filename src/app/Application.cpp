@@ -37,8 +37,7 @@ Application::Application(Services &services)
     // The first-run message comes before the window is on screen; an existing file is opened once
     // the window is up, so that the engine's start does not hold the window back.
     const DatabaseLocation &location = services.database;
-    const bool openLater = !location.isServer() && QFileInfo::exists(location.database);
-    if (!openLater)
+    if (location.isServer() || !QFileInfo::exists(location.database))
         openDatabase();
 
     m_tournament = std::make_unique<Tournament>(services.time, services.sound, services.prompter,
@@ -54,10 +53,7 @@ Application::Application(Services &services)
 
     Tournament &tournament = *m_tournament;
     m_setupTab = new SetupTab(tournament.settings(), tournament.structure(), tournament.entrants(), tournament.clock());
-    m_timerTab = new TimerTab(tournament.clock(), tournament.chips());
-    m_resultsTab = new ResultsTab(*m_statistics, *m_database, services.prompter);
-    m_mainWindow = std::make_unique<MainWindow>(m_setupTab, m_timerTab, m_resultsTab, *m_database, tournament.clock(),
-                                                services.prompter);
+    m_mainWindow = std::make_unique<MainWindow>(m_setupTab, *m_database, tournament.clock(), services.prompter);
     QObject::connect(m_mainWindow.get(), &MainWindow::screenRequested, m_mainWindow.get(),
                      [this] { openTournamentScreen(); });
 
@@ -73,13 +69,23 @@ Application::Application(Services &services)
     m_liveView = std::make_unique<LiveView>(tournament.board(), tournament.clock(), services.liveViewAddress,
                                             services.settingsFolder + QStringLiteral("r5VedevEdudu.ini"), window);
     wireSetupTab();
-    wireTimerTab();
     startJournal();
-    // Queued: the whole window is drawn and on screen before the engine starts.
-    if (openLater)
-        QObject::connect(
-            m_mainWindow.get(), &MainWindow::firstPainted, m_mainWindow.get(), [this] { openDatabase(); },
-            Qt::QueuedConnection);
+    // Queued: the whole window is drawn and on screen before the rest is made.
+    QObject::connect(
+        m_mainWindow.get(), &MainWindow::firstPainted, m_mainWindow.get(), [this] { finishStart(); },
+        Qt::QueuedConnection);
+}
+
+void Application::finishStart()
+{
+    if (!m_timerTab) {
+        Tournament &tournament = *m_tournament;
+        m_timerTab = new TimerTab(tournament.clock(), tournament.chips());
+        m_resultsTab = new ResultsTab(*m_statistics, *m_database, m_services.prompter);
+        m_mainWindow->addLaterTabs(m_timerTab, m_resultsTab);
+        wireTimerTab();
+    }
+    openDatabase();
 }
 
 void Application::openDatabase()
@@ -162,8 +168,6 @@ void Application::wireTimerTab()
     QObject::connect(tab, &TimerTab::chipValueRequested, tab,
                      [this, &tournament](int slot) { tournament.chips().askValue(slot, m_services.prompter); });
     QObject::connect(tab, &TimerTab::chipValueSetsRequested, tab, [this, &tournament] {
-        // The window may be asked for before it was ever drawn (started minimised).
-        openDatabase();
         if (!m_databaseConnected) {
             m_services.prompter.showInformation(QStringLiteral("No active Database connection."));
             return;

@@ -30,9 +30,10 @@ class TournamentFile;
 class TournamentScreen;
 
 // The composition root: builds the tournament, the database's statements and the windows, and wires
-// what the windows ask for to whoever does it. Dialogs are made when first opened. A database file
-// that is there already is opened once the main window has first been drawn; otherwise (first run,
-// server) before the windows are built.
+// what the windows ask for to whoever does it. Dialogs are made when first opened. The window comes
+// up with the Setup tab; the Timer and Results tabs are made once it has first been drawn. A database
+// file that is there already is opened then too; otherwise (first run, server) before the windows are
+// built.
 class Application
 {
 public:
@@ -44,8 +45,9 @@ public:
     void endOn(ProgramEnding &ending);
     Tournament &tournament() { return *m_tournament; }
     Database &database() { return *m_database; }
-    // Opens the database now unless that was tried already; what shows its state follows.
-    void openDatabase();
+    // What follows once the window has first been drawn: the Timer and Results tabs are made, and
+    // the database is opened unless that was tried already. Later calls do nothing more.
+    void finishStart();
     // Whether the database opened at start.
     bool databaseConnected() const { return m_databaseConnected; }
     // The room's screen, made and shown when first asked for.
@@ -53,6 +55,7 @@ public:
     LiveView &liveView() { return *m_liveView; }
 
 private:
+    void openDatabase();
     void wireSetupTab();
     void wireTimerTab();
     void startJournal();

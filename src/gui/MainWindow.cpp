@@ -35,8 +35,8 @@ QPushButton:focus { border-color: rgb(90, 90, 180); }
 
 } // namespace
 
-MainWindow::MainWindow(SetupTab *setupTab, TimerTab *timerTab, ResultsTab *resultsTab, Database &database,
-                       const TournamentClock &clock, Prompter &prompter, QWidget *parent)
+MainWindow::MainWindow(SetupTab *setupTab, Database &database, const TournamentClock &clock, Prompter &prompter,
+                       QWidget *parent)
     : QWidget(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
                           | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint)
     , m_database(database)
@@ -55,12 +55,30 @@ MainWindow::MainWindow(SetupTab *setupTab, TimerTab *timerTab, ResultsTab *resul
     m_tabs->setObjectName(QStringLiteral("pControl"));
     m_tabs->setGeometry(0, 0, windowWidth, windowHeight);
     m_tabs->addTab(setupTab, QStringLiteral("&Setup"));
-    m_tabs->addTab(timerTab, QStringLiteral("&Timer"));
-    m_tabs->addTab(resultsTab, QStringLiteral("&Results"));
+    m_tabs->addTab(new QWidget, QStringLiteral("&Timer"));
+    m_tabs->addTab(new QWidget, QStringLiteral("&Results"));
     m_tabs->setCurrentWidget(setupTab);
 
     auto *screenKey = new QShortcut(QKeySequence(Qt::Key_F11), this);
     connect(screenKey, &QShortcut::activated, this, &MainWindow::screenRequested);
+}
+
+void MainWindow::addLaterTabs(TimerTab *timerTab, ResultsTab *resultsTab)
+{
+    fillTab(1, timerTab);
+    fillTab(2, resultsTab);
+}
+
+void MainWindow::fillTab(int index, QWidget *page)
+{
+    const bool chosen = m_tabs->currentIndex() == index;
+    QWidget *placeholder = m_tabs->widget(index);
+    const QString title = m_tabs->tabText(index);
+    m_tabs->insertTab(index, page, title);
+    m_tabs->removeTab(index + 1);
+    delete placeholder;
+    if (chosen)
+        m_tabs->setCurrentIndex(index);
 }
 
 void MainWindow::closeWithoutQuestion()

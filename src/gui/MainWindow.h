@@ -10,15 +10,19 @@ class ResultsTab;
 class SetupTab;
 class TimerTab;
 
-// The main window: 1024 × 768, not resizable, with the Setup, Timer and Results tabs. Closing it
-// closes the database for good and ends the program; during a tournament it asks first.
+// The main window: 1024 × 768, not resizable, with the Setup, Timer and Results tabs. The Setup tab is
+// what it opens on; the other two may come once it is on screen, their tabs standing empty until then.
+// Closing it closes the database for good and ends the program; during a tournament it asks first.
 class MainWindow : public QWidget
 {
     Q_OBJECT
 
 public:
-    MainWindow(SetupTab *setupTab, TimerTab *timerTab, ResultsTab *resultsTab, Database &database,
-               const TournamentClock &clock, Prompter &prompter, QWidget *parent = nullptr);
+    MainWindow(SetupTab *setupTab, Database &database, const TournamentClock &clock, Prompter &prompter,
+               QWidget *parent = nullptr);
+
+    // Puts the Timer and Results tabs in the places kept for them; the chosen tab stays chosen.
+    void addLaterTabs(TimerTab *timerTab, ResultsTab *resultsTab);
 
 public slots:
     // The program ends whatever runs (a signal from the system): closing asks nothing.
@@ -37,6 +41,8 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
+    void fillTab(int index, QWidget *page);
+
     Database &m_database;
     const TournamentClock &m_clock;
     Prompter &m_prompter;

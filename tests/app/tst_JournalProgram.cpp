@@ -45,7 +45,12 @@ private:
         m_env->prompter.answerYesFirst();
         widget<QPushButton>("btnEnd")->click();
     }
-    void startProgram() { m_app = std::make_unique<Application>(m_env->services); }
+    void startProgram()
+    {
+        m_app = std::make_unique<Application>(m_env->services);
+        // What the program's event loop does right after the window is shown.
+        m_app->finishStart();
+    }
 
     template <typename Widget>
     Widget *widget(const char *name)

@@ -1,4 +1,6 @@
 #include "app/Application.h"
+#include "core/Tournament.h"
+#include "core/chips/ChipSet.h"
 #include "gui/MainWindow.h"
 #include "storage/Database.h"
 #include "support/TestEnvironment.h"
@@ -6,7 +8,7 @@
 #include <QApplication>
 #include <QFile>
 #include <QLabel>
-#include <QPushButton>
+#include <QTabWidget>
 #include <QTest>
 
 // When the database is opened against when the main window comes up: a first run tells the director
@@ -79,11 +81,10 @@ private slots:
         }
         environment.prompter.describeState = windowState;
         Application app(environment.services);
-        QLabel *line = databaseLine(app.mainWindow());
-        QVERIFY(line->text().isEmpty());
         QVERIFY(environment.prompter.shown.isEmpty());
 
         showWindow(app);
+        QLabel *line = databaseLine(app.mainWindow());
 
         QCOMPARE(environment.prompter.texts(),
                  QStringList{"r5VedevEdudu is started for the first time and will now register the Database DLL"});
@@ -95,21 +96,43 @@ private slots:
         QVERIFY(line->isVisibleTo(app.mainWindow().findChild<QWidget *>(QStringLiteral("tabResult"))));
     }
 
-    // A window never drawn (started minimised) still opens the database when the chip sets are asked for.
-    void chipSetsBeforeTheFirstDrawingOpenTheDatabase()
+    // The window comes up with the Setup tab and the other tabs' names; what they hold is made once it
+    // has been drawn, from the tournament as it stands then, and the Setup tab stays chosen.
+    void laterTabsAreMadeOnceTheWindowIsDrawn()
     {
         TestEnvironment environment;
         Application app(environment.services);
-        app.mainWindow().findChild<QPushButton *>(QStringLiteral("btnSaveChip"))->click();
+        app.tournament().chips().setValue(2, QStringLiteral("500"));
+        auto *tabs = app.mainWindow().findChild<QTabWidget *>(QStringLiteral("pControl"));
+        QCOMPARE(tabs->count(), 3);
+        QCOMPARE(tabs->tabText(1), QStringLiteral("&Timer"));
+        QCOMPARE(tabs->tabText(2), QStringLiteral("&Results"));
+        QVERIFY(!app.mainWindow().findChild<QWidget *>(QStringLiteral("tabTimer")));
+        QVERIFY(!app.mainWindow().findChild<QWidget *>(QStringLiteral("tabResult")));
 
-        QVERIFY(app.databaseConnected());
-        QVERIFY(environment.prompter.shown.isEmpty());
-        QWidget *dialog = nullptr;
-        for (QWidget *widget : QApplication::topLevelWidgets()) {
-            if (widget->windowTitle() == QStringLiteral("[Manage Chip Values]"))
-                dialog = widget;
-        }
-        QVERIFY(dialog && dialog->isVisible());
+        showWindow(app);
+
+        QCOMPARE(tabs->count(), 3);
+        QCOMPARE(tabs->widget(1)->objectName(), QStringLiteral("tabTimer"));
+        QCOMPARE(tabs->widget(2)->objectName(), QStringLiteral("tabResult"));
+        QCOMPARE(tabs->tabText(1), QStringLiteral("&Timer"));
+        QCOMPARE(tabs->tabText(2), QStringLiteral("&Results"));
+        QCOMPARE(tabs->currentWidget()->objectName(), QStringLiteral("tabSetup"));
+        QCOMPARE(app.mainWindow().findChild<QLabel *>(QStringLiteral("lblue"))->text(), QStringLiteral("500"));
+    }
+
+    // A tab chosen before the rest is made stays chosen, and then shows what it holds.
+    void chosenPlaceholderTabStaysChosen()
+    {
+        TestEnvironment environment;
+        Application app(environment.services);
+        auto *tabs = app.mainWindow().findChild<QTabWidget *>(QStringLiteral("pControl"));
+        tabs->setCurrentIndex(2);
+
+        app.finishStart();
+
+        QCOMPARE(tabs->currentWidget()->objectName(), QStringLiteral("tabResult"));
+        QCOMPARE(tabs->widget(1)->objectName(), QStringLiteral("tabTimer"));
     }
 
     // An explicit open before the event loop runs is not repeated by the queued one.
@@ -117,7 +140,7 @@ private slots:
     {
         TestEnvironment environment;
         Application app(environment.services);
-        app.openDatabase();
+        app.finishStart();
         QVERIFY(app.databaseConnected());
         app.database().close();
 

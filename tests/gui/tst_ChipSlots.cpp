@@ -102,7 +102,7 @@ private slots:
         QVERIFY(empty.open(QIODevice::WriteOnly));
         empty.close();
         m_app = std::make_unique<Application>(m_env->services);
-        m_app->openDatabase();
+        m_app->finishStart();
         QVERIFY(!m_app->databaseConnected());
         m_env->prompter.clear();
 

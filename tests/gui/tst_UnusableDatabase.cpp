@@ -168,7 +168,7 @@ private slots:
         QVERIFY(QDir(environment.folder.path()).mkpath(QStringLiteral("Data")));
         write(environment.databaseFile(), QByteArray());
         Application app(environment.services);
-        app.openDatabase();
+        app.finishStart();
         MainWindow &window = app.mainWindow();
         QWidget *resultsTab = window.findChild<QWidget *>(QStringLiteral("tabResult"));
         QLabel *line = resultsTab->findChild<QLabel *>(QStringLiteral("lDatabaseState"));
@@ -189,6 +189,7 @@ private slots:
     {
         TestEnvironment environment;
         Application app(environment.services);
+        app.finishStart();
         MainWindow &window = app.mainWindow();
         QWidget *resultsTab = window.findChild<QWidget *>(QStringLiteral("tabResult"));
         window.show();

@@ -10,7 +10,7 @@ void ProgramTestCase::startProgram()
     m_env = std::make_unique<TestEnvironment>();
     m_app = std::make_unique<Application>(m_env->services);
     // What the program's event loop does right after the window is shown.
-    m_app->openDatabase();
+    m_app->finishStart();
 }
 
 void ProgramTestCase::finishProgram()
