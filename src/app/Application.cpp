@@ -20,6 +20,7 @@
 #include "gui/dialogs/ChipValueSetsDialog.h"
 #include "gui/dialogs/ClearResultsDialog.h"
 #include "gui/dialogs/PlayerRegisterDialog.h"
+#include "gui/widgets/ButtonStyle.h"
 #include "storage/ChipValueSets.h"
 #include "storage/Database.h"
 #include "storage/DatabaseStartup.h"
@@ -28,6 +29,7 @@
 #include "storage/Statistics.h"
 #include "storage/TournamentDeletion.h"
 
+#include <QApplication>
 #include <QFileInfo>
 
 Application::Application(Services &services)
@@ -52,6 +54,7 @@ Application::Application(Services &services)
                                                         services.prompter, services.dataFolder);
 
     Tournament &tournament = *m_tournament;
+    QApplication::setStyle(new ButtonStyle);
     m_setupTab = new SetupTab(tournament.settings(), tournament.structure(), tournament.entrants(), tournament.clock());
     m_mainWindow = std::make_unique<MainWindow>(m_setupTab, *m_database, tournament.clock(), services.prompter);
     QObject::connect(m_mainWindow.get(), &MainWindow::screenRequested, m_mainWindow.get(),

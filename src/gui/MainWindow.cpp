@@ -19,20 +19,6 @@ namespace {
 constexpr int windowWidth = 1024;
 constexpr int windowHeight = 768;
 
-// Transparent buttons with an indented frame, as on every window of the program.
-const char *const buttonStyle = R"(
-QPushButton {
-    background: transparent;
-    border: 2px inset rgb(150, 150, 210);
-    border-radius: 2px;
-    padding: 2px 2px;
-}
-QPushButton:hover { background: rgba(255, 255, 255, 90); }
-QPushButton:pressed { background: rgba(120, 120, 200, 90); }
-QPushButton:disabled { color: rgb(140, 140, 160); border-color: rgb(190, 190, 220); }
-QPushButton:focus { border-color: rgb(90, 90, 180); }
-)";
-
 } // namespace
 
 MainWindow::MainWindow(SetupTab *setupTab, Database &database, const TournamentClock &clock, Prompter &prompter,
@@ -46,7 +32,6 @@ MainWindow::MainWindow(SetupTab *setupTab, Database &database, const TournamentC
     setObjectName(QStringLiteral("frmMainr5VedevEdudu"));
     setWindowTitle(QStringLiteral("[r5VedevEdudu v2.1]"));
     setFont(Fonts::font(Fonts::Face::SansSerif, 13));
-    setStyleSheet(QLatin1String(buttonStyle));
     setFixedSize(windowWidth, windowHeight);
     if (const QScreen *screen = QGuiApplication::primaryScreen())
         move(screen->availableGeometry().center() - rect().center());

@@ -9,6 +9,7 @@
 #include <QHBoxLayout>
 #include <QKeySequence>
 #include <QLabel>
+#include <QPalette>
 #include <QPushButton>
 #include <QShortcut>
 #include <QShowEvent>
@@ -25,7 +26,9 @@ ResultsTab::ResultsTab(Statistics &statistics, const Database &database, Prompte
     m_databaseState->setObjectName(QStringLiteral("lDatabaseState"));
     m_databaseState->setTextFormat(Qt::PlainText);
     m_databaseState->setWordWrap(true);
-    m_databaseState->setStyleSheet(QStringLiteral("color: rgb(128, 0, 0);"));
+    QPalette colours = m_databaseState->palette();
+    colours.setColor(QPalette::WindowText, QColor(128, 0, 0));
+    m_databaseState->setPalette(colours);
     m_databaseState->hide();
 
     auto *splitter = new QSplitter(Qt::Vertical, this);

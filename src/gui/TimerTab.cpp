@@ -156,8 +156,6 @@ TimerTab::TimerTab(TournamentClock &clock, ChipSet &chips, QWidget *parent)
                              QRect(320, 8, 150, 26));
     // The manual pause holds the button down until it is clicked again.
     m_pause->setCheckable(true);
-    m_pause->setStyleSheet(
-        QStringLiteral("QPushButton:checked { background: rgba(120, 120, 200, 90); border-style: inset; }"));
     connect(m_start, &QPushButton::clicked, this, &TimerTab::startRequested);
     connect(m_pause, &QPushButton::clicked, &clock, &TournamentClock::togglePause);
     connect(m_end, &QPushButton::clicked, this, &TimerTab::endRequested);
