@@ -46,6 +46,7 @@ done
 
 expected=(
     ./usr/bin/r5VedevEdudu
+    ./usr/lib/r5VedevEdudu/r5sound.so
     ./usr/share/r5VedevEdudu/sx/nl.wav
     ./usr/share/r5VedevEdudu/sx/warn.wav
     "./usr/share/applications/$id.desktop"

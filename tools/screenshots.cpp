@@ -132,10 +132,10 @@ int main(int argc, char *argv[])
     QTemporaryDir programFolder;
     QtPrompter prompter;
     WindableTimeSource time;
-    QtSoundPlayer sound;
     // The first-run message would wait for a click: the demonstration starts from an existing database.
     QDir(programFolder.path()).mkpath(QStringLiteral("Data"));
     const ProgramFolder folder(programFolder.path());
+    QtSoundPlayer sound(folder.pluginFolders());
     Services services{prompter,
                       time,
                       sound,

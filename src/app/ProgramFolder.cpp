@@ -102,3 +102,8 @@ QString ProgramFolder::settingsFolder() const
 {
     return isPortable() ? m_path : m_userSettingsFolder;
 }
+
+QStringList ProgramFolder::pluginFolders() const
+{
+    return {m_path, withSeparator(QDir::cleanPath(m_path + QStringLiteral("../lib/r5VedevEdudu")))};
+}

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 // The folder of the program and its one data folder ("Data" and "data" name the same folder).
 // A portable copy keeps its data and settings beside itself; an installed copy keeps them in the
@@ -25,6 +26,9 @@ public:
     QString dataFolderNoSeparator() const;
     // Where r5VedevEdudu.ini is read from; with a trailing separator.
     QString settingsFolder() const;
+    // Where the program's plugins are looked for, in this order: beside the program, then in an
+    // installed copy's ../lib/r5VedevEdudu; each with a trailing separator.
+    QStringList pluginFolders() const;
 
 private:
     bool isPortable() const;

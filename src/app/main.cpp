@@ -70,8 +70,8 @@ int main(int argc, char *argv[])
     ProgramEnding ending;
     QObject::connect(&ending, &ProgramEnding::ending, [] { endProcessAfter(std::chrono::milliseconds(1500)); });
     SystemTimeSource time;
-    QtSoundPlayer sound;
     const ProgramFolder folder = ProgramFolder::ofRunningProgram();
+    QtSoundPlayer sound(folder.pluginFolders());
     Services services{prompter,
                       time,
                       sound,

@@ -2,17 +2,28 @@
 
 #include "core/SoundPlayer.h"
 
-#include <memory>
+#include <QPluginLoader>
+#include <QStringList>
 
-class QSoundEffect;
+class SoundEffects;
 
+// Plays through the sound plugin, which is loaded when the first sound is played. A plugin that is
+// missing or cannot be loaded is reported once on the error output; the program plays on in silence.
 class QtSoundPlayer : public SoundPlayer
 {
 public:
-    QtSoundPlayer();
+    static const QString pluginFileName;
+
+    // The plugin is looked for in these folders (each with a trailing separator), in this order.
+    explicit QtSoundPlayer(const QStringList &pluginFolders);
     ~QtSoundPlayer() override;
     void play(const QString &wavFile) override;
 
 private:
-    std::unique_ptr<QSoundEffect> m_effect;
+    SoundEffects *effects();
+
+    QStringList m_pluginFolders;
+    QPluginLoader m_loader;
+    SoundEffects *m_effects = nullptr;
+    bool m_loadTried = false;
 };

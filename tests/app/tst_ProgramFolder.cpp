@@ -153,6 +153,9 @@ private slots:
         QCOMPARE(placed->dataFolder(), data);
         QVERIFY(QFileInfo(data).isDir());
         QCOMPARE(placed->settingsFolder(), settings);
+        // Beside the program first, then where an installed copy keeps them.
+        QCOMPARE(placed->pluginFolders(),
+                 QStringList({program, QDir::cleanPath(program + QStringLiteral("../lib/r5VedevEdudu")) + u'/'}));
         QCOMPARE(QFileInfo::exists(program + QStringLiteral("Data")), portable);
         QCOMPARE(QFileInfo::exists(userData()), !portable);
         QCOMPARE(contentOf(data + QStringLiteral("sx/nl.wav")), installed ? QByteArray("shipped sound") : QByteArray());

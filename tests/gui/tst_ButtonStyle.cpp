@@ -54,8 +54,7 @@ private slots:
         const QColor pressed = overWhite(QColor(120, 120, 200, 90));
         QTest::newRow("at rest") << on << frame << QColor(Qt::white);
         QTest::newRow("keyboard focus") << (on | QStyle::State_HasFocus) << QColor(90, 90, 180) << QColor(Qt::white);
-        QTest::newRow("mouse over") << (on | QStyle::State_MouseOver) << frame
-                                    << overWhite(QColor(255, 255, 255, 90));
+        QTest::newRow("mouse over") << (on | QStyle::State_MouseOver) << frame << overWhite(QColor(255, 255, 255, 90));
         QTest::newRow("pressed") << (on | QStyle::State_Sunken | QStyle::State_MouseOver) << frame << pressed;
         QTest::newRow("held down") << (on | QStyle::State_On) << frame << pressed;
         QTest::newRow("disabled") << QStyle::State(QStyle::State_None) << QColor(190, 190, 220) << QColor(Qt::white);

@@ -57,9 +57,7 @@ void ButtonStyle::drawPrimitive(PrimitiveElement element, const QStyleOption *op
         painter->fillRect(option->rect, pressedTint);
     else if (enabled && (state & State_MouseOver))
         painter->fillRect(option->rect, hoverTint);
-    const QColor color = !enabled                  ? disabledFrameColor
-                         : state & State_HasFocus ? focusFrameColor
-                                                   : frameColor;
+    const QColor color = !enabled ? disabledFrameColor : state & State_HasFocus ? focusFrameColor : frameColor;
     drawIndentedFrame(painter, option->rect, color);
 }
 
