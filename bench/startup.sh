@@ -4,6 +4,10 @@
 # memory is read 2 s later. The program starts from a portable folder of its own whose database was
 # made beforehand, so every timed start is a later start (no first-run notice).
 #
+# Two more yardsticks show the floor under any such program: the empty window with one line of
+# text ("text"), and that window opening the same database with the embedded engine once it is
+# drawn, as the program does ("text+db").
+#
 #     bench/startup.sh [BUILD_FOLDER]        ROUNDS=5 by default
 set -euo pipefail
 
@@ -50,27 +54,47 @@ done
 export DISPLAY=":$(head -n1 "$work/display")"
 export QT_QPA_PLATFORM=xcb
 
+database=("$work"/program/[Dd]ata/R5BTDB.FDB)
 empty() { "$build/bench/r5startupwatch" "$empty_title" "$rss_delay_ms" "$build/bench/r5emptywindow"; }
+text() { "$build/bench/r5startupwatch" "$empty_title" "$rss_delay_ms" "$build/bench/r5emptywindow" --text; }
+text_db() {
+    "$build/bench/r5startupwatch" "$empty_title" "$rss_delay_ms" "$build/bench/r5emptywindow" --text \
+        --database "${database[0]}"
+}
 program() { "$build/bench/r5startupwatch" "$program_title" "$rss_delay_ms" "$work/program/r5VedevEdudu"; }
 
 # A start of each that is not counted: the first start reads from disk what later ones find in memory.
 empty >/dev/null
+text >/dev/null
+text_db >/dev/null
 program >/dev/null
 
 median() { sort -g | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
+row() { printf '%-7s %8s %8s %8s %8s   %8s %8s %8s %8s\n' "$@"; }
 
-printf '%-6s %12s %12s %12s %12s %8s %8s\n' round "empty ms" "program ms" "empty MB" "program MB" "time ×" "RSS ×"
+echo "Time from the command to the mapped window (ms), and resident memory ${rss_delay_ms} ms later (MB)"
+row round empty text text+db program empty text text+db program
 : >"$work/rows"
 for round in $(seq "$rounds"); do
+    # Columns: the four times, then the four sizes in kB.
     read -r empty_ms empty_kb < <(empty)
+    read -r text_ms text_kb < <(text)
+    read -r text_db_ms text_db_kb < <(text_db)
     read -r program_ms program_kb < <(program)
-    echo "$empty_ms $program_ms $empty_kb $program_kb" >>"$work/rows"
-    awk -v r="$round" -v em="$empty_ms" -v pm="$program_ms" -v ek="$empty_kb" -v pk="$program_kb" 'BEGIN {
-        printf "%-6s %12.1f %12.1f %12.1f %12.1f %8.2f %8.2f\n", r, em, pm, ek / 1024, pk / 1024, pm / em, pk / ek }'
+    echo "$empty_ms $text_ms $text_db_ms $program_ms $empty_kb $text_kb $text_db_kb $program_kb" >>"$work/rows"
+    row "$round" "$empty_ms" "$text_ms" "$text_db_ms" "$program_ms" \
+        $(awk -v a="$empty_kb" -v b="$text_kb" -v c="$text_db_kb" -v d="$program_kb" \
+            'BEGIN { printf "%.1f %.1f %.1f %.1f", a / 1024, b / 1024, c / 1024, d / 1024 }')
 done
 
-printf '%-6s %12.1f %12.1f %12.1f %12.1f %8.2f %8.2f\n' median \
-    "$(awk '{ print $1 }' "$work/rows" | median)" "$(awk '{ print $2 }' "$work/rows" | median)" \
-    "$(awk '{ print $3 / 1024 }' "$work/rows" | median)" "$(awk '{ print $4 / 1024 }' "$work/rows" | median)" \
-    "$(awk '{ print $2 / $1 }' "$work/rows" | median)" "$(awk '{ print $4 / $3 }' "$work/rows" | median)"
-echo "(ratios: median of the rounds' ratios; time from the command to the mapped window, RSS ${rss_delay_ms} ms later)"
+column_median() { awk -v c="$1" '{ print $c }' "$work/rows" | median; }
+ratio_median() { awk -v a="$1" -v b="$2" '{ print $a / $b }' "$work/rows" | median; }
+row median $(for c in 1 2 3 4; do column_median $c; done) \
+    $(for c in 5 6 7 8; do column_median $c | awk '{ printf "%.1f ", $1 / 1024 }'; done)
+echo
+echo "Against the empty window (median of the rounds' ratios):"
+printf '%-9s %8s %8s\n' "" "time ×" "RSS ×"
+for pair in "text 2 6" "text+db 3 7" "program 4 8"; do
+    read -r name time_column rss_column <<<"$pair"
+    printf '%-9s %8.2f %8.2f\n' "$name" "$(ratio_median "$time_column" 1)" "$(ratio_median "$rss_column" 5)"
+done

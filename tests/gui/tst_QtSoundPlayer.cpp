@@ -55,7 +55,8 @@ private slots:
         qInstallMessageHandler(previous);
 
         QCOMPARE(warnings.size(), 1);
-        QVERIFY2(warnings.first().contains(u"r5sound.so is in none of "_s + empty.path()), qPrintable(warnings.first()));
+        QVERIFY2(warnings.first().contains(u"r5sound.so is in none of "_s + empty.path()),
+                 qPrintable(warnings.first()));
     }
 
     void pluginThatCannotBeLoadedIsReportedOnce()
