@@ -6,6 +6,7 @@
 #include <QRegularExpression>
 #include <QValidator>
 
+#include <algorithm>
 #include <limits>
 
 namespace {
@@ -32,7 +33,10 @@ public:
             --end;
         QString text = input.mid(start, end - start);
         qsizetype cursor = qBound<qsizetype>(0, pos - start, text.size());
-        if (groupedNumber().match(text).hasMatch()) {
+        // Only a separator makes a grouped number; plain digits, the usual case, skip the pattern.
+        const bool separated =
+            std::any_of(text.cbegin(), text.cend(), [](QChar c) { return !c.isDigit() && c != u'-'; });
+        if (separated && groupedNumber().match(text).hasMatch()) {
             for (qsizetype i = text.size() - 1; i >= 0; --i) {
                 if (text[i].isDigit() || text[i] == u'-')
                     continue;
