@@ -151,6 +151,8 @@ int main(int argc, char *argv[])
     prompter.setParent(&window);
     fillDemo(application, time.now());
     window.show();
+    // What the event loop does once the window is drawn: the other tabs, the database.
+    application.finishStart();
 
     const auto save = [&](const QString &name) {
         QApplication::processEvents();
