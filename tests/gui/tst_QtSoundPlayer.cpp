@@ -44,28 +44,24 @@ private slots:
         player.play(QStringLiteral(R5_SOUND_FILE));
     }
 
-    void missingPluginIsReportedOnce()
+    void unusablePluginIsReportedOnce_data()
     {
-        QTemporaryDir empty;
-        QtSoundPlayer player({empty.path() + u"/"_s});
-        warnings.clear();
-        const QtMessageHandler previous = qInstallMessageHandler(recordWarning);
-        player.play(QStringLiteral(R5_SOUND_FILE));
-        player.play(QStringLiteral(R5_SOUND_FILE));
-        qInstallMessageHandler(previous);
-
-        QCOMPARE(warnings.size(), 1);
-        QVERIFY2(warnings.first().contains(u"r5sound.so is in none of "_s + empty.path()),
-                 qPrintable(warnings.first()));
+        QTest::addColumn<QByteArray>("pluginFile");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("no plugin") << QByteArray() << u"r5sound.so is in none of "_s;
+        QTest::newRow("not a library") << QByteArray("not a library") << u"r5sound.so"_s;
     }
 
-    void pluginThatCannotBeLoadedIsReportedOnce()
+    void unusablePluginIsReportedOnce()
     {
+        QFETCH(QByteArray, pluginFile);
+        QFETCH(QString, reason);
         QTemporaryDir folder;
-        QFile notALibrary(folder.filePath(u"r5sound.so"_s));
-        QVERIFY(notALibrary.open(QIODevice::WriteOnly));
-        notALibrary.write("not a library");
-        notALibrary.close();
+        if (!pluginFile.isNull()) {
+            QFile file(folder.filePath(QtSoundPlayer::pluginFileName));
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            QCOMPARE(file.write(pluginFile), pluginFile.size());
+        }
         QtSoundPlayer player({folder.path() + u"/"_s});
         warnings.clear();
         const QtMessageHandler previous = qInstallMessageHandler(recordWarning);
@@ -74,7 +70,7 @@ private slots:
         qInstallMessageHandler(previous);
 
         QCOMPARE(warnings.size(), 1);
-        QVERIFY2(warnings.first().contains(u"r5sound.so"_s), qPrintable(warnings.first()));
+        QVERIFY2(warnings.first().contains(reason), qPrintable(warnings.first()));
     }
 };
 
