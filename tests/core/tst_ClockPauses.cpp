@@ -108,6 +108,23 @@ private slots:
         QCOMPARE(f->clock.currentLevel(), 2);
     }
 
+    // Starting again during a manual pause leaves nothing of that pause behind: the next pause held
+    // for a minute adds just that minute to the new level 1.
+    void startDuringAManualPauseForgetsThatPause()
+    {
+        run("start pause");
+        f->time.advanceMinutes(30);
+        run("start");
+        const TimeSource::Instant plannedEnd = f->clock.levelEnd();
+        QCOMPARE(plannedEnd, f->time.monotonic() + 20min);
+        f->time.advanceMinutes(5);
+        run("pause");
+        f->time.advanceMinutes(1);
+        run("pause tick");
+        QCOMPARE(f->clock.levelEnd(), plannedEnd + 1min);
+        QCOMPARE(f->clock.display().timeLine, QString("Next Level in 15:00"));
+    }
+
     void movedWallClockLeavesTheLevelItsMinutes_data()
     {
         QTest::addColumn<int>("hours");

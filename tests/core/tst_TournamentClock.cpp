@@ -31,18 +31,13 @@ private slots:
         QTest::newRow("ended in a scheduled pause") << "start levelUp levelUp end" << idle;
         QTest::newRow("ended after the last level") << toLastLevel + " end" << idle;
         QTest::newRow("started again") << "start end start" << levelRunning;
-        QTest::newRow("started during a manual pause")
-            << "start pause start"
-            << "tLevel on, tPause off, Start off, Pause on pressed, End on, running";
+        QTest::newRow("started during a manual pause") << "start pause start" << levelRunning;
+        QTest::newRow("paused after a start during a manual pause") << "start pause start pause" << manualPause;
         QTest::newRow("released after a start during a manual pause")
-            << "start pause start pause"
-            << "tLevel on, tPause off, Start on, Pause on released, End off, running";
+            << "start pause start pause pause" << levelRunning;
         QTest::newRow("last level reached after a start during a manual pause")
-            << "start pause start pause levelUp levelUp pauseUp levelUp"
-            << "tLevel off, tPause off, Start on, Pause on released, End on, running";
-        QTest::newRow("ended with the pause button pressed")
-            << "start pause start end"
-            << "tLevel off, tPause off, Start on, Pause off pressed, End off, idle";
+            << "start pause start " + toLastLevel.mid(6) << lastLevelOver;
+        QTest::newRow("ended after a start during a manual pause") << "start pause start end" << idle;
         QTest::newRow("started without levels") << "noLevels start" << levelRunning;
         QTest::newRow("ended without levels") << "noLevels start end" << idle;
     }

@@ -146,15 +146,9 @@ private slots:
         QTest::newRow("manual pause") << "start pause" << manualPause;
         QTest::newRow("manual pause released") << "start pause pause" << levelRunning;
         QTest::newRow("ended in a scheduled pause") << "start levelUp levelUp end" << idle;
-        QTest::newRow("started during a manual pause")
-            << "start pause start"
-            << R"(tLevel on, tPause off, Start off, Pause on pressed "Un-&Pause Tournament", End on, Setup off, running)";
-        QTest::newRow("released after a start during a manual pause")
-            << "start pause start pause"
-            << R"(tLevel on, tPause off, Start on, Pause on released "&Pause Tournament", End off, Setup off, running)";
-        QTest::newRow("ended with the pause button pressed")
-            << "start pause start end"
-            << R"(tLevel off, tPause off, Start on, Pause off pressed "Un-&Pause Tournament", End off, Setup on, idle)";
+        QTest::newRow("started during a manual pause") << "start pause start" << levelRunning;
+        QTest::newRow("paused after a start during a manual pause") << "start pause start pause" << manualPause;
+        QTest::newRow("ended after a start during a manual pause") << "start pause start end" << idle;
     }
 
     void states()

@@ -89,6 +89,8 @@ void TournamentClock::start()
     ClockControls controls = m_controls;
     controls.startEnabled = false;
     controls.pauseEnabled = true;
+    // A start during a manual pause ends that pause: the clock runs from level 1.
+    controls.pausePressed = false;
     controls.endEnabled = true;
     setControls(controls);
     startClock();
@@ -247,11 +249,11 @@ void TournamentClock::leaveScheduledPause()
 void TournamentClock::togglePause()
 {
     ClockControls controls = m_controls;
-    // Inverted rather than set: a Start during a manual pause leaves them the other way round.
-    controls.startEnabled = !controls.startEnabled;
-    controls.pauseEnabled = true;
-    controls.endEnabled = !controls.endEnabled;
     controls.pausePressed = !controls.pausePressed;
+    // Held by hand, the tournament may be started again but not ended.
+    controls.startEnabled = controls.pausePressed;
+    controls.pauseEnabled = true;
+    controls.endEnabled = !controls.pausePressed;
     setControls(controls);
     if (controls.pausePressed) {
         m_manualPauseStart = m_time.monotonic();
@@ -276,6 +278,7 @@ void TournamentClock::stop()
     ClockControls controls = m_controls;
     controls.startEnabled = true;
     controls.pauseEnabled = false;
+    controls.pausePressed = false;
     controls.endEnabled = false;
     setControls(controls);
     m_levelTimer->stop();
