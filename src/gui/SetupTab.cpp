@@ -230,7 +230,8 @@ void SetupTab::showSettings()
 // What the director types is the setting at once.
 void SetupTab::takeTypedNumber(IntegerEdit *edit, void (TournamentSettings::*set)(qint32))
 {
-    connect(edit, &QLineEdit::textChanged, this, [this, edit, set] { (m_settings.*set)(edit->value()); });
+    TournamentSettings &settings = m_settings;
+    connect(edit, &QLineEdit::textChanged, this, [&settings, edit, set] { (settings.*set)(edit->value()); });
 }
 
 void SetupTab::showRunning(bool running)
