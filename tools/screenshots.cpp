@@ -15,7 +15,6 @@
 #include "gui/QtSoundPlayer.h"
 #include "gui/widgets/GridView.h"
 #include "storage/Database.h"
-#include "storage/DatabaseSettings.h"
 #include "storage/PlayerRegister.h"
 #include "storage/ProgramSchema.h"
 #include "storage/ResultRecorder.h"
@@ -136,12 +135,7 @@ int main(int argc, char *argv[])
     QDir(programFolder.path()).mkpath(QStringLiteral("Data"));
     const ProgramFolder folder(programFolder.path());
     QtSoundPlayer sound(folder.pluginFolders());
-    Services services{prompter,
-                      time,
-                      sound,
-                      folder.dataFolder(),
-                      DatabaseSettings::location(folder.dataFolder(), folder.settingsFolder()),
-                      folder.settingsFolder()};
+    Services services = Services::inFolder(folder, prompter, time, sound);
     {
         Database database(services.database);
         database.create(programSchema());

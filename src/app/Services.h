@@ -5,6 +5,7 @@
 #include <QHostAddress>
 #include <QString>
 
+class ProgramFolder;
 class Prompter;
 class SoundPlayer;
 class TimeSource;
@@ -12,6 +13,9 @@ class TimeSource;
 // The outside world as the program sees it; the program passes the real ones, tests their own.
 struct Services
 {
+    // The data and settings folders of a program folder, and the database its settings name.
+    static Services inFolder(const ProgramFolder &folder, Prompter &prompter, TimeSource &time, SoundPlayer &sound);
+
     Prompter &prompter;
     TimeSource &time;
     SoundPlayer &sound;

@@ -6,7 +6,6 @@
 #include "gui/MainWindow.h"
 #include "gui/QtPrompter.h"
 #include "gui/QtSoundPlayer.h"
-#include "storage/DatabaseSettings.h"
 
 #include <QApplication>
 
@@ -72,12 +71,7 @@ int main(int argc, char *argv[])
     SystemTimeSource time;
     const ProgramFolder folder = ProgramFolder::ofRunningProgram();
     QtSoundPlayer sound(folder.pluginFolders());
-    Services services{prompter,
-                      time,
-                      sound,
-                      folder.dataFolder(),
-                      DatabaseSettings::location(folder.dataFolder(), folder.settingsFolder()),
-                      folder.settingsFolder()};
+    Services services = Services::inFolder(folder, prompter, time, sound);
     Application application(services);
     prompter.setParent(&application.mainWindow());
     application.endOn(ending);

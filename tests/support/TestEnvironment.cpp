@@ -8,12 +8,7 @@
 
 TestEnvironment::TestEnvironment(Start start)
     : programFolder(folder.path())
-    , services{prompter,
-               time,
-               sound,
-               programFolder.dataFolder(),
-               DatabaseSettings::location(programFolder.dataFolder(), programFolder.settingsFolder()),
-               programFolder.settingsFolder()}
+    , services(Services::inFolder(programFolder, prompter, time, sound))
 {
     // A test's server is reachable from this machine only.
     services.liveViewAddress = QHostAddress(QHostAddress::LocalHost);
