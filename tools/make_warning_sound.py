@@ -1,9 +1,9 @@
 #!/usr/bin/env python3
 """Writes the one-minute warning data/sx/warn.wav: three short low beeps, 16-bit mono PCM."""
 import math
-import struct
 import sys
-import wave
+
+import pcm_wave
 
 RATE = 22050
 BEEP = 0.14  # seconds each
@@ -23,15 +23,7 @@ def sample(t):
 
 
 def main(path):
-    frames = bytearray()
-    for n in range(int(RATE * LENGTH)):
-        value = max(-1.0, min(1.0, sample(n / RATE)))
-        frames += struct.pack('<h', int(round(value * 32767)))
-    with wave.open(path, 'wb') as out:
-        out.setnchannels(1)
-        out.setsampwidth(2)
-        out.setframerate(RATE)
-        out.writeframes(bytes(frames))
+    pcm_wave.write(path, sample, RATE, LENGTH)
 
 
 if __name__ == '__main__':
