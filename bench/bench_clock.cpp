@@ -1,3 +1,4 @@
+#include "ProcessCpuTime.h"
 #include "app/Application.h"
 #include "app/ProgramFolder.h"
 #include "core/Tournament.h"
@@ -16,7 +17,6 @@
 #include <QTimer>
 
 #include <benchmark/benchmark.h>
-#include <sys/resource.h>
 
 namespace {
 
@@ -34,14 +34,6 @@ void fillLevels(Tournament &tournament, int levelMinutes)
 void pressStart(Application &application)
 {
     application.mainWindow().findChild<QPushButton *>(QStringLiteral("btnStart"))->click();
-}
-
-double processCpuSeconds()
-{
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return double(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec)
-           + double(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
 }
 
 } // namespace

@@ -1,3 +1,4 @@
+#include "ProcessCpuTime.h"
 #include "app/Application.h"
 #include "core/Tournament.h"
 #include "gui/TournamentScreen.h"
@@ -7,19 +8,6 @@
 #include <QTimer>
 
 #include <benchmark/benchmark.h>
-#include <sys/resource.h>
-
-namespace {
-
-double processCpuSeconds()
-{
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return double(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec)
-           + double(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
-}
-
-} // namespace
 
 // The room's screen at a television's and a 4K projector's size for ten seconds of a running level on
 // the real clock: the process's share of one core (goal: under 1 %).
