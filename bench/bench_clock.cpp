@@ -43,6 +43,7 @@ static void BM_LevelTick(benchmark::State &state)
 {
     TestEnvironment env;
     Application application(env.services);
+    application.finishStart();
     Tournament &tournament = application.tournament();
     fillLevels(tournament, 75);
     pressStart(application);
@@ -61,6 +62,7 @@ static void BM_PauseTick(benchmark::State &state)
 {
     TestEnvironment env;
     Application application(env.services);
+    application.finishStart();
     Tournament &tournament = application.tournament();
     fillLevels(tournament, 0);
     tournament.settings().setPauseMinutes(100000);
@@ -91,6 +93,7 @@ static void BM_RunningClockCpuShare(benchmark::State &state)
                       DatabaseSettings::location(programFolder.dataFolder(), programFolder.settingsFolder()),
                       programFolder.settingsFolder()};
     Application application(services);
+    application.finishStart();
     fillLevels(application.tournament(), 60);
     MainWindow &window = application.mainWindow();
     window.findChild<QTabWidget *>(QStringLiteral("pControl"))

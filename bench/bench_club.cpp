@@ -147,6 +147,7 @@ void ClubShowResultsTab(benchmark::State &state)
         return;
     }
     Application application(program->services);
+    application.finishStart();
     MainWindow &window = application.mainWindow();
     window.show();
     showResultsTab(window);
@@ -165,6 +166,7 @@ void ClubSelectPlayerAndTournament(benchmark::State &state)
         return;
     }
     Application application(program->services);
+    application.finishStart();
     MainWindow &window = application.mainWindow();
     window.show();
     showResultsTab(window);

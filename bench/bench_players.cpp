@@ -51,6 +51,7 @@ struct LargeRegister
 {
     LargeRegister()
     {
+        app.finishStart();
         Transaction transaction(app.database());
         for (int number = 1; number <= registeredPlayers; ++number) {
             const RegisteredPlayer player = benchPlayer(number);

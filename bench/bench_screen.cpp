@@ -19,6 +19,7 @@ static void BM_TournamentScreenCpuShare(benchmark::State &state)
     Services services{
         env.prompter, realTime, env.sound, env.services.dataFolder, env.services.database, env.services.settingsFolder};
     Application application(services);
+    application.finishStart();
     Tournament &tournament = application.tournament();
     tournament.settings().setName(QStringLiteral("Friday Deepstack"));
     QList<Level> levels;

@@ -108,6 +108,7 @@ void StatsFirstShowOfResultsTab(benchmark::State &state)
     for (auto _ : state) {
         state.PauseTiming();
         auto app = std::make_unique<Application>(environment->services);
+        app->finishStart();
         state.ResumeTiming();
         showResultsTab(app->mainWindow());
         state.PauseTiming();
@@ -128,6 +129,7 @@ void StatsShowResultsTabAgain(benchmark::State &state)
         return;
     }
     Application app(environment->services);
+    app.finishStart();
     MainWindow &window = app.mainWindow();
     showResultsTab(window);
     for (auto _ : state)
@@ -145,6 +147,7 @@ void StatsSelectPlayerAndTournament(benchmark::State &state)
         return;
     }
     Application app(environment->services);
+    app.finishStart();
     MainWindow &window = app.mainWindow();
     showResultsTab(window);
     GridView &playerGrid = grid(window, QStringLiteral("sgResultP"));

@@ -32,6 +32,7 @@ static void BM_SaveTournament(benchmark::State &state)
 {
     TestEnvironment env;
     Application app(env.services);
+    app.finishStart();
     fillStructure(app.tournament(), static_cast<int>(state.range(0)));
     app.tournament().settings().setName(QStringLiteral("Bench"));
     for (auto _ : state)
@@ -44,6 +45,7 @@ static void BM_LoadTournament(benchmark::State &state)
 {
     TestEnvironment env;
     Application app(env.services);
+    app.finishStart();
     fillStructure(app.tournament(), static_cast<int>(state.range(0)));
     app.tournament().settings().setName(QStringLiteral("Bench"));
     click(app, QStringLiteral("btnSaveTournament"));
@@ -60,6 +62,7 @@ static void BM_CalculatePrizeStructure(benchmark::State &state)
 {
     TestEnvironment env;
     Application app(env.services);
+    app.finishStart();
     Tournament &tournament = app.tournament();
     fillStructure(tournament, 1);
     tournament.settings().setBuyIn(10);
@@ -76,6 +79,7 @@ static void BM_LoadHugeTournament(benchmark::State &state)
 {
     TestEnvironment env;
     Application app(env.services);
+    app.finishStart();
     const QString file = env.programFolder.dataFolder() + QStringLiteral("Huge.r5t");
     QFile huge(file);
     if (!huge.open(QIODevice::WriteOnly)) {
