@@ -9,7 +9,8 @@ cd "$(dirname "$0")/.."
 packages=(cmake g++ make qt6-base-dev qt6-multimedia-dev qt6-websockets-dev libgl-dev
           firebird-dev libfbclient2 firebird3.0-server-core firebird3.0-utils firebird3.0-server
           libbenchmark-dev libxcb1-dev xvfb xauth fonts-dejavu-core fonts-urw-base35
-          dpkg-dev desktop-file-utils appstream clang-format-14 chromium)
+          dpkg-dev file desktop-file-utils appstream clang-format-14 chromium
+          libqrencode-dev libmuparser-dev qt6-charts-dev poppler-utils)
 missing=()
 for package in "${packages[@]}"; do
     dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed' || missing+=("$package")
