@@ -1,0 +1,2 @@
+// Must not build: the league sees Qt Core only.
+#include <QWidget>
