@@ -331,7 +331,7 @@ private slots:
         press("btnDeletePlayer");
         QVERIFY(storedPlayers().isEmpty());
         QCOMPARE(tournament().entrants().count(), 1);
-        QCOMPARE(tournament().entrants().at(0).playerId, "1");
+        QCOMPARE(tournament().entrants().at(0).playerId, std::optional<qint32>(1));
         QCOMPARE(gridRows(entrantGrid()), QStringList{"1|Anna|10|???"});
     }
 };
