@@ -93,8 +93,7 @@ static void BM_LiveViewPushes(benchmark::State &state)
     const int clients = int(state.range(0));
     SystemTimeSource realTime;
     RecordingSoundPlayer sound;
-    ScriptedPrompter prompter;
-    Tournament tournament(realTime, sound, prompter, QString());
+    Tournament tournament(realTime, sound, QString());
     QList<Level> levels;
     for (int number = 1; number <= 12; ++number)
         levels << Level{QString::number(number * 5), QString::number(number * 25), QString::number(number * 50),

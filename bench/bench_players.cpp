@@ -37,7 +37,7 @@ QList<Entrant> benchEntrants(bool ids, qint32 place)
     for (int number = 1; number <= registeredPlayers; ++number) {
         Entrant entrant;
         if (ids)
-            entrant.playerId = QString::number(number);
+            entrant.playerId = number;
         entrant.nickname = benchPlayer(number).nickname;
         entrant.place = place;
         entrant.spent = 10;
@@ -146,7 +146,7 @@ void PlayersBuyInEveryPlayer(benchmark::State &state)
         dialog->close();
         state.PauseTiming();
         if (program.find<GridView>(QStringLiteral("sgPlayerIn"))->model()->rowCount() != registeredPlayers
-            || entrants.entrants().last().playerId.isEmpty())
+            || !entrants.entrants().last().playerId)
             state.SkipWithError("not every player was bought in");
         state.ResumeTiming();
     }
@@ -158,10 +158,9 @@ struct EntrantGridAlone
 {
     EntrantGridAlone() { grid.setGridModel(&model, {50, 150, 80, 80}); }
 
-    ScriptedPrompter prompter;
     ManualTimeSource time;
     RecordingSoundPlayer sound;
-    Tournament tournament{time, sound, prompter, QStringLiteral("nl.wav")};
+    Tournament tournament{time, sound, QStringLiteral("nl.wav")};
     EntrantsModel model{tournament.entrants()};
     GridView grid{QStringLiteral("sgPlayerIn"), QStringLiteral("Entrants")};
 };
@@ -175,7 +174,7 @@ void PlayersResetPlaces(benchmark::State &state)
         state.PauseTiming();
         table.tournament.entrants().setEntrants(placed);
         state.ResumeTiming();
-        table.tournament.entrantActions().resetPlaces();
+        table.tournament.entrants().resetPlaces();
     }
 }
 BENCHMARK(PlayersResetPlaces)->Unit(benchmark::kMillisecond);

@@ -68,8 +68,10 @@ static void BM_CalculatePrizeStructure(benchmark::State &state)
     tournament.settings().setBuyIn(10);
     tournament.settings().setPlayers(9);
     tournament.settings().setPrizeMoney(5);
+    Answers yes;
+    yes.addYes(PrizeCalculation::sumBelowHundredQuestion());
     for (auto _ : state)
-        benchmark::DoNotOptimize(tournament.prizeCalculation().calculate());
+        benchmark::DoNotOptimize(tournament.prizeCalculation().calculate(yes));
 }
 BENCHMARK(BM_CalculatePrizeStructure)->Unit(benchmark::kMicrosecond);
 

@@ -109,14 +109,16 @@ void fillDemo(Application &application, double today)
     recordEarlierTournaments(database, players, today);
     QList<Entrant> entrants;
     for (const RegisteredPlayer &player : players)
-        entrants << Entrant{player.id, player.nickname, player.firstName, player.lastName, player.email, 0, 10, 0, 0,
-                            {}};
+        entrants << Entrant{
+            player.id.toInt(), player.nickname, player.firstName, player.lastName, player.email, 0, 10, 0, 0, {}};
     entrants[4].place = 9;
     entrants[7].place = 8;
     entrants[1].spent = 20;
     tournament.entrants().setEntrants(entrants);
     settings.setPlayers(static_cast<qint32>(entrants.size()));
-    tournament.prizeCalculation().calculate();
+    Answers answers;
+    answers.addYes(PrizeCalculation::sumBelowHundredQuestion());
+    tournament.prizeCalculation().calculate(answers);
 }
 
 } // namespace

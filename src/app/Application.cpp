@@ -9,7 +9,9 @@
 #include "core/journal/Journaling.h"
 #include "core/structure/TournamentFile.h"
 #include "gui/BuyIn.h"
+#include "gui/EntrantRequests.h"
 #include "gui/MainWindow.h"
+#include "gui/PrizeCalculator.h"
 #include "gui/ResultRecording.h"
 #include "gui/ResultsTab.h"
 #include "gui/SetupTab.h"
@@ -42,8 +44,8 @@ Application::Application(Services &services)
     if (location.isServer() || !QFileInfo::exists(location.database))
         openDatabase();
 
-    m_tournament = std::make_unique<Tournament>(services.time, services.sound, services.prompter,
-                                                services.dataFolder + QStringLiteral("sx/nl.wav"));
+    m_tournament =
+        std::make_unique<Tournament>(services.time, services.sound, services.dataFolder + QStringLiteral("sx/nl.wav"));
     m_tournament->clock().setWarningSoundFile(services.dataFolder + QStringLiteral("sx/warn.wav"));
     m_playerRegister = std::make_unique<PlayerRegister>(*m_database);
     m_resultRecorder = std::make_unique<ResultRecorder>(*m_database);
@@ -63,12 +65,15 @@ Application::Application(Services &services)
     QWidget *window = m_mainWindow.get();
     m_structureEditor =
         std::make_unique<StructureEditor>(tournament.settings(), tournament.structure(), services.prompter, window);
-    m_buyIn = std::make_unique<BuyIn>(tournament.settings(), tournament.structure(), tournament.entrants(),
-                                      tournament.clock(), *m_playerRegister, tournament.prizeCalculation(),
-                                      services.prompter, window);
+    m_prizeCalculator = std::make_unique<PrizeCalculator>(tournament.prizeCalculation(), services.prompter);
+    m_entrantRequests = std::make_unique<EntrantRequests>(tournament.entrantActions(), tournament.entrants(),
+                                                          *m_prizeCalculator, services.prompter);
+    m_buyIn =
+        std::make_unique<BuyIn>(tournament.settings(), tournament.structure(), tournament.entrants(),
+                                tournament.clock(), *m_playerRegister, *m_prizeCalculator, services.prompter, window);
     m_resultRecording =
         std::make_unique<ResultRecording>(tournament.settings(), tournament.entrants(), tournament.clock(),
-                                          *m_resultRecorder, tournament.prizeCalculation(), services.prompter, window);
+                                          *m_resultRecorder, *m_prizeCalculator, services.prompter, window);
     m_liveView = std::make_unique<LiveView>(tournament.board(), tournament.clock(), services.liveViewAddress,
                                             services.settingsFolder + QStringLiteral("r5VedevEdudu.ini"), window);
     wireSetupTab();
@@ -86,6 +91,8 @@ void Application::finishStart()
         m_timerTab = new TimerTab(tournament.clock(), tournament.chips());
         m_resultsTab = new ResultsTab(*m_statistics, *m_database, m_services.prompter);
         m_mainWindow->addLaterTabs(m_timerTab, m_resultsTab);
+        QObject::connect(m_resultRecording.get(), &ResultRecording::resultsWritten, m_resultsTab,
+                         &ResultsTab::showResultsWritten);
         wireTimerTab();
     }
     openDatabase();
@@ -125,7 +132,6 @@ Dialog &Application::dialog(std::unique_ptr<Dialog> &made, Arguments &...argumen
 void Application::wireSetupTab()
 {
     SetupTab *tab = m_setupTab;
-    Tournament &tournament = *m_tournament;
     StructureEditor *editor = m_structureEditor.get();
     QObject::connect(tab, &SetupTab::newTournamentRequested, editor, &StructureEditor::newTournament);
     QObject::connect(tab, &SetupTab::addLevelRequested, editor, &StructureEditor::addLevel);
@@ -134,16 +140,13 @@ void Application::wireSetupTab()
     QObject::connect(tab, &SetupTab::deleteLevelRequested, editor, &StructureEditor::deleteLevel);
     QObject::connect(tab, &SetupTab::saveRequested, tab, [this] { m_tournamentFile->save(); });
     QObject::connect(tab, &SetupTab::loadRequested, tab, [this] { m_tournamentFile->load(); });
-    QObject::connect(tab, &SetupTab::calculateRequested, tab,
-                     [&tournament] { tournament.prizeCalculation().calculate(); });
+    QObject::connect(tab, &SetupTab::calculateRequested, m_prizeCalculator.get(), &PrizeCalculator::calculate);
     QObject::connect(tab, &SetupTab::buyInRequested, m_buyIn.get(), &BuyIn::buyIn);
     QObject::connect(m_buyIn.get(), &BuyIn::buyInWanted, tab, &SetupTab::focusBuyIn);
-    QObject::connect(tab, &SetupTab::eliminateRequested, tab,
-                     [tab, &tournament] { tournament.entrantActions().eliminate(tab->chosenEntrant()); });
-    QObject::connect(tab, &SetupTab::addOnRequested, tab,
-                     [tab, &tournament] { tournament.entrantActions().addOn(tab->chosenEntrant()); });
-    QObject::connect(tab, &SetupTab::resetPlacesRequested, tab,
-                     [&tournament] { tournament.entrantActions().resetPlaces(); });
+    EntrantRequests *requests = m_entrantRequests.get();
+    QObject::connect(tab, &SetupTab::eliminateRequested, requests, &EntrantRequests::eliminate);
+    QObject::connect(tab, &SetupTab::addOnRequested, requests, &EntrantRequests::addOn);
+    QObject::connect(tab, &SetupTab::resetPlacesRequested, requests, &EntrantRequests::resetPlaces);
     QObject::connect(tab, &SetupTab::playerRegisterRequested, tab,
                      [this] { dialog(m_playerRegisterDialog, *m_playerRegister, m_services.prompter).open(); });
     QObject::connect(tab, &SetupTab::clearResultsRequested, tab,

@@ -11,7 +11,6 @@
 
 #include <QObject>
 
-class Prompter;
 class SoundPlayer;
 class TimeSource;
 
@@ -23,8 +22,7 @@ class Tournament : public QObject
     Q_OBJECT
 
 public:
-    Tournament(TimeSource &time, SoundPlayer &sound, Prompter &prompter, const QString &levelSoundFile,
-               QObject *parent = nullptr);
+    Tournament(TimeSource &time, SoundPlayer &sound, const QString &levelSoundFile, QObject *parent = nullptr);
 
     TournamentSettings &settings() { return m_settings; }
     BlindStructure &structure() { return m_structure; }

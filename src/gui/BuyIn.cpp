@@ -3,9 +3,9 @@
 #include "core/Prompter.h"
 #include "core/clock/TournamentClock.h"
 #include "core/entrants/EntrantList.h"
-#include "core/prizes/PrizeCalculation.h"
 #include "core/structure/BlindStructure.h"
 #include "core/structure/TournamentSettings.h"
+#include "gui/PrizeCalculator.h"
 #include "gui/dialogs/BuyInDialog.h"
 #include "storage/DatabaseErrorReports.h"
 #include "storage/PlayerRegister.h"
@@ -13,14 +13,14 @@
 #include <QHash>
 
 BuyIn::BuyIn(TournamentSettings &settings, const BlindStructure &structure, EntrantList &entrants,
-             const TournamentClock &clock, PlayerRegister &playerRegister, PrizeCalculation &prizeCalculation,
-             Prompter &prompter, QWidget *dialogParent)
+             const TournamentClock &clock, PlayerRegister &playerRegister, PrizeCalculator &prizes, Prompter &prompter,
+             QWidget *dialogParent)
     : m_settings(settings)
     , m_structure(structure)
     , m_entrants(entrants)
     , m_clock(clock)
     , m_register(playerRegister)
-    , m_prizeCalculation(prizeCalculation)
+    , m_prizes(prizes)
     , m_prompter(prompter)
     , m_dialogParent(dialogParent)
 {
@@ -62,7 +62,7 @@ void BuyIn::buyInChosen(const QStringList &nicknames)
     }
     m_settings.setPlayers(static_cast<qint32>(entrants.size()));
     if (m_settings.prizeMoney() > 0)
-        m_prizeCalculation.calculate();
+        m_prizes.calculate();
     if (entrants.isEmpty()) {
         m_entrants.clear();
         m_prompter.showInformation(QStringLiteral("There are no Players in the System."));
@@ -82,7 +82,10 @@ void BuyIn::buyInChosen(const QStringList &nicknames)
             if (found == firstEntrantNamed.constEnd())
                 return;
             Entrant &entrant = entrants[*found];
-            entrant.playerId = player.id;
+            bool isNumber = false;
+            const qint32 id = player.id.toInt(&isNumber);
+            if (isNumber)
+                entrant.playerId = id;
             entrant.firstName = player.firstName;
             entrant.lastName = player.lastName;
             entrant.email = player.email;
@@ -93,5 +96,5 @@ void BuyIn::buyInChosen(const QStringList &nicknames)
     // The entrants are those chosen, also when the register could not tell all about them.
     m_entrants.setEntrants(entrants);
     if (fetched)
-        m_prizeCalculation.calculate();
+        m_prizes.calculate();
 }

@@ -6,7 +6,7 @@ class BlindStructure;
 class BuyInDialog;
 class EntrantList;
 class PlayerRegister;
-class PrizeCalculation;
+class PrizeCalculator;
 class Prompter;
 class QWidget;
 class TournamentClock;
@@ -20,8 +20,8 @@ class BuyIn : public QObject
 
 public:
     BuyIn(TournamentSettings &settings, const BlindStructure &structure, EntrantList &entrants,
-          const TournamentClock &clock, PlayerRegister &playerRegister, PrizeCalculation &prizeCalculation,
-          Prompter &prompter, QWidget *dialogParent);
+          const TournamentClock &clock, PlayerRegister &playerRegister, PrizeCalculator &prizes, Prompter &prompter,
+          QWidget *dialogParent);
 
     void buyIn();
 
@@ -37,7 +37,7 @@ private:
     EntrantList &m_entrants;
     const TournamentClock &m_clock;
     PlayerRegister &m_register;
-    PrizeCalculation &m_prizeCalculation;
+    PrizeCalculator &m_prizes;
     Prompter &m_prompter;
     QWidget *m_dialogParent;
     BuyInDialog *m_dialog = nullptr;

@@ -5,21 +5,22 @@
 #include "core/entrants/EntrantList.h"
 #include "core/prizes/PlaceResult.h"
 #include "core/prizes/PrizeCalculation.h"
+#include "core/prizes/ResultCheck.h"
 #include "core/structure/TournamentSettings.h"
+#include "core/text/WholeNumber.h"
+#include "gui/PrizeCalculator.h"
 #include "gui/dialogs/ResultsDialog.h"
 #include "storage/DatabaseErrorReports.h"
 #include "storage/ResultRecorder.h"
 
-#include <QLocale>
-
 ResultRecording::ResultRecording(TournamentSettings &settings, EntrantList &entrants, TournamentClock &clock,
-                                 ResultRecorder &recorder, PrizeCalculation &prizeCalculation, Prompter &prompter,
+                                 ResultRecorder &recorder, PrizeCalculator &prizes, Prompter &prompter,
                                  QWidget *dialogParent)
     : m_settings(settings)
     , m_entrants(entrants)
     , m_clock(clock)
     , m_recorder(recorder)
-    , m_prizeCalculation(prizeCalculation)
+    , m_prizes(prizes)
     , m_prompter(prompter)
     , m_dialogParent(dialogParent)
 {
@@ -27,8 +28,10 @@ ResultRecording::ResultRecording(TournamentSettings &settings, EntrantList &entr
 
 void ResultRecording::endTournament()
 {
-    // The calculation's messages and question come while the clock still runs.
-    m_prizeCalculation.calculate();
+    // The calculation's messages and question come while the clock still runs. Places sharing out more
+    // than the prize money could never be written, so play goes on until the percentages are put right.
+    if (!m_prizes.calculate() && !m_entrants.isEmpty() && PrizeCalculation::sharesMoreThanAll(m_settings))
+        return;
     m_clock.stop();
     recordResults();
 }
@@ -54,18 +57,44 @@ void ResultRecording::recordResults()
 void ResultRecording::settlePlacesAndWinnings()
 {
     for (int index = 0; index < m_entrants.count(); ++index) {
-        Entrant entrant = m_entrants.at(index);
-        if (entrant.place == 0)
-            entrant.place = askPlace(m_prompter, entrant.nickname);
-        const bool hasPercentage = entrant.place >= 1 && entrant.place <= TournamentSettings::places;
-        const qint32 percentage = hasPercentage ? m_settings.percentage(entrant.place) : 0;
-        entrant.won = wonForPlace(entrant.place, m_settings.prizeTotal(), percentage, entrant.won);
-        m_entrants.replaceEntrant(index, entrant);
+        const Entrant &entrant = m_entrants.at(index);
+        const qint32 place = entrant.place == 0 ? askPlace(index) : entrant.place;
+        const bool hasPercentage = place >= 1 && place <= TournamentSettings::places;
+        const qint32 percentage = hasPercentage ? m_settings.percentage(place) : 0;
+        m_entrants.settle(index, place, wonForPlace(place, m_settings.prizeTotal(), percentage, entrant.won));
+    }
+}
+
+// Until the answer is a place nobody holds, or 0 for none; cancelling takes the place suggested.
+qint32 ResultRecording::askPlace(int index)
+{
+    const QString nickname = m_entrants.at(index).nickname;
+    const QString caption = QStringLiteral("Result for: ") + nickname + QStringLiteral("(0 = no Place)");
+    const QString prompt = nickname + QStringLiteral(" finished: ");
+    const QString suggested = QString::number(nextFreePlace(m_entrants.entrants()));
+    for (;;) {
+        const std::optional<qint32> place = parseWholeNumber(m_prompter.inputBox(caption, prompt, suggested));
+        if (!place) {
+            m_prompter.showError(QStringLiteral("Just Numbers please."));
+            continue;
+        }
+        if (*place == -1)
+            continue;
+        const QString problem = placeProblem(m_entrants.entrants(), index, *place);
+        if (problem.isEmpty())
+            return *place;
+        m_prompter.showInformation(problem);
     }
 }
 
 bool ResultRecording::writeTournament()
 {
+    const QStringList problems = resultProblems(m_entrants.entrants(), m_settings.prizeTotal());
+    if (!problems.isEmpty()) {
+        m_prompter.showInformation(QStringLiteral("The results cannot be written:\n")
+                                   + problems.join(QLatin1Char('\n')));
+        return false;
+    }
     const QStringList unregistered = ResultRecorder::unregisteredEntrants(m_entrants.entrants());
     if (!unregistered.isEmpty()
         && !m_prompter.confirm(
@@ -76,16 +105,14 @@ bool ResultRecording::writeTournament()
 
     TournamentRecord tournament = m_clock.record();
     tournament.prizeTotal = m_settings.prizeTotal();
-    const bool stored = runDatabaseOperation(m_prompter, DatabaseErrorReport::ClassAndMessage, [&] {
-        const QList<ResultRecord> results =
-            ResultRecorder::resultRecords(m_entrants.entrants(), QLocale().decimalPoint());
-        tournament.id = m_recorder.store(tournament, results);
-    });
+    const QList<ResultRecord> results = ResultRecorder::resultRecords(m_entrants.entrants());
+    const bool stored = runDatabaseOperation(m_prompter, DatabaseErrorReport::ClassAndMessage,
+                                             [&] { tournament.id = m_recorder.store(tournament, results); });
     if (!stored)
         return false;
     m_clock.setRecord(tournament);
     m_dialog->accept();
-    emit resultsWritten();
+    emit resultsWritten(tournament.name, static_cast<int>(results.size()));
     return true;
 }
 

@@ -3,7 +3,7 @@
 #include <QObject>
 
 class EntrantList;
-class PrizeCalculation;
+class PrizeCalculator;
 class Prompter;
 class QWidget;
 class ResultRecorder;
@@ -13,29 +13,30 @@ class TournamentSettings;
 
 // The end of a tournament: the prize calculation runs once more, the clock stops, and the result is
 // recorded: whether to save it, the places still missing, each entrant's winnings, the results
-// dialog whose button writes the tournament and its results. However that ends, the entrants and
-// the prize money are cleared for the next tournament.
+// dialog whose button checks the results and writes the tournament and its results. However that
+// ends, the entrants and the prize money are cleared for the next tournament.
 class ResultRecording : public QObject
 {
     Q_OBJECT
 
 public:
     ResultRecording(TournamentSettings &settings, EntrantList &entrants, TournamentClock &clock,
-                    ResultRecorder &recorder, PrizeCalculation &prizeCalculation, Prompter &prompter,
-                    QWidget *dialogParent);
+                    ResultRecorder &recorder, PrizeCalculator &prizes, Prompter &prompter, QWidget *dialogParent);
 
-    // The End button.
+public slots:
+    // The End button. While the places' percentages add up to more than 100, play goes on.
     void endTournament();
     void recordResults();
 
 signals:
-    // The tournament and its results are in the database.
-    void resultsWritten();
+    // The tournament and the results of that many entrants are in the database.
+    void resultsWritten(const QString &tournamentName, int results);
     // The director chose not to keep the results.
     void resultsDiscarded();
 
 private:
     void settlePlacesAndWinnings();
+    qint32 askPlace(int index);
     bool writeTournament();
     void resetTournament();
 
@@ -43,7 +44,7 @@ private:
     EntrantList &m_entrants;
     TournamentClock &m_clock;
     ResultRecorder &m_recorder;
-    PrizeCalculation &m_prizeCalculation;
+    PrizeCalculator &m_prizes;
     Prompter &m_prompter;
     QWidget *m_dialogParent;
     ResultsDialog *m_dialog = nullptr;

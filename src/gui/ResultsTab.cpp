@@ -30,6 +30,10 @@ ResultsTab::ResultsTab(Statistics &statistics, const Database &database, Prompte
     colours.setColor(QPalette::WindowText, QColor(128, 0, 0));
     m_databaseState->setPalette(colours);
     m_databaseState->hide();
+    m_resultsWritten = new QLabel(this);
+    m_resultsWritten->setObjectName(QStringLiteral("lResultsWritten"));
+    m_resultsWritten->setTextFormat(Qt::PlainText);
+    m_resultsWritten->hide();
 
     auto *splitter = new QSplitter(Qt::Vertical, this);
     splitter->setObjectName(QStringLiteral("Splitter"));
@@ -62,7 +66,10 @@ ResultsTab::ResultsTab(Statistics &statistics, const Database &database, Prompte
     refreshButton->setObjectName(QStringLiteral("btnRefresh"));
     refreshButton->setToolTip(QStringLiteral("Read the results again, with those other stations wrote"));
     auto *top = new QHBoxLayout;
-    top->addWidget(m_databaseState, 1);
+    auto *lines = new QVBoxLayout;
+    lines->addWidget(m_databaseState);
+    lines->addWidget(m_resultsWritten);
+    top->addLayout(lines, 1);
     top->addWidget(refreshButton, 0, Qt::AlignRight | Qt::AlignTop);
     layout->addLayout(top);
     layout->addWidget(splitter);
@@ -154,4 +161,13 @@ void ResultsTab::showDatabaseState()
     const QString state = databaseStateText(m_database);
     m_databaseState->setText(state);
     m_databaseState->setVisible(!state.isEmpty());
+}
+
+void ResultsTab::showResultsWritten(const QString &tournamentName, int results)
+{
+    m_resultsWritten->setText(QStringLiteral("Results of %1 written: %2 %3")
+                                  .arg(tournamentName)
+                                  .arg(results)
+                                  .arg(results == 1 ? QStringLiteral("player") : QStringLiteral("players")));
+    m_resultsWritten->show();
 }

@@ -11,7 +11,7 @@ class Statistics;
 
 // The Results tab: every player's statistics, read again each time the tab is shown; the chosen
 // player's tournaments; the chosen tournament's results. While the database is not open, a line above
-// them says why.
+// them says why; another says which tournament's results were written last.
 class ResultsTab : public GradientPanel
 {
     Q_OBJECT
@@ -25,6 +25,10 @@ public:
     void refresh();
     // Shows or hides the line on why the database is not open.
     void showDatabaseState();
+
+public slots:
+    // A line saying that the tournament's results went into the database, until the next ones do.
+    void showResultsWritten(const QString &tournamentName, int results);
 
 protected:
     void showEvent(QShowEvent *event) override;
@@ -43,6 +47,7 @@ private:
     const Database &m_database;
     Prompter &m_prompter;
     QLabel *m_databaseState;
+    QLabel *m_resultsWritten;
     GridView *m_players;
     GridView *m_tournaments;
     GridView *m_details;

@@ -140,9 +140,12 @@ SetupTab::SetupTab(TournamentSettings &settings, const BlindStructure &structure
     m_entrants->setGeometry(8, 432, 432, pageHeight - 432 - 8);
     m_entrants->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     const QRect entrantButton(448, 432, rightWidth - 448 - 8, buttonHeight);
-    addButton(QStringLiteral("btnAddon"), QStringLiteral("Add&On/ReBuy"), entrantButton, &SetupTab::addOnRequested);
-    addButton(QStringLiteral("btnEliminate"), QStringLiteral("&Eliminate "), entrantButton.translated(0, 31),
-              &SetupTab::eliminateRequested);
+    QPushButton *addOn =
+        Controls::button(m_right, QStringLiteral("btnAddon"), QStringLiteral("Add&On/ReBuy"), entrantButton);
+    connect(addOn, &QPushButton::clicked, this, [this] { emit addOnRequested(chosenEntrant()); });
+    QPushButton *eliminate = Controls::button(m_right, QStringLiteral("btnEliminate"), QStringLiteral("&Eliminate "),
+                                              entrantButton.translated(0, 31));
+    connect(eliminate, &QPushButton::clicked, this, [this] { emit eliminateRequested(chosenEntrant()); });
     addButton(QStringLiteral("btnReset"), QStringLiteral("Reset Places"), entrantButton.translated(0, 62),
               &SetupTab::resetPlacesRequested)
         ->setToolTip(QStringLiteral("Resets the Finished Places"));

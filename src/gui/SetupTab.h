@@ -42,8 +42,9 @@ signals:
     void buyInRequested();
     void aboutRequested();
     void calculateRequested();
-    void addOnRequested();
-    void eliminateRequested();
+    // For the entrant chosen in the grid, -1 when none is.
+    void addOnRequested(int chosen);
+    void eliminateRequested(int chosen);
     void resetPlacesRequested();
 
 protected:

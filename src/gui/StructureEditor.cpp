@@ -58,6 +58,6 @@ void StructureEditor::editLevel(int chosen)
 
 void StructureEditor::deleteLevel()
 {
-    if (m_prompter.confirm(QStringLiteral("Delete Level %1?").arg(qMax(1, m_structure.count()))))
+    if (m_prompter.confirmDefaultNo(QStringLiteral("Delete Level %1?").arg(qMax(1, m_structure.count()))))
         m_structure.removeLastLevel();
 }

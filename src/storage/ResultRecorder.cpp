@@ -1,46 +1,20 @@
 #include "storage/ResultRecorder.h"
 
-#include "core/prizes/PlaceResult.h"
 #include "storage/ConflictRetry.h"
-#include "storage/DatabaseError.h"
 #include "storage/Query.h"
-
-namespace {
-
-qint32 playerKey(const QString &playerId)
-{
-    bool valid = false;
-    const qint32 key = playerId.trimmed().toInt(&valid);
-    if (!valid)
-        throw DatabaseError(DatabaseError::conversionClass,
-                            QStringLiteral("'%1' is not a valid integer value").arg(playerId));
-    return key;
-}
-
-double storedWon(const QString &won, const QString &decimalSeparator)
-{
-    const QString text = storedAmountText(won, decimalSeparator);
-    const std::optional<double> amount = storedAmount(text);
-    if (!amount)
-        throw DatabaseError(DatabaseError::conversionClass,
-                            QStringLiteral("'%1' is not a valid floating point value").arg(text));
-    return *amount;
-}
-
-} // namespace
 
 ResultRecorder::ResultRecorder(Database &database)
     : m_database(database)
 {
 }
 
-QList<ResultRecord> ResultRecorder::resultRecords(const QList<Entrant> &entrants, const QString &decimalSeparator)
+QList<ResultRecord> ResultRecorder::resultRecords(const QList<Entrant> &entrants)
 {
     QList<ResultRecord> records;
     for (const Entrant &entrant : entrants) {
         if (entrant.isRegistered())
-            records << ResultRecord{playerKey(entrant.playerId), entrant.place, entrant.spent,
-                                    storedWon(entrant.won, decimalSeparator)};
+            records << ResultRecord{*entrant.playerId, entrant.place, entrant.spent,
+                                    entrant.won.value_or(Money()).toDouble()};
     }
     return records;
 }

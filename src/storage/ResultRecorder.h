@@ -24,9 +24,8 @@ class ResultRecorder
 public:
     explicit ResultRecorder(Database &database);
 
-    // The RESULT rows of the entrants that are registered players, in list order; `won` is read with
-    // the given decimal separator. Raises DatabaseError when a player id or amount is not a number.
-    static QList<ResultRecord> resultRecords(const QList<Entrant> &entrants, const QString &decimalSeparator);
+    // The RESULT rows of the entrants that are registered players, in list order; nothing won is 0.
+    static QList<ResultRecord> resultRecords(const QList<Entrant> &entrants);
     // The nicknames of the entrants without a registered player, whose results cannot be stored.
     static QStringList unregisteredEntrants(const QList<Entrant> &entrants);
 

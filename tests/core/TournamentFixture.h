@@ -21,7 +21,7 @@ struct TournamentFixture
             file.open(QIODevice::WriteOnly);
             file.write("RIFF");
         }
-        tournament = std::make_unique<Tournament>(time, sound, prompter, levelSound());
+        tournament = std::make_unique<Tournament>(time, sound, levelSound());
         clock().setWarningSoundFile(warningSound());
         QList<Level> structure;
         for (QString level : levels) {

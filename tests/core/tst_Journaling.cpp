@@ -207,8 +207,7 @@ private slots:
         journaled.journaling.discard();
         QVERIFY(!journaled.file.exists());
         // The next tournament is kept from its first buy-in.
-        journaled.tournament.entrants().setEntrants(
-            {{QStringLiteral("9"), QStringLiteral("Zed"), {}, {}, {}, 0, 20, 0, 0, {}}});
+        journaled.tournament.entrants().setEntrants({{9, QStringLiteral("Zed"), {}, {}, {}, 0, 20, 0, 0, {}}});
         journaled.settle();
         QCOMPARE(journaled.written().entrants.first().nickname, QStringLiteral("Zed"));
     }

@@ -1,6 +1,5 @@
 #include "core/prizes/PrizeCalculation.h"
 #include "core/structure/TournamentSettings.h"
-#include "support/ScriptedPrompter.h"
 
 #include <QTest>
 
@@ -8,7 +7,8 @@
 
 using namespace Qt::StringLiterals;
 
-// The total prize money and the twenty places' amounts from the tournament's settings.
+// The total prize money and the twenty places' amounts from the tournament's settings; refusals and the
+// question come back as outcomes.
 class TestPrizeCalculation : public QObject
 {
     Q_OBJECT
@@ -17,21 +17,13 @@ private slots:
     void init()
     {
         m_settings = std::make_unique<TournamentSettings>();
-        m_prompter = std::make_unique<ScriptedPrompter>();
-        m_calculation = std::make_unique<PrizeCalculation>(*m_settings, *m_prompter);
-    }
-
-    void cleanup()
-    {
-        QVERIFY2(m_prompter->unexpected.isEmpty(), qPrintable(m_prompter->unexpected.join(u"; "_s)));
-        QVERIFY(m_prompter->allAnswersUsed());
+        m_calculation = std::make_unique<PrizeCalculation>(*m_settings);
     }
 
     void workedExample()
     {
         setInputs(10, 9, 5, {50, 30, 20});
-        QVERIFY(m_calculation->calculate());
-        QCOMPARE(m_prompter->shown.size(), 0);
+        QCOMPARE(m_calculation->calculate(Answers()), Outcome::done());
         QCOMPARE(m_settings->prizeTotal(), 95);
         QCOMPARE(amounts().mid(0, 4), QStringList({u"= 47.5"_s, u"= 28.5"_s, u"= 19"_s, u"= 0.00"_s}));
         QCOMPARE(amounts().mid(3), QStringList(17, u"= 0.00"_s));
@@ -49,8 +41,11 @@ private slots:
         QTest::newRow("negative players") << 10 << -1 << 0 << QList<int>{100} << u"The Tournament has no Players."_s;
         QTest::newRow("no buy-in and no prize money")
             << 0 << 5 << 0 << QList<int>{150} << u"There is no Buyin or Price Money to Calculate."_s;
-        QTest::newRow("buy-in and prize money cancel out")
-            << 10 << 5 << -10 << QList<int>{100} << u"There is no Buyin or Price Money to Calculate."_s;
+        // Every player's buy-in counts.
+        QTest::newRow("buy-ins and prize money cancel out")
+            << 10 << 5 << -50 << QList<int>{100} << u"There is no Buyin or Price Money to Calculate."_s;
+        QTest::newRow("a fee beyond the buy-ins")
+            << 10 << 5 << -60 << QList<int>{100} << u"There is no Buyin or Price Money to Calculate."_s;
         QTest::newRow("sum above 100") << 10 << 5 << 0 << QList<int>{50, 51} << u"The sum % per Player is > 100%."_s;
     }
 
@@ -64,9 +59,7 @@ private slots:
         setInputs(buyIn, players, price, percentages);
         m_settings->setPrizeTotal(123);
         m_settings->setPlaceAmount(1, u"= 7"_s);
-        QVERIFY(!m_calculation->calculate());
-        QCOMPARE(m_prompter->texts(), QStringList({message}));
-        QCOMPARE(m_prompter->shown[0].kind, ScriptedPrompter::Kind::Information);
+        QCOMPARE(m_calculation->calculate(Answers()), Outcome::notice(message));
         QCOMPARE(m_settings->prizeTotal(), 123);
         QCOMPARE(m_settings->placeAmount(1), u"= 7"_s);
         QCOMPARE(m_settings->placeAmount(2), u"="_s);
@@ -76,17 +69,21 @@ private slots:
     {
         QTest::addColumn<bool>("answerYes");
         QTest::newRow("Yes calculates") << true;
-        QTest::newRow("No changes nothing") << false;
+        QTest::newRow("not answered changes nothing") << false;
     }
 
     void sumBelowHundredAsks()
     {
         QFETCH(bool, answerYes);
         setInputs(0, 1, 7, {33});
-        answerYes ? m_prompter->answerYes() : m_prompter->answerNo();
-        QCOMPARE(m_calculation->calculate(), answerYes);
-        QCOMPARE(m_prompter->texts(), QStringList({u"The sum % per Player is < 100% Calculate anyways?"_s}));
-        QCOMPARE(m_prompter->shown[0].kind, ScriptedPrompter::Kind::Confirmation);
+        const Outcome asked = m_calculation->calculate(Answers());
+        QCOMPARE(asked, Outcome::question(u"The sum % per Player is < 100% Calculate anyways?"_s));
+        QCOMPARE(asked.defaultAnswer(), Outcome::DefaultAnswer::Yes);
+        QCOMPARE(m_settings->prizeTotal(), 0);
+        Answers answers;
+        if (answerYes)
+            answers.addYes(asked.text());
+        QCOMPARE(m_calculation->calculate(answers).isDone(), answerYes);
         QCOMPARE(m_settings->prizeTotal(), answerYes ? 7 : 0);
         QCOMPARE(m_settings->placeAmount(1), answerYes ? u"= 2.31"_s : u"="_s);
         QCOMPARE(m_settings->placeAmount(2), answerYes ? u"= 0.00"_s : u"="_s);
@@ -95,7 +92,7 @@ private slots:
     void freerollWithAddedMoney()
     {
         setInputs(0, 20, 100, {60, 25, 15});
-        QVERIFY(m_calculation->calculate());
+        QCOMPARE(m_calculation->calculate(Answers()), Outcome::done());
         QCOMPARE(m_settings->prizeTotal(), 100);
         QCOMPARE(amounts().mid(0, 3), QStringList({u"= 60"_s, u"= 25"_s, u"= 15"_s}));
     }
@@ -103,7 +100,7 @@ private slots:
     void zeroAndNegativePercentagesShowZeroAmounts()
     {
         setInputs(10, 10, 0, {110, -10, 0});
-        QVERIFY(m_calculation->calculate());
+        QCOMPARE(m_calculation->calculate(Answers()), Outcome::done());
         QCOMPARE(amounts().mid(0, 3), QStringList({u"= 110"_s, u"= 0.00"_s, u"= 0.00"_s}));
     }
 
@@ -111,10 +108,8 @@ private slots:
     {
         setInputs(2'000'000'000, 2, 0, {100});
         m_settings->setPlaceAmount(1, u"= 7"_s);
-        QVERIFY(!m_calculation->calculate());
-        QCOMPARE(m_prompter->texts(),
-                 QStringList({u"The total prize money of 4000000000 is too large to calculate."_s}));
-        QCOMPARE(m_prompter->shown[0].kind, ScriptedPrompter::Kind::Error);
+        QCOMPARE(m_calculation->calculate(Answers()),
+                 Outcome::error(u"The total prize money of 4000000000 is too large to calculate."_s));
         QCOMPARE(m_settings->prizeTotal(), 0);
         QCOMPARE(m_settings->placeAmount(1), u"= 7"_s);
     }
@@ -122,7 +117,7 @@ private slots:
     void largestTotalStillWorks()
     {
         setInputs(1, 1, 2'147'483'646, {100});
-        QVERIFY(m_calculation->calculate());
+        QCOMPARE(m_calculation->calculate(Answers()), Outcome::done());
         QCOMPARE(m_settings->prizeTotal(), 2'147'483'647);
         QCOMPARE(m_settings->placeAmount(1), u"= 2147483647"_s);
     }
@@ -146,7 +141,6 @@ private:
     }
 
     std::unique_ptr<TournamentSettings> m_settings;
-    std::unique_ptr<ScriptedPrompter> m_prompter;
     std::unique_ptr<PrizeCalculation> m_calculation;
 };
 

@@ -8,7 +8,7 @@ namespace {
 Entrant entrant(const QString &nickname, qint32 place = 0, qint32 rebuys = 0, qint32 addOns = 0)
 {
     Entrant made;
-    made.playerId = QStringLiteral("7");
+    made.playerId = 7;
     made.nickname = nickname;
     made.place = place;
     made.rebuys = rebuys;
@@ -180,8 +180,7 @@ private slots:
         tournament.settings().setPercentage(1, 100);
         tournament.entrants().setEntrants({entrant(QStringLiteral("a"), place)});
         tournament.clock().start();
-        fixture.prompter.answerText(amount);
-        tournament.entrantActions().addOn(0);
+        tournament.entrantActions().addOn(0, amount);
         QCOMPARE(tournament.entrants().at(0).rebuys, rebuys);
         QCOMPARE(tournament.entrants().at(0).addOns, addOns);
     }
@@ -210,7 +209,7 @@ private slots:
             settings.setPercentage(place, percentages[place - 1]);
         // Before the calculation ran nothing is promised.
         QVERIFY(fixture.tournament->board().texts().payoutLines.isEmpty());
-        fixture.tournament->prizeCalculation().calculate();
+        QCOMPARE(fixture.tournament->prizeCalculation().calculate(Answers()), Outcome::done());
         QCOMPARE(fixture.tournament->board().texts().prizeMoney, QStringLiteral("Prize money 900"));
         QCOMPARE(fixture.tournament->board().texts().payoutLines, lines);
     }

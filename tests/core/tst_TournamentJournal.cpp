@@ -5,9 +5,12 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QLocale>
 #include <QTest>
 
 using namespace std::chrono_literals;
+
+Q_DECLARE_METATYPE(std::optional<qint32>)
 
 namespace {
 
@@ -149,6 +152,13 @@ private slots:
         QTest::newRow("player number not a number")
             << "entrants.0.playerId" << QJsonValue("x7")
             << "entrant 1 is not a known player: it needs a nickname and a player number";
+        QTest::newRow("player number beyond 32 bits")
+            << "entrants.0.playerId" << QJsonValue("4294967296")
+            << "entrant 1 is not a known player: it needs a nickname and a player number";
+        QTest::newRow("won not an amount")
+            << "entrants.1.won" << QJsonValue("lots") << "\"won\" in entrant 2 is \"lots\"; it must be an amount";
+        QTest::newRow("won of three decimals")
+            << "entrants.1.won" << QJsonValue("4.125") << "\"won\" in entrant 2 is \"4.125\"; it must be an amount";
         QTest::newRow("place beyond the players")
             << "entrants.0.place" << QJsonValue(5)
             << "\"place\" in entrant 1 is 5; it must be a whole number from 0 to 4";
@@ -181,6 +191,75 @@ private slots:
         QString found;
         QVERIFY(!JournalFormat::fromJson(json, found));
         QCOMPARE(found, problem);
+    }
+
+    // A settings file loaded after the buy-in may say fewer players than there are entrants; the places
+    // count from the entrants and the journal still reads.
+    void placesCountFromTheEntrants()
+    {
+        RunningTournament running;
+        JournalContents contents = playedContents(running);
+        contents.players = 2;
+        QCOMPARE(contents.entrants.at(2).place, 4);
+        QCOMPARE(contents.nextPlace, 3);
+        QString problem;
+        const std::optional<JournalContents> read = JournalFormat::fromJson(JournalFormat::toJson(contents), problem);
+        QVERIFY2(read, qPrintable(problem));
+        QVERIFY(*read == contents);
+    }
+
+    // The entrants' ids and winnings are texts in the file, as they always were: a file the program wrote
+    // before reads as the same entrants, and is written again the same.
+    void entrantsKeepTheirTexts_data()
+    {
+        QTest::addColumn<QLocale>("locale");
+        QTest::addColumn<QString>("playerId");
+        QTest::addColumn<QString>("won");
+        QTest::addColumn<std::optional<qint32>>("id");
+        QTest::addColumn<qint64>("wonCents");
+        QTest::addColumn<QString>("written");
+        QTest::newRow("registered, nothing worked out") << QLocale::c() << "12"
+                                                        << "" << std::optional(12) << qint64(-1) << "";
+        QTest::newRow("unregistered") << QLocale::c() << ""
+                                      << "" << std::optional<qint32>() << qint64(-1) << "";
+        QTest::newRow("won") << QLocale::c() << "7"
+                             << "47.5" << std::optional(7) << qint64(4750) << "47.5";
+        QTest::newRow("won nothing") << QLocale::c() << "7"
+                                     << "0.00" << std::optional(7) << qint64(0) << "0.00";
+        QTest::newRow("won, comma") << QLocale(QLocale::German, QLocale::Germany) << "7"
+                                    << "47,5" << std::optional(7) << qint64(4750) << "47,5";
+        QTest::newRow("won, full stop read with a comma") << QLocale(QLocale::German, QLocale::Germany) << "7"
+                                                          << "2.31" << std::optional(7) << qint64(231) << "2,31";
+        QTest::newRow("blanks around the id") << QLocale::c() << " 9 "
+                                              << "" << std::optional(9) << qint64(-1) << "";
+    }
+
+    void entrantsKeepTheirTexts()
+    {
+        QFETCH(QLocale, locale);
+        QFETCH(QString, playerId);
+        QFETCH(QString, won);
+        QFETCH(std::optional<qint32>, id);
+        QFETCH(qint64, wonCents);
+        QFETCH(QString, written);
+        QLocale::setDefault(locale);
+        RunningTournament running;
+        QByteArray json = JournalFormat::toJson(playedContents(running));
+        json = edited(json, "entrants.1.playerId", playerId);
+        json = edited(json, "entrants.1.won", won);
+        QString problem;
+        const std::optional<JournalContents> read = JournalFormat::fromJson(json, problem);
+        QLocale::setDefault(QLocale::c());
+        QVERIFY2(read, qPrintable(problem));
+        const Entrant &entrant = read->entrants.at(1);
+        QCOMPARE(entrant.playerId, id);
+        QCOMPARE(entrant.won, wonCents < 0 ? std::nullopt : std::optional(Money::fromCents(wonCents)));
+        QLocale::setDefault(locale);
+        const QJsonObject again =
+            QJsonDocument::fromJson(JournalFormat::toJson(*read)).object()["entrants"].toArray().at(1).toObject();
+        QLocale::setDefault(QLocale::c());
+        QCOMPARE(again["playerId"].toString(), id ? QString::number(*id) : QString());
+        QCOMPARE(again["won"].toString(), written);
     }
 
     void refusesWhatIsNotJson_data()

@@ -59,6 +59,8 @@ private slots:
 
         QCOMPARE(m_env->prompter.texts(), QStringList({u"Delete Tournament 7"_s}));
         QCOMPARE(m_env->prompter.shown[0].kind, ScriptedPrompter::Kind::Confirmation);
+        // Recorded results deleted by a slip are gone: Enter keeps them.
+        QCOMPARE(m_env->prompter.shown[0].defaultText, u"No"_s);
         QCOMPARE(count(u"select count(*) as n from tournament where tournament_id = 7"_s), confirmed ? 0 : 1);
         QCOMPARE(count(u"select count(*) as n from result where tournament_id = 7"_s), confirmed ? 0 : 2);
         QCOMPARE(count(u"select count(*) as n from tournament where tournament_id = 3"_s), 1);

@@ -1,3 +1,4 @@
+#include "core/prizes/PlaceResult.h"
 #include "gui/PlayersTestCase.h"
 #include "storage/Query.h"
 #include "storage/Transaction.h"
@@ -27,14 +28,14 @@ private:
     {
         QStringList result;
         for (const Entrant &entrant : tournament().entrants().entrants())
-            result << QStringList{entrant.playerId,
+            result << QStringList{entrant.playerId ? QString::number(*entrant.playerId) : QString(),
                                   entrant.nickname,
                                   entrant.firstName,
                                   entrant.lastName,
                                   entrant.email,
                                   QString::number(entrant.place),
                                   QString::number(entrant.spent),
-                                  entrant.won}
+                                  wonText(entrant.won)}
                           .join('|');
         return result;
     }
@@ -242,10 +243,10 @@ private slots:
     void reopeningChecksTheEntrantsAndStartsThemAfresh()
     {
         buyIn({"Anna", "Carl"});
-        Entrant anna = tournament().entrants().at(0);
-        anna.place = 3;
-        anna.spent = 50;
-        tournament().entrants().replaceEntrant(0, anna);
+        QList<Entrant> played = tournament().entrants().entrants();
+        played[0].place = 3;
+        played[0].spent = 50;
+        tournament().entrants().setEntrants(played);
         registerPlayer("Dora", "Dora", "Dean");
         setupBox("eBuyIn").setValue(20);
         openBuyIn();
@@ -324,7 +325,7 @@ private slots:
         buyInDialog().close();
         QCOMPARE(tournament().entrants().count(), 1603);
         for (const Entrant &entrant : tournament().entrants().entrants())
-            QVERIFY2(!entrant.playerId.isEmpty() && entrant.spent == 10, qPrintable(entrant.nickname));
+            QVERIFY2(entrant.playerId && entrant.spent == 10, qPrintable(entrant.nickname));
         QCOMPARE(entrantGrid().model()->rowCount(), 1603);
     }
 

@@ -75,11 +75,11 @@ private slots:
         QCOMPARE(places(), QList<int>(10, 0));
         for (int row = 0; row < 10; ++row)
             QCOMPARE(GridChoice::cell(grid(), row, 3), "???");
-        // The row chosen before stays chosen.
+        // The row chosen before stays chosen, and the places count down from the entrants again.
         QCOMPARE(grid().selectedRow(), 0);
         eliminateRow(5);
-        QCOMPARE(GridChoice::cell(grid(), 5, 3), "7");
-        QCOMPARE(entrantList().at(5).place, 7);
+        QCOMPARE(GridChoice::cell(grid(), 5, 3), "10");
+        QCOMPARE(entrantList().at(5).place, 10);
     }
 
     void resetWithoutEntrantsDoesNothing()
@@ -142,7 +142,7 @@ private slots:
         grid().selectRow(1);
         QList<Entrant> entrants = entrantList().entrants();
         for (Entrant &entrant : entrants)
-            entrant.playerId += "0";
+            entrant.playerId = *entrant.playerId * 10;
         entrantList().setEntrants(entrants);
         QCOMPARE(grid().selectedRow(), -1);
         press(button);
@@ -154,16 +154,80 @@ private slots:
         QCOMPARE(setupBox("ePrice").value(), 0);
     }
 
-    void addonShowsTheNewAmounts()
+    void addOnAsksForTheAmount_data()
     {
+        QTest::addColumn<QString>("answer");
+        QTest::addColumn<QString>("bob");
+        QTest::addColumn<int>("prizeMoney");
+        QTest::newRow("add-on") << "10"
+                                << "2|Bob|20|???" << 15;
+        QTest::newRow("cancel") << QString() << "2|Bob|10|???" << 5;
+    }
+
+    // The prize money is worked out again after the amount, also after nothing added.
+    void addOnAsksForTheAmount()
+    {
+        QFETCH(QString, answer);
+        QFETCH(QString, bob);
+        QFETCH(int, prizeMoney);
         startWith({"Anna", "Bob"});
         tournament().settings().setPrizeMoney(5);
         grid().selectRow(1);
+        answer.isNull() ? prompter().answerCancel() : prompter().answerText(answer);
+        press("btnAddon");
+        QCOMPARE(prompter().shown.size(), 1);
+        const ScriptedPrompter::Shown &input = prompter().shown.first();
+        QCOMPARE(input.kind, ScriptedPrompter::Kind::Input);
+        QCOMPARE(input.caption, QString::fromUtf8("Add Bob\u00B4s $ to Pricemoney"));
+        QCOMPARE(input.text, "AddOn/ReBuy Ammount:");
+        QCOMPARE(input.defaultText, "0");
+        QCOMPARE(shownEntrants(), QStringList({"1|Anna|10|???", bob}));
+        QCOMPARE(setupBox("ePrice").value(), prizeMoney);
+        QCOMPARE(setupBox("ePriceTotal").value(), 20 + prizeMoney);
+    }
+
+    void refusedAmountChangesNothing_data()
+    {
+        QTest::addColumn<QString>("answer");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("letters") << "ten"
+                                 << "AddOn / ReBuy must be a round amount";
+        QTest::newRow("eleven digits")
+            << "99999999999"
+            << "An AddOn / ReBuy of 99999999999 is too large: the total prize money can be at most 2147483647.";
+        QTest::newRow("a correction of the buy-in")
+            << "-50"
+            << "Bob paid nothing beyond the buy-in, so a correction of -50 has nothing to take back.";
+    }
+
+    void refusedAmountChangesNothing()
+    {
+        QFETCH(QString, answer);
+        QFETCH(QString, message);
+        startWith({"Anna", "Bob"});
+        grid().selectRow(1);
+        prompter().answerText(answer);
+        press("btnAddon");
+        QCOMPARE(prompter().texts(), QStringList({"AddOn/ReBuy Ammount:", message}));
+        QCOMPARE(prompter().shown.last().kind, ScriptedPrompter::Kind::Error);
+        QCOMPARE(shownEntrants(), QStringList({"1|Anna|10|???", "2|Bob|10|???"}));
+        QCOMPARE(setupBox("ePrice").value(), 0);
+        QCOMPARE(setupBox("ePriceTotal").value(), 20);
+    }
+
+    // Out and bought back in: the row shows the entrant playing again, and the next one out takes the
+    // place the entrant had.
+    void rebuyShowsTheEntrantBackIn()
+    {
+        startWith({"Anna", "Bob", "Carl"});
+        eliminateRow(1);
+        QCOMPARE(shownEntrants(), QStringList({"1|Anna|10|???", "2|Bob|10|3", "3|Carl|10|???"}));
         prompter().answerText("10");
         press("btnAddon");
-        QCOMPARE(shownEntrants(), QStringList({"1|Anna|10|???", "2|Bob|20|???"}));
-        QCOMPARE(setupBox("ePrice").value(), 15);
-        QCOMPARE(setupBox("ePriceTotal").value(), 35);
+        QCOMPARE(shownEntrants(), QStringList({"1|Anna|10|???", "2|Bob|20|???", "3|Carl|10|???"}));
+        QCOMPARE(setupBox("ePriceTotal").value(), 40);
+        eliminateRow(2);
+        QCOMPARE(shownEntrants(), QStringList({"1|Anna|10|???", "2|Bob|20|???", "3|Carl|10|3"}));
     }
 };
 

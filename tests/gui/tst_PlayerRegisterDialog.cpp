@@ -122,14 +122,59 @@ private slots:
         QVERIFY(prompter().shown.isEmpty());
     }
 
+    // Texts left empty would blank what the register holds: the director is asked first, and Enter
+    // keeps the register as it is.
+    void savingAKnownNicknameChangesThatPlayer_data()
+    {
+        QTest::addColumn<QStringList>("entered");
+        QTest::addColumn<QString>("question");
+        QTest::addColumn<bool>("yes");
+        QTest::addColumn<QString>("anna");
+        QTest::newRow("every text given") << QStringList({" Anna ", "Annie", "Lund", "a@example.org"}) << QString()
+                                          << false << "1|Anna|Annie|Lund|a@example.org";
+        QTest::newRow("e-mail left empty, Yes")
+            << QStringList({" Anna ", "Annie", "Lund", ""}) << "Replace Anna's e-mail with an empty field?" << true
+            << "1|Anna|Annie|Lund|";
+        QTest::newRow("only the nickname, No")
+            << QStringList({"Anna", "", "", ""}) << "Replace Anna's first name, last name and e-mail with empty fields?"
+            << false << "1|Anna|Anna|Berg|anna@example.org";
+        QTest::newRow("only the nickname, Yes")
+            << QStringList({"Anna", "", "", ""}) << "Replace Anna's first name, last name and e-mail with empty fields?"
+            << true << "1|Anna|||";
+    }
+
     void savingAKnownNicknameChangesThatPlayer()
     {
+        QFETCH(QStringList, entered);
+        QFETCH(QString, question);
+        QFETCH(bool, yes);
+        QFETCH(QString, anna);
         registerPlayer("Anna", "Anna", "Berg", "anna@example.org");
         registerPlayer("Bob", "Robert", "Brown", "bob@example.org");
         openDialog();
-        enter(" Anna ", "Annie", "Lund", "");
+        enter(entered[0], entered[1], entered[2], entered[3]);
+        if (!question.isEmpty())
+            yes ? prompter().answerYes() : prompter().answerNo();
         press("btnSavePlayer");
-        QCOMPARE(storedPlayers(), QStringList({"1|Anna|Annie|Lund|", "2|Bob|Robert|Brown|bob@example.org"}));
+        QCOMPARE(prompter().texts(), question.isEmpty() ? QStringList() : QStringList{question});
+        if (!question.isEmpty()) {
+            QCOMPARE(prompter().shown[0].kind, ScriptedPrompter::Kind::Confirmation);
+            QCOMPARE(prompter().shown[0].defaultText, "No");
+        }
+        QCOMPARE(storedPlayers(), QStringList({anna, "2|Bob|Robert|Brown|bob@example.org"}));
+        // Answered No, the texts stay for another try.
+        QCOMPARE(edits(), !question.isEmpty() && !yes ? entered : QStringList({"", "", "", ""}));
+    }
+
+    // What the register holds empty already needs no question.
+    void emptyTextsOverEmptyTextsAskNothing()
+    {
+        registerPlayer("Anna", "Anna");
+        openDialog();
+        enter("Anna", "Annie");
+        press("btnSavePlayer");
+        QVERIFY(prompter().shown.isEmpty());
+        QCOMPARE(storedPlayers(), QStringList({"1|Anna|Annie||"}));
     }
 
     void changingTheNicknameOfASelectedPlayerAddsAPlayer()
@@ -331,7 +376,7 @@ private slots:
         press("btnDeletePlayer");
         QVERIFY(storedPlayers().isEmpty());
         QCOMPARE(tournament().entrants().count(), 1);
-        QCOMPARE(tournament().entrants().at(0).playerId, "1");
+        QCOMPARE(tournament().entrants().at(0).playerId, std::optional<qint32>(1));
         QCOMPARE(gridRows(entrantGrid()), QStringList{"1|Anna|10|???"});
     }
 };

@@ -37,8 +37,9 @@ private slots:
         QTest::newRow("comma") << QLocale(QLocale::German, QLocale::Germany) << u"47,5"_s;
     }
 
-    // Anna was never eliminated and is asked for; Bob and Carl were eliminated; Dora is asked and
-    // gets place 25. Places 1 and 2 share the prize money; place 3 has no percentage.
+    // Anna was never eliminated and is asked for; Bob and Carl were eliminated; Dora is asked, offered
+    // a place that does not exist and one held, and finishes without a place. Places 1 and 2 share the
+    // prize money; place 3 has no percentage.
     void wholeTournament()
     {
         QFETCH(QLocale, locale);
@@ -60,26 +61,32 @@ private slots:
         prompter().answerText(u"-1"_s);
         prompter().answerText(u"1"_s);
         prompter().answerText(u"25"_s);
+        prompter().answerText(u"2"_s);
+        prompter().answerText(u"0"_s);
         pressEnd();
 
         const auto &prompts = prompter().shown;
-        QCOMPARE(prompter().texts(), QStringList({u"End the tournament now?"_s,
-                                                  u"Do you want to save the tournament result in the database?"_s,
-                                                  u"Anna finished: "_s, u"Just Numbers please."_s, u"Anna finished: "_s,
-                                                  u"Anna finished: "_s, u"Dora finished: "_s}));
+        QCOMPARE(
+            prompter().texts(),
+            QStringList({u"End the tournament now?"_s, u"Do you want to save the tournament result in the database?"_s,
+                         u"Anna finished: "_s, u"Just Numbers please."_s, u"Anna finished: "_s, u"Anna finished: "_s,
+                         u"Dora finished: "_s, u"Dora can finish from 1st to 4th, or 0 for no place."_s,
+                         u"Dora finished: "_s, u"Bob is placed 2nd already."_s, u"Dora finished: "_s}));
         QCOMPARE(prompts[0].kind, ScriptedPrompter::Kind::Confirmation);
         QCOMPARE(prompts[0].defaultText, u"No"_s);
         QCOMPARE(prompts[1].kind, ScriptedPrompter::Kind::Confirmation);
         QCOMPARE(prompts[2].kind, ScriptedPrompter::Kind::Input);
         QCOMPARE(prompts[2].caption, u"Result for: Anna(0 = no Place)"_s);
-        QCOMPARE(prompts[2].defaultText, u"0"_s);
+        // The free places are 1 and 4: the next one out would have been 4th.
+        QCOMPARE(prompts[2].defaultText, u"4"_s);
         QCOMPARE(prompts[3].kind, ScriptedPrompter::Kind::Error);
         QCOMPARE(prompts[6].caption, u"Result for: Dora(0 = no Place)"_s);
+        QCOMPARE(prompts[6].defaultText, u"4"_s);
+        QCOMPARE(prompts[7].kind, ScriptedPrompter::Kind::Information);
 
         QVERIFY(results().isVisible());
-        QCOMPARE(
-            gridRows(*widget<GridView>(u"sgResult"_s)),
-            QStringList({u"Anna|1|10|"_s + shown, u"Bob|2|30|"_s + shown, u"Carl|3|10|0"_s, u"Dora|25|10|0.00"_s}));
+        QCOMPARE(gridRows(*widget<GridView>(u"sgResult"_s)),
+                 QStringList({u"Anna|1|10|"_s + shown, u"Bob|2|30|"_s + shown, u"Carl|3|10|0"_s, u"Dora|0|10|0.00"_s}));
         QVERIFY(widget<GridView>(u"sgResult"_s)->editTriggers() == QAbstractItemView::NoEditTriggers);
         button(u"btnWrite"_s)->click();
 
@@ -101,8 +108,37 @@ private slots:
                         "order by player_id"_s,
                         {u"tournament_id"_s, u"player_id"_s, u"result_finish"_s, u"result_spent"_s, u"result_won"_s}),
             QStringList({id + u"|"_s + anna + u"|1|10|47.5"_s, id + u"|"_s + bob + u"|2|30|47.5"_s,
-                         id + u"|"_s + carl + u"|3|10|0"_s, id + u"|"_s + dora + u"|25|10|0"_s}));
+                         id + u"|"_s + carl + u"|3|10|0"_s, id + u"|"_s + dora + u"|0|10|0"_s}));
         verifyReset();
+    }
+
+    void lastOneLeftIsOfferedFirstPlace_data()
+    {
+        QTest::addColumn<bool>("cancel");
+        QTest::newRow("Enter") << false;
+        QTest::newRow("Cancel") << true;
+    }
+
+    // Enter on the question, or Cancel, takes the place offered: the winner is placed 1st and paid.
+    void lastOneLeftIsOfferedFirstPlace()
+    {
+        QFETCH(bool, cancel);
+        enter(u"Anna"_s, addPlayer(u"Anna"_s), 3, 10);
+        enter(u"Bob"_s, addPlayer(u"Bob"_s), 0, 10);
+        enter(u"Carl"_s, addPlayer(u"Carl"_s), 2, 10);
+        prepareTournament(u"Friday Cup"_s, 10, 0, {70, 30});
+        button(u"btnStart"_s)->click();
+        prompter().answerYes();
+        cancel ? prompter().answerCancel() : prompter().answerText(u"1"_s);
+        pressEnd();
+        QCOMPARE(prompter().shown.last().caption, u"Result for: Bob(0 = no Place)"_s);
+        QCOMPARE(prompter().shown.last().defaultText, u"1"_s);
+        QCOMPARE(gridRows(*widget<GridView>(u"sgResult"_s)),
+                 QStringList({u"Anna|3|10|0"_s, u"Bob|1|10|21"_s, u"Carl|2|10|9"_s}));
+        button(u"btnWrite"_s)->click();
+        QCOMPARE(data().rows(u"select result_finish, result_won from result order by result_finish"_s,
+                             {u"result_finish"_s, u"result_won"_s}),
+                 QStringList({u"1|21"_s, u"2|9"_s, u"3|0"_s}));
     }
 
     void endingWithoutSaving_data()
@@ -302,7 +338,8 @@ private:
     void enter(const QString &nickname, const QString &playerId, qint32 place, qint32 spent)
     {
         Entrant entrant;
-        entrant.playerId = playerId;
+        if (!playerId.isEmpty())
+            entrant.playerId = playerId.toInt();
         entrant.nickname = nickname;
         entrant.place = place;
         entrant.spent = spent;

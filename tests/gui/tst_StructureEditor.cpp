@@ -26,6 +26,8 @@ private slots:
         click(u"btnDeleteLevel"_s);
         QCOMPARE(m_env->prompter.texts(), QStringList({u"Delete Level 1?"_s}));
         QCOMPARE(m_env->prompter.shown[0].kind, ScriptedPrompter::Kind::Confirmation);
+        // A level deleted by a slip would be typed again: Enter keeps it.
+        QCOMPARE(m_env->prompter.shown[0].defaultText, u"No"_s);
         QVERIFY(structure().isEmpty());
         QCOMPARE(levelRows(), QStringList({u"||||"_s}));
     }

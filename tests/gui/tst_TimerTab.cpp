@@ -228,7 +228,7 @@ private slots:
         tournament().settings().setPlayers(9);
         widget<IntegerEdit>("eBuyIn")->setValue(10);
         run("start levelUp levelUp pauseTick");
-        tournament().entrants().setEntrants({Entrant{QString(), "Anna", {}, {}, {}, 0, 10, 0, 0, {}}});
+        tournament().entrants().setEntrants({Entrant{{}, "Anna", {}, {}, {}, 0, 10, 0, 0, {}}});
         m_env->prompter.describeState = [this] {
             QStringList labels;
             for (const char *name : {"lAnte", "lSmallBlind", "lBigBlind", "lTime", "lInfo"})

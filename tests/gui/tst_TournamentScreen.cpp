@@ -46,7 +46,7 @@ private:
         QList<Entrant> entrants;
         for (int number = 1; number <= 9; ++number) {
             Entrant entrant;
-            entrant.playerId = QString::number(number);
+            entrant.playerId = number;
             entrant.nickname = QStringLiteral("Player %1").arg(number);
             entrant.place = number == 9 ? 9 : 0;
             entrants << entrant;
@@ -58,7 +58,7 @@ private:
         const QList<qint32> shares = {40, 25, 15, 10, 10};
         for (int place = 1; place <= shares.size(); ++place)
             played.settings().setPercentage(place, shares[place - 1]);
-        QVERIFY(played.prizeCalculation().calculate());
+        QCOMPARE(played.prizeCalculation().calculate(Answers()), Outcome::done());
         const QStringList values = {"25", "100", "500", "1000", "5000", "25000"};
         for (int slot = 0; slot < ChipSet::slotCount; ++slot)
             played.chips().setValue(slot, values[slot]);

@@ -16,14 +16,16 @@ namespace {
 // 1 March 2026, 20:00.
 const double startedAt = 46082.0 + 20.0 / 24.0;
 
-Entrant entrant(const QString &playerId, const QString &nickname, qint32 place, qint32 spent, const QString &won)
+// What was won in cents; -1 for nothing worked out.
+Entrant entrant(std::optional<qint32> playerId, const QString &nickname, qint32 place, qint32 spent, qint64 wonCents)
 {
     Entrant made;
     made.playerId = playerId;
     made.nickname = nickname;
     made.place = place;
     made.spent = spent;
-    made.won = won;
+    if (wonCents >= 0)
+        made.won = Money::fromCents(wonCents);
     return made;
 }
 
@@ -61,12 +63,13 @@ private slots:
 
     void storesTheTournamentAndItsResults()
     {
-        const QString anna = QString::number(data().addPlayer(u"Anna"_s));
-        const QString bob = QString::number(data().addPlayer(u"Bob"_s));
-        const QList<Entrant> entrants{entrant(anna, u"Anna"_s, 1, 10, u"47.5"_s),
-                                      entrant(bob, u"Bob"_s, 2, 30, u"47.5"_s),
-                                      entrant(u" "_s + anna + u" "_s, u"Anna"_s, 25, 10, u"0.00"_s)};
-        const qint32 id = m_recorder->store(fridayCup(), ResultRecorder::resultRecords(entrants, u"."_s));
+        const qint32 annaId = data().addPlayer(u"Anna"_s);
+        const qint32 bobId = data().addPlayer(u"Bob"_s);
+        const QString anna = QString::number(annaId);
+        const QString bob = QString::number(bobId);
+        const QList<Entrant> entrants{entrant(annaId, u"Anna"_s, 1, 10, 4750), entrant(bobId, u"Bob"_s, 2, 30, 4750),
+                                      entrant(annaId, u"Anna"_s, 25, 10, 0)};
+        const qint32 id = m_recorder->store(fridayCup(), ResultRecorder::resultRecords(entrants));
 
         QCOMPARE(data().rows(u"select tournament_id, tournament_name, tournament_players, tournament_buyin, "
                              "tournament_pricetotal from tournament"_s,
@@ -119,21 +122,20 @@ private slots:
     void nameTheDatabaseCannotHoldStoresNothing()
     {
         QFETCH(QString, name);
-        const QString anna = QString::number(data().addPlayer(u"Anna"_s));
+        const qint32 anna = data().addPlayer(u"Anna"_s);
         TournamentRecord tournament = fridayCup();
         tournament.name = name;
-        const QList<ResultRecord> results =
-            ResultRecorder::resultRecords({entrant(anna, u"Anna"_s, 1, 10, u"95"_s)}, u"."_s);
+        const QList<ResultRecord> results = ResultRecorder::resultRecords({entrant(anna, u"Anna"_s, 1, 10, 9500)});
         QVERIFY_THROWS_EXCEPTION(DatabaseError, m_recorder->store(tournament, results));
         QCOMPARE(data().countRows(u"tournament"_s) + data().countRows(u"result"_s), 0);
     }
 
     void failureMidwayStoresNothing()
     {
-        const QList<Entrant> entrants{entrant(QString::number(data().addPlayer(u"Anna"_s)), u"Anna"_s, 1, 10, u"100"_s),
-                                      entrant(QString::number(data().addPlayer(u"Bob"_s)), u"Bob"_s, 2, 666, u"0.00"_s),
-                                      entrant(QString::number(data().addPlayer(u"Carl"_s)), u"Carl"_s, 3, 10, u""_s)};
-        const QList<ResultRecord> results = ResultRecorder::resultRecords(entrants, u"."_s);
+        const QList<Entrant> entrants{entrant(data().addPlayer(u"Anna"_s), u"Anna"_s, 1, 10, 10000),
+                                      entrant(data().addPlayer(u"Bob"_s), u"Bob"_s, 2, 666, 0),
+                                      entrant(data().addPlayer(u"Carl"_s), u"Carl"_s, 3, 10, -1)};
+        const QList<ResultRecord> results = ResultRecorder::resultRecords(entrants);
         Query(database(), u"alter table result add constraint no_devil check (result_spent <> 666)"_s).execute();
         try {
             m_recorder->store(fridayCup(), results);
@@ -155,25 +157,23 @@ private slots:
 
     void resultRecords_data()
     {
-        QTest::addColumn<QString>("won");
-        QTest::addColumn<QString>("separator");
+        QTest::addColumn<qint64>("wonCents");
         QTest::addColumn<double>("stored");
-        QTest::newRow("full stop") << u"47.5"_s << u"."_s << 47.5;
-        QTest::newRow("comma") << u"47,5"_s << u","_s << 47.5;
-        QTest::newRow("nothing won") << u"0.00"_s << u"."_s << 0.0;
-        QTest::newRow("never set") << QString() << u","_s << 0.0;
+        QTest::newRow("half") << qint64(4750) << 47.5;
+        QTest::newRow("cents") << qint64(231) << 2.31;
+        QTest::newRow("nothing won") << qint64(0) << 0.0;
+        QTest::newRow("never worked out") << qint64(-1) << 0.0;
     }
 
     // Only registered players get a row, in the order of the entrants.
     void resultRecords()
     {
-        QFETCH(QString, won);
-        QFETCH(QString, separator);
+        QFETCH(qint64, wonCents);
         QFETCH(double, stored);
-        const QList<Entrant> entrants{entrant(u"7"_s, u"Anna"_s, 2, 30, won),
-                                      entrant(QString(), u"Bob (guest)"_s, 1, 10, u"50"_s),
-                                      entrant(u"3"_s, u"Carl"_s, 3, 10, u"0.00"_s)};
-        const QList<ResultRecord> records = ResultRecorder::resultRecords(entrants, separator);
+        const QList<Entrant> entrants{entrant(7, u"Anna"_s, 2, 30, wonCents),
+                                      entrant(std::nullopt, u"Bob (guest)"_s, 1, 10, 5000),
+                                      entrant(3, u"Carl"_s, 3, 10, 0)};
+        const QList<ResultRecord> records = ResultRecorder::resultRecords(entrants);
         QCOMPARE(records.size(), 2);
         QCOMPARE(records[0].playerId, 7);
         QCOMPARE(records[0].place, 2);
@@ -182,33 +182,11 @@ private slots:
         QCOMPARE(records[1].playerId, 3);
     }
 
-    void recordsOfEntrantsThatAreNoNumbers_data()
-    {
-        QTest::addColumn<QString>("playerId");
-        QTest::addColumn<QString>("won");
-        QTest::addColumn<QString>("message");
-        QTest::newRow("player id") << u"x7"_s << u"1"_s << u"'x7' is not a valid integer value"_s;
-        QTest::newRow("won") << u"7"_s << u"1.5.0"_s << u"'1.5.0' is not a valid floating point value"_s;
-    }
-
-    void recordsOfEntrantsThatAreNoNumbers()
-    {
-        QFETCH(QString, playerId);
-        QFETCH(QString, won);
-        QFETCH(QString, message);
-        try {
-            ResultRecorder::resultRecords({entrant(playerId, u"Anna"_s, 1, 10, won)}, u"."_s);
-            QFAIL("no error");
-        } catch (const DatabaseError &error) {
-            QCOMPARE(error.className(), DatabaseError::conversionClass);
-            QCOMPARE(error.message(), message);
-        }
-    }
-
     void unregisteredEntrants()
     {
-        const QList<Entrant> entrants{entrant(u"1"_s, u"Anna"_s, 1, 10, {}), entrant({}, u"Bob (guest)"_s, 2, 10, {}),
-                                      entrant(u"  "_s, u"Carl"_s, 3, 10, {})};
+        const QList<Entrant> entrants{entrant(1, u"Anna"_s, 1, 10, -1),
+                                      entrant(std::nullopt, u"Bob (guest)"_s, 2, 10, -1),
+                                      entrant(std::nullopt, u"Carl"_s, 3, 10, -1)};
         QCOMPARE(ResultRecorder::unregisteredEntrants(entrants), QStringList({u"Bob (guest)"_s, u"Carl"_s}));
         QVERIFY(ResultRecorder::unregisteredEntrants({entrants[0]}).isEmpty());
     }

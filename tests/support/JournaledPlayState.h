@@ -27,7 +27,7 @@ inline void setUp(Tournament &tournament)
     tournament.settings().setLevelMinutes(levelMinutes);
     QList<Entrant> list;
     for (int index = 1; index <= entrants; ++index)
-        list.append({QString::number(index), QStringLiteral("Player %1").arg(index), {}, {}, {}, 0, 20, 0, 0, {}});
+        list.append({index, QStringLiteral("Player %1").arg(index), {}, {}, {}, 0, 20, 0, 0, {}});
     tournament.settings().setPlayers(entrants);
     tournament.entrants().setEntrants(list);
 }

@@ -4,6 +4,7 @@
 #include "support/ManualTimeSource.h"
 #include "support/RecordingSoundPlayer.h"
 #include "support/ScriptedPrompter.h"
+#include "support/YesToAll.h"
 
 #include <QCoreApplication>
 #include <QTimer>
@@ -13,7 +14,7 @@
 struct RunningTournament
 {
     RunningTournament()
-        : tournament(time, sound, prompter, QString())
+        : tournament(time, sound, QString())
     {
         TournamentSettings &settings = tournament.settings();
         settings.setName(QStringLiteral("Friday Night"));
@@ -34,7 +35,7 @@ struct RunningTournament
         const QStringList nicknames{QStringLiteral("Ace"), QStringLiteral("Bluff"), QStringLiteral("Chip"),
                                     QStringLiteral("Dealer")};
         for (int index = 0; index < nicknames.size(); ++index)
-            entrants.append({QString::number(index + 1), nicknames.at(index), {}, {}, {}, 0, 20, 0, 0, {}});
+            entrants.append({index + 1, nicknames.at(index), {}, {}, {}, 0, 20, 0, 0, {}});
         settings.setPlayers(static_cast<qint32>(entrants.size()));
         settings.setPrizeTotal(80);
         tournament.entrants().setEntrants(entrants);
@@ -63,16 +64,16 @@ struct RunningTournament
             settle();
         }
     }
+    // The director answers Yes, and the prize money is worked out again after an add-on or re-buy.
     void eliminate(int index)
     {
-        prompter.answerYes();
-        tournament.entrantActions().eliminate(index);
+        yesToAll([&](const Answers &answers) { return tournament.entrantActions().eliminate(index, answers); });
         settle();
     }
     void addOn(int index, int amount)
     {
-        prompter.answerText(QString::number(amount));
-        tournament.entrantActions().addOn(index);
+        if (tournament.entrantActions().addOn(index, QString::number(amount)).isDone())
+            yesToAll([&](const Answers &answers) { return tournament.prizeCalculation().calculate(answers); });
         settle();
     }
 

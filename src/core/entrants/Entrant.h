@@ -1,12 +1,16 @@
 #pragma once
 
+#include "core/prizes/Money.h"
+
 #include <QString>
+
+#include <optional>
 
 // One entrant of the tournament: a registered player bought in, with the place and the money.
 struct Entrant
 {
-    // PLAYER_ID in decimal; empty when no registered player matched the nickname.
-    QString playerId;
+    // PLAYER_ID; none when no registered player matched the nickname.
+    std::optional<qint32> playerId;
     QString nickname;
     QString firstName;
     QString lastName;
@@ -18,10 +22,10 @@ struct Entrant
     // Re-buys (taken after being eliminated) and add-ons (taken while playing) counted in chips.
     qint32 rebuys = 0;
     qint32 addOns = 0;
-    // Prize money in the amount format, set when the tournament ends.
-    QString won;
+    // Prize money, worked out when the tournament ends; none before.
+    std::optional<Money> won;
 
-    bool isRegistered() const { return !playerId.trimmed().isEmpty(); }
+    bool isRegistered() const { return playerId.has_value(); }
     bool isPlaying() const { return place <= 0; }
 
     friend bool operator==(const Entrant &, const Entrant &) = default;

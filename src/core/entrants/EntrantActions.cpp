@@ -1,92 +1,111 @@
 #include "core/entrants/EntrantActions.h"
 
-#include "core/Prompter.h"
 #include "core/clock/TournamentClock.h"
 #include "core/entrants/EntrantList.h"
-#include "core/prizes/PrizeCalculation.h"
 #include "core/structure/TournamentSettings.h"
-#include "core/text/WholeNumber.h"
 
-#include <QtNumeric>
-
+#include <algorithm>
 #include <limits>
+#include <optional>
 
-EntrantActions::EntrantActions(EntrantList &entrants, TournamentSettings &settings, const TournamentClock &clock,
-                               PrizeCalculation &prizeCalculation, Prompter &prompter)
+namespace {
+
+constexpr qint64 largest = std::numeric_limits<qint32>::max();
+
+// A whole number as typed, however many digits it has: beyond 18 digits it counts as 10^18, which
+// is beyond every bound an amount is checked against.
+std::optional<qint64> typedWholeNumber(QStringView text)
+{
+    const bool negative = text.startsWith(u'-');
+    if (negative || text.startsWith(u'+'))
+        text = text.sliced(1);
+    if (text.isEmpty() || !std::all_of(text.begin(), text.end(), [](QChar c) { return c >= u'0' && c <= u'9'; }))
+        return std::nullopt;
+    while (text.size() > 1 && text.startsWith(u'0'))
+        text = text.sliced(1);
+    const qint64 magnitude = text.size() > 18 ? 1'000'000'000'000'000'000 : text.toLongLong();
+    return negative ? -magnitude : magnitude;
+}
+
+} // namespace
+
+EntrantActions::EntrantActions(EntrantList &entrants, TournamentSettings &settings, const TournamentClock &clock)
     : m_entrants(entrants)
     , m_settings(settings)
     , m_clock(clock)
-    , m_prizeCalculation(prizeCalculation)
-    , m_prompter(prompter)
 {
 }
 
-void EntrantActions::eliminate(int chosen)
+bool EntrantActions::isChosen(int chosen) const
 {
-    if (!m_clock.isRunning() || m_entrants.nextPlace() <= 0) {
-        m_prompter.showInformation(QStringLiteral("No Tournament running."));
-        return;
-    }
-    if (chosen < 0 || chosen >= m_entrants.count() || !m_entrants.at(chosen).isRegistered()) {
-        m_prompter.showInformation(QStringLiteral("Select a Player first."));
-        return;
-    }
-    Entrant entrant = m_entrants.at(chosen);
-    if (!entrant.isPlaying()) {
-        m_prompter.showInformation(QStringLiteral("This Player is already out."));
-        return;
-    }
-    if (!m_prompter.confirm(QStringLiteral("Eliminate ") + entrant.nickname + QStringLiteral(" from Tournament?")))
-        return;
-    entrant.place = m_entrants.nextPlace();
-    m_entrants.replaceEntrant(chosen, entrant);
-    m_entrants.setNextPlace(m_entrants.nextPlace() - 1);
+    return chosen >= 0 && chosen < m_entrants.count() && m_entrants.at(chosen).isRegistered();
 }
 
-void EntrantActions::addOn(int chosen)
+Outcome EntrantActions::eliminate(int chosen, const Answers &answers)
 {
-    if (!m_clock.isRunning()) {
-        m_prompter.showInformation(QStringLiteral("No Tournament running."));
-        return;
-    }
-    if (chosen < 0 || chosen >= m_entrants.count() || !m_entrants.at(chosen).isRegistered()) {
-        m_prompter.showInformation(QStringLiteral("Select a Player first"));
-        return;
-    }
-    Entrant entrant = m_entrants.at(chosen);
-    const QString answer =
-        m_prompter.inputBox(QStringLiteral("Add ") + entrant.nickname + QStringLiteral("\u00B4s $ to Pricemoney"),
-                            QStringLiteral("AddOn/ReBuy Ammount:"), QStringLiteral("0"));
-    const std::optional<qint32> amount = parseWholeNumber(answer);
-    if (!amount) {
-        m_prompter.showError(QStringLiteral("AddOn / ReBuy must be a round amount"));
-        return;
-    }
-    qint32 prizeMoney = 0;
-    qint32 spent = 0;
-    if (qAddOverflow(m_settings.prizeMoney(), *amount, &prizeMoney) || qAddOverflow(entrant.spent, *amount, &spent)) {
-        m_prompter.showError(QStringLiteral("An AddOn / ReBuy of %1 would take the Price Money or the $-Spent "
-                                            "beyond the range of %2 to %3")
-                                 .arg(*amount)
-                                 .arg(std::numeric_limits<qint32>::min())
-                                 .arg(std::numeric_limits<qint32>::max()));
-        return;
-    }
-    m_settings.setPrizeMoney(prizeMoney);
-    entrant.spent = spent;
-    // An entrant already out buys back in; one still playing buys more chips.
-    if (*amount > 0)
-        ++(entrant.isPlaying() ? entrant.addOns : entrant.rebuys);
-    m_entrants.replaceEntrant(chosen, entrant);
-    m_prizeCalculation.calculate();
+    if (!m_clock.isRunning() || m_entrants.nextPlace() <= 0)
+        return Outcome::notice(QStringLiteral("No Tournament running."));
+    if (!isChosen(chosen))
+        return Outcome::notice(QStringLiteral("Select a Player first."));
+    const Entrant &entrant = m_entrants.at(chosen);
+    if (!entrant.isPlaying())
+        return Outcome::notice(QStringLiteral("This Player is already out."));
+    const QString question = QStringLiteral("Eliminate ") + entrant.nickname + QStringLiteral(" from Tournament?");
+    if (!answers.yesTo(question))
+        return Outcome::question(question);
+    m_entrants.eliminate(chosen);
+    return Outcome::done();
 }
 
-void EntrantActions::resetPlaces()
+Outcome EntrantActions::addOnAllowed(int chosen) const
 {
-    // One entrant at a time, so the chosen row stays chosen.
-    for (int index = 0; index < m_entrants.count(); ++index) {
-        Entrant entrant = m_entrants.at(index);
-        entrant.place = 0;
-        m_entrants.replaceEntrant(index, entrant);
+    if (!m_clock.isRunning())
+        return Outcome::notice(QStringLiteral("No Tournament running."));
+    if (!isChosen(chosen))
+        return Outcome::notice(QStringLiteral("Select a Player first"));
+    return Outcome::done();
+}
+
+Outcome EntrantActions::addOn(int chosen, QStringView amountText)
+{
+    const Outcome allowed = addOnAllowed(chosen);
+    if (!allowed.isDone())
+        return allowed;
+    const Entrant &entrant = m_entrants.at(chosen);
+    const std::optional<qint64> typed = typedWholeNumber(amountText);
+    if (!typed)
+        return Outcome::error(QStringLiteral("AddOn / ReBuy must be a round amount"));
+    const qint64 amount = *typed;
+    const QString tooLarge = QStringLiteral("An AddOn / ReBuy of %1 is too large: the total prize money can be at "
+                                            "most %2.")
+                                 .arg(amountText)
+                                 .arg(largest);
+
+    const qint64 beyondBuyIn = qMax<qint64>(0, qint64(entrant.spent) - m_settings.buyIn());
+    if (-amount > beyondBuyIn) {
+        if (beyondBuyIn == 0)
+            return Outcome::error(QStringLiteral("%1 paid nothing beyond the buy-in, so a correction of %2 has "
+                                                 "nothing to take back.")
+                                      .arg(entrant.nickname, amountText));
+        return Outcome::error(QStringLiteral("%1 paid %2 beyond the buy-in; a correction can take back no more "
+                                             "than that.")
+                                  .arg(entrant.nickname)
+                                  .arg(beyondBuyIn));
     }
+    const qint64 prizeMoney = m_settings.prizeMoney() + amount;
+    const qint64 total = qint64(m_settings.buyIn()) * m_settings.players() + prizeMoney;
+    if (total > largest || prizeMoney > largest)
+        return Outcome::error(tooLarge);
+    if (prizeMoney < std::numeric_limits<qint32>::min())
+        return Outcome::error(QStringLiteral("A correction of %1 would take the Price Money below %2.")
+                                  .arg(amountText)
+                                  .arg(std::numeric_limits<qint32>::min()));
+    if (qint64(entrant.spent) + amount > largest)
+        return Outcome::error(QStringLiteral("An AddOn / ReBuy of %1 is too large: %2 can have spent at most %3.")
+                                  .arg(amountText, entrant.nickname)
+                                  .arg(largest));
+
+    m_settings.setPrizeMoney(static_cast<qint32>(prizeMoney));
+    m_entrants.payIn(chosen, static_cast<qint32>(amount));
+    return Outcome::done();
 }

@@ -1,11 +1,14 @@
 #include "core/journal/JournalFormat.h"
 
+#include "core/prizes/AmountFormat.h"
+#include "core/prizes/PlaceResult.h"
 #include "core/structure/SettingRanges.h"
 #include "core/text/DateTime.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QLocale>
 #include <QSet>
 
 #include <cmath>
@@ -27,13 +30,15 @@ QJsonObject levelObject(const Level &level)
             {QStringLiteral("pauseAfter"), level.pauseAfter}};
 }
 
+// The player's id and the winnings as texts, as the file has always held them.
 QJsonObject entrantObject(const Entrant &entrant)
 {
-    return {{QStringLiteral("playerId"), entrant.playerId},   {QStringLiteral("nickname"), entrant.nickname},
+    const QString playerId = entrant.playerId ? QString::number(*entrant.playerId) : QString();
+    return {{QStringLiteral("playerId"), playerId},           {QStringLiteral("nickname"), entrant.nickname},
             {QStringLiteral("firstName"), entrant.firstName}, {QStringLiteral("lastName"), entrant.lastName},
             {QStringLiteral("email"), entrant.email},         {QStringLiteral("place"), entrant.place},
             {QStringLiteral("spent"), entrant.spent},         {QStringLiteral("rebuys"), entrant.rebuys},
-            {QStringLiteral("addOns"), entrant.addOns},       {QStringLiteral("won"), entrant.won}};
+            {QStringLiteral("addOns"), entrant.addOns},       {QStringLiteral("won"), wonText(entrant.won)}};
 }
 
 QJsonObject clockObject(const ClockSnapshot &clock)
@@ -209,6 +214,8 @@ void readLevels(Reader &reader, const QJsonObject &root, JournalContents &conten
 void readEntrants(Reader &reader, const QJsonObject &root, JournalContents &contents)
 {
     const QJsonArray entrants = reader.array(root, "entrants", QStringLiteral("the journal"), mostEntrants);
+    // Places count down from the entrants, whatever the number of players says.
+    const SettingRange placeRange{0, qMax(contents.players, static_cast<qint32>(entrants.size()))};
     QSet<qint32> places;
     for (qsizetype index = 0; index < entrants.size() && !reader.failed(); ++index) {
         const QString where = QStringLiteral("entrant %1").arg(index + 1);
@@ -216,28 +223,35 @@ void readEntrants(Reader &reader, const QJsonObject &root, JournalContents &cont
             entrants.at(index), where,
             {"playerId", "nickname", "firstName", "lastName", "email", "place", "spent", "rebuys", "addOns", "won"});
         Entrant entrant;
-        entrant.playerId = reader.text(object, "playerId", where);
+        const QString playerId = reader.text(object, "playerId", where).trimmed();
         entrant.nickname = reader.text(object, "nickname", where);
         entrant.firstName = reader.text(object, "firstName", where);
         entrant.lastName = reader.text(object, "lastName", where);
         entrant.email = reader.text(object, "email", where);
-        entrant.place = reader.integer32(object, "place", where, {0, qMax(contents.players, 0)});
+        entrant.place = reader.integer32(object, "place", where, placeRange);
         entrant.spent = reader.integer32(object, "spent", where, SettingRanges::prizeMoney);
         entrant.rebuys = reader.integer32(object, "rebuys", where, SettingRange{0, SettingRanges::largest});
         entrant.addOns = reader.integer32(object, "addOns", where, SettingRange{0, SettingRanges::largest});
-        entrant.won = reader.text(object, "won", where);
+        const QString won = reader.text(object, "won", where).trimmed();
         if (reader.failed())
             return;
         bool isNumber = false;
-        entrant.playerId.toLongLong(&isNumber);
-        if (entrant.nickname.trimmed().isEmpty() || (!entrant.playerId.isEmpty() && !isNumber))
+        const qint32 id = playerId.toInt(&isNumber);
+        if (isNumber)
+            entrant.playerId = id;
+        // Written in the locale's amount format.
+        if (!won.isEmpty())
+            entrant.won = parseAmount(won, QLocale().decimalPoint());
+        if (entrant.nickname.trimmed().isEmpty() || (!playerId.isEmpty() && !isNumber))
             reader.fail(QStringLiteral("%1 is not a known player: it needs a nickname and a player number").arg(where));
+        else if (!won.isEmpty() && !entrant.won)
+            reader.fail(QStringLiteral("\"won\" in %1 is \"%2\"; it must be an amount").arg(where, won.left(40)));
         else if (entrant.place > 0 && places.contains(entrant.place))
             reader.fail(QStringLiteral("%1 has place %2, which another entrant holds").arg(where).arg(entrant.place));
         places.insert(entrant.place);
         contents.entrants.append(entrant);
     }
-    contents.nextPlace = reader.integer32(root, "nextPlace", QStringLiteral("the journal"), {0, contents.players});
+    contents.nextPlace = reader.integer32(root, "nextPlace", QStringLiteral("the journal"), placeRange);
 }
 
 void readClock(Reader &reader, const QJsonObject &root, JournalContents &contents)

@@ -1,54 +1,66 @@
 #include "core/prizes/PlaceResult.h"
 
-#include "core/Prompter.h"
 #include "core/prizes/AmountFormat.h"
 #include "core/structure/TournamentSettings.h"
-#include "core/text/WholeNumber.h"
 
 #include <QLocale>
 
-qint32 askPlace(Prompter &prompter, const QString &nickname)
+std::optional<Money> wonForPlace(qint32 place, qint32 prizeTotal, qint32 percentage, std::optional<Money> won)
 {
-    const QString caption = QStringLiteral("Result for: ") + nickname + QStringLiteral("(0 = no Place)");
-    const QString prompt = nickname + QStringLiteral(" finished: ");
-    for (;;) {
-        const std::optional<qint32> place = parseWholeNumber(prompter.inputBox(caption, prompt, QStringLiteral("0")));
-        if (!place) {
-            prompter.showError(QStringLiteral("Just Numbers please."));
-            continue;
-        }
-        if (*place != -1)
-            return *place;
-    }
-}
-
-QString wonForPlace(qint32 place, qint32 prizeTotal, qint32 percentage, const QString &won)
-{
-    const QString nothing = QStringLiteral("0.00");
     if (place < 1 || place > TournamentSettings::places || prizeTotal <= 0)
-        return nothing;
+        return Money();
     if (percentage <= 0)
         return won;
-    const QString amount = formatAmount(percentage / 100.0 * static_cast<double>(prizeTotal));
-    return amount.trimmed().isEmpty() ? nothing : amount;
+    // A whole percentage of a whole total is a whole number of cents.
+    return Money::fromCents(qint64(percentage) * prizeTotal);
 }
 
-QString storedAmountText(const QString &won, const QString &decimalSeparator)
+QString wonText(const std::optional<Money> &won)
 {
-    QString amount = won;
-    const qsizetype separator = amount.indexOf(decimalSeparator);
-    if (separator >= 0 && !decimalSeparator.isEmpty())
-        amount.replace(separator, decimalSeparator.size(), QLatin1Char('.'));
-    return amount.trimmed();
+    return wonText(won, QLocale().decimalPoint());
 }
 
-std::optional<double> storedAmount(const QString &amountText)
+QString wonText(const std::optional<Money> &won, const QString &decimalSeparator)
 {
-    if (amountText.isEmpty())
-        return 0.0;
-    bool valid = false;
-    const double value = QLocale::c().toDouble(amountText, &valid);
-    if (!valid)
-        return std::nullopt;
-    return value;
+    if (!won)
+        return QString();
+    const QString amount = formatAmount(*won, decimalSeparator);
+    return amount.isEmpty() ? QStringLiteral("0.00") : amount;
+}
+
+QString ordinal(qint32 place)
+{
+    const qint32 lastTwo = qAbs(place % 100);
+    const qint32 last = lastTwo % 10;
+    const char *suffix = "th";
+    if (lastTwo < 11 || lastTwo > 13)
+        suffix = last == 1 ? "st" : last == 2 ? "nd" : last == 3 ? "rd" : "th";
+    return QString::number(place) + QLatin1String(suffix);
+}
+
+qint32 nextFreePlace(const QList<Entrant> &entrants)
+{
+    QList<bool> held(entrants.size() + 1, false);
+    for (const Entrant &entrant : entrants) {
+        if (entrant.place > 0 && entrant.place < held.size())
+            held[entrant.place] = true;
+    }
+    for (qint32 place = static_cast<qint32>(entrants.size()); place > 0; --place) {
+        if (!held[place])
+            return place;
+    }
+    return 0;
+}
+
+QString placeProblem(const QList<Entrant> &entrants, int index, qint32 place)
+{
+    const QString &nickname = entrants.at(index).nickname;
+    if (place < 0 || place > entrants.size())
+        return QStringLiteral("%1 can finish from 1st to %2, or 0 for no place.")
+            .arg(nickname, ordinal(static_cast<qint32>(entrants.size())));
+    for (int other = 0; place > 0 && other < entrants.size(); ++other) {
+        if (other != index && entrants.at(other).place == place)
+            return QStringLiteral("%1 is placed %2 already.").arg(entrants.at(other).nickname, ordinal(place));
+    }
+    return QString();
 }

@@ -1,55 +1,57 @@
 #include "core/prizes/PrizeCalculation.h"
 
-#include "core/Prompter.h"
 #include "core/prizes/AmountFormat.h"
+#include "core/prizes/Money.h"
 #include "core/structure/TournamentSettings.h"
 
 #include <limits>
 
-PrizeCalculation::PrizeCalculation(TournamentSettings &settings, Prompter &prompter)
+PrizeCalculation::PrizeCalculation(TournamentSettings &settings)
     : m_settings(settings)
-    , m_prompter(prompter)
 {
 }
 
-bool PrizeCalculation::calculate()
+namespace {
+
+qint64 percentageSum(const TournamentSettings &settings)
+{
+    qint64 sum = 0;
+    for (int place = 1; place <= TournamentSettings::places; ++place)
+        sum += settings.percentage(place);
+    return sum;
+}
+
+} // namespace
+
+bool PrizeCalculation::sharesMoreThanAll(const TournamentSettings &settings)
+{
+    return percentageSum(settings) > 100;
+}
+
+Outcome PrizeCalculation::calculate(const Answers &answers)
 {
     const qint64 players = m_settings.players();
-    const qint64 buyIn = m_settings.buyIn();
-    const qint64 price = m_settings.prizeMoney();
-
-    if (players <= 0) {
-        m_prompter.showInformation(QStringLiteral("The Tournament has no Players."));
-        return false;
-    }
-    if (buyIn + price <= 0) {
-        m_prompter.showInformation(QStringLiteral("There is no Buyin or Price Money to Calculate."));
-        return false;
-    }
-    qint64 percentageSum = 0;
-    for (int place = 1; place <= TournamentSettings::places; ++place)
-        percentageSum += m_settings.percentage(place);
-    if (percentageSum > 100) {
-        m_prompter.showInformation(QStringLiteral("The sum % per Player is > 100%."));
-        return false;
-    }
+    if (players <= 0)
+        return Outcome::notice(QStringLiteral("The Tournament has no Players."));
+    // Every player's buy-in counts: a house fee may take the prize money below 0 but not the total.
+    const qint64 total = qint64(m_settings.buyIn()) * players + m_settings.prizeMoney();
+    if (total <= 0)
+        return Outcome::notice(QStringLiteral("There is no Buyin or Price Money to Calculate."));
+    if (sharesMoreThanAll(m_settings))
+        return Outcome::notice(QStringLiteral("The sum % per Player is > 100%."));
     // The total is a 32-bit number; a larger total would show a wrong amount for every place.
-    const qint64 total = buyIn * players + price;
-    if (total > std::numeric_limits<qint32>::max() || total < std::numeric_limits<qint32>::min()) {
-        m_prompter.showError(QStringLiteral("The total prize money of %1 is too large to calculate.").arg(total));
-        return false;
-    }
-    if (percentageSum < 100 && !m_prompter.confirm(QStringLiteral("The sum % per Player is < 100% Calculate anyways?")))
-        return false;
+    if (total > std::numeric_limits<qint32>::max())
+        return Outcome::error(QStringLiteral("The total prize money of %1 is too large to calculate.").arg(total));
+    if (percentageSum(m_settings) < 100 && !answers.yesTo(sumBelowHundredQuestion()))
+        return Outcome::question(sumBelowHundredQuestion());
 
     m_settings.setPrizeTotal(static_cast<qint32>(total));
     for (int place = 1; place <= TournamentSettings::places; ++place) {
         const qint32 percentage = m_settings.percentage(place);
-        if (percentage <= 0)
-            m_settings.setPlaceAmount(place, QStringLiteral("= 0.00"));
-        else
-            m_settings.setPlaceAmount(place, QStringLiteral("= ")
-                                                 + formatAmount(percentage / 100.0 * static_cast<double>(total)));
+        // A whole percentage of a whole total is a whole number of cents.
+        m_settings.setPlaceAmount(place, percentage <= 0 ? QStringLiteral("= 0.00")
+                                                         : QStringLiteral("= ")
+                                                               + formatAmount(Money::fromCents(percentage * total)));
     }
-    return true;
+    return Outcome::done();
 }

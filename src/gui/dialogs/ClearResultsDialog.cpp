@@ -72,7 +72,7 @@ void ClearResultsDialog::deleteChosenTournament()
     const qint32 tournamentId = id.trimmed().toInt(&isNumber);
     if (!isNumber)
         return;
-    if (!m_prompter.confirm(QStringLiteral("Delete Tournament ") + id))
+    if (!m_prompter.confirmDefaultNo(QStringLiteral("Delete Tournament ") + id))
         return;
     // Deleted here or by another station meanwhile: the list is read again either way.
     if (runDatabaseOperation(m_prompter, DatabaseErrorReport::ClassAndMessage,

@@ -1,6 +1,7 @@
 #include "gui/dialogs/PlayerRegisterDialog.h"
 
 #include "core/Prompter.h"
+#include "core/text/NamesJoined.h"
 #include "core/text/StoredText.h"
 #include "core/text/TrimmedText.h"
 #include "gui/models/RowsModel.h"
@@ -16,6 +17,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QShowEvent>
+
+#include <optional>
 
 namespace {
 
@@ -160,12 +163,36 @@ bool PlayerRegisterDialog::checkStorable(const RegisteredPlayer &player)
     return true;
 }
 
+bool PlayerRegisterDialog::confirmBlanking(const RegisteredPlayer &entered)
+{
+    std::optional<RegisteredPlayer> stored;
+    if (!runDatabaseOperation(m_prompter, DatabaseErrorReport::DatabaseProblem, [&] {
+            m_register.readNamed({entered.nickname}, [&stored](const RegisteredPlayer &player) { stored = player; });
+        }))
+        return false;
+    if (!stored)
+        return true;
+    QStringList blanked;
+    if (entered.firstName.isEmpty() && !stored->firstName.isEmpty())
+        blanked << QStringLiteral("first name");
+    if (entered.lastName.isEmpty() && !stored->lastName.isEmpty())
+        blanked << QStringLiteral("last name");
+    if (entered.email.isEmpty() && !stored->email.isEmpty())
+        blanked << QStringLiteral("e-mail");
+    if (blanked.isEmpty())
+        return true;
+    return m_prompter.confirmDefaultNo(
+        QStringLiteral("Replace %1's %2 with %3?")
+            .arg(stored->nickname, namesJoined(blanked),
+                 blanked.size() == 1 ? QStringLiteral("an empty field") : QStringLiteral("empty fields")));
+}
+
 void PlayerRegisterDialog::savePlayer()
 {
     if (!checkNickname())
         return;
     const RegisteredPlayer entered = enteredPlayer();
-    if (!checkStorable(entered))
+    if (!checkStorable(entered) || !confirmBlanking(entered))
         return;
     // After a failure the list stays as it is and the texts stay for another try.
     if (!runDatabaseOperation(m_prompter, DatabaseErrorReport::DatabaseProblem, [&] { m_register.save(entered); }))

@@ -35,6 +35,9 @@ private:
     // False (with the message shown and the box in question focused) when a text does not fit its
     // column or holds a character the database cannot.
     bool checkStorable(const RegisteredPlayer &player);
+    // False when saving would empty texts the register holds for the nickname and the director said No
+    // (or the register could not be read).
+    bool confirmBlanking(const RegisteredPlayer &entered);
 
     PlayerRegister &m_register;
     Prompter &m_prompter;

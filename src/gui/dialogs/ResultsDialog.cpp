@@ -1,6 +1,7 @@
 #include "gui/dialogs/ResultsDialog.h"
 
 #include "core/Prompter.h"
+#include "core/prizes/PlaceResult.h"
 #include "gui/models/RowsModel.h"
 #include "gui/widgets/Controls.h"
 #include "gui/widgets/Fonts.h"
@@ -43,7 +44,7 @@ void ResultsDialog::showResults(const QList<Entrant> &entrants)
 {
     QList<QStringList> rows;
     for (const Entrant &entrant : entrants) {
-        const QString won = entrant.won.trimmed().isEmpty() ? QStringLiteral("0") : entrant.won;
+        const QString won = entrant.won ? wonText(entrant.won) : QStringLiteral("0");
         rows << QStringList{entrant.nickname, QString::number(entrant.place), QString::number(entrant.spent), won};
     }
     m_rows->setRows(rows);

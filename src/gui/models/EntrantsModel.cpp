@@ -37,7 +37,7 @@ QVariant EntrantsModel::data(const QModelIndex &index, int role) const
     const Entrant &entrant = m_entrants.at(index.row());
     switch (index.column()) {
     case IdColumn:
-        return entrant.playerId;
+        return entrant.playerId ? QString::number(*entrant.playerId) : QString();
     case NicknameColumn:
         return entrant.nickname;
     case SpentColumn:

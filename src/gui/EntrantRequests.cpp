@@ -1,0 +1,41 @@
+#include "gui/EntrantRequests.h"
+
+#include "core/Prompter.h"
+#include "core/entrants/EntrantActions.h"
+#include "core/entrants/EntrantList.h"
+#include "gui/Asking.h"
+#include "gui/PrizeCalculator.h"
+
+EntrantRequests::EntrantRequests(EntrantActions &actions, EntrantList &entrants, PrizeCalculator &prizes,
+                                 Prompter &prompter)
+    : m_actions(actions)
+    , m_entrants(entrants)
+    , m_prizes(prizes)
+    , m_prompter(prompter)
+{
+}
+
+void EntrantRequests::eliminate(int chosen)
+{
+    Asking::settle(m_prompter, [this, chosen](const Answers &answers) { return m_actions.eliminate(chosen, answers); });
+}
+
+void EntrantRequests::addOn(int chosen)
+{
+    const Outcome allowed = m_actions.addOnAllowed(chosen);
+    if (!allowed.isDone()) {
+        Asking::show(m_prompter, allowed);
+        return;
+    }
+    const QString amount = m_prompter.inputBox(QStringLiteral("Add ") + m_entrants.at(chosen).nickname
+                                                   + QStringLiteral("\u00B4s $ to Pricemoney"),
+                                               QStringLiteral("AddOn/ReBuy Ammount:"), QStringLiteral("0"));
+    if (Asking::settle(m_prompter,
+                       [this, chosen, &amount](const Answers &) { return m_actions.addOn(chosen, amount); }))
+        m_prizes.calculate();
+}
+
+void EntrantRequests::resetPlaces()
+{
+    m_entrants.resetPlaces();
+}
