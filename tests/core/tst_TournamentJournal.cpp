@@ -1,3 +1,4 @@
+#include "TournamentFixture.h"
 #include "core/journal/JournalFormat.h"
 #include "core/journal/TournamentJournal.h"
 #include "support/RunningTournament.h"
@@ -5,9 +6,11 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QSignalSpy>
 #include <QTest>
 
 using namespace std::chrono_literals;
+using Phase = TournamentClock::Phase;
 
 namespace {
 
@@ -40,6 +43,17 @@ QByteArray edited(const QByteArray &json, const QString &path, const QJsonValue 
     };
     const QJsonValue root = replace(QJsonDocument::fromJson(json).object(), path.split(QLatin1Char('.')));
     return QJsonDocument(root.toObject()).toJson();
+}
+
+// What the next start reads back of a tournament's journal.
+JournalContents writtenAndRead(Tournament &tournament, const TimeSource &time)
+{
+    QString problem;
+    const auto read =
+        JournalFormat::fromJson(JournalFormat::toJson(TournamentJournal::capture(tournament, time)), problem);
+    if (!read)
+        qFatal("%s", qPrintable(problem));
+    return *read;
 }
 
 } // namespace
@@ -83,11 +97,9 @@ private slots:
         QCOMPARE(fresh.tournament.entrants().nextPlace(), 3);
         QCOMPARE(fresh.tournament.settings().prizeMoney(), 20);
         QCOMPARE(fresh.tournament.structure().levels(), played.tournament.structure().levels());
-        QVERIFY(clock.isRunning());
-        QCOMPARE(clock.display().timeLine, QStringLiteral("Tournament on manual pause"));
-        QCOMPARE(clock.display().bigBlind, QStringLiteral("100"));
-        QVERIFY(clock.controls().pausePressed);
-        QVERIFY(!clock.levelTimer()->isActive());
+        QCOMPARE(clock.phase(), Phase::ManualPause);
+        QCOMPARE(ClockDisplay::of(clock).timeLine, QStringLiteral("Tournament on manual pause"));
+        QCOMPARE(ClockDisplay::of(clock).bigBlind, QStringLiteral("100"));
         QCOMPARE(clock.record(), contents.clock.record);
 
         // Held: the hours before the director resumes do not count.
@@ -95,10 +107,10 @@ private slots:
         clock.togglePause();
         fresh.play(7min);
         QCOMPARE(clock.snapshot().level, 2);
-        QCOMPARE(clock.display().timeLine, QStringLiteral("Next Level in 00:30"));
+        QCOMPARE(ClockDisplay::of(clock).timeLine, QStringLiteral("Next Level in 00:30"));
         fresh.play(31s);
         QCOMPARE(clock.snapshot().level, 2);
-        QVERIFY(clock.snapshot().inScheduledPause);
+        QCOMPARE(clock.phase(), Phase::ScheduledPause);
     }
 
     void scheduledPauseIsTakenAsOver()
@@ -118,7 +130,42 @@ private slots:
         QCOMPARE(restored.level, 3);
         QCOMPARE(restored.remainingMilliseconds, 15 * 60000);
         QVERIFY(restored.manualPause);
-        QCOMPARE(fresh.tournament.clock().display().bigBlind, QStringLiteral("200"));
+        QCOMPARE(ClockDisplay::of(fresh.tournament.clock()).bigBlind, QStringLiteral("200"));
+    }
+
+    // The last minute's warning is for time running out, not for a tournament coming back.
+    void resumedLastMinuteWarnsOnlyWhenItBegins_data()
+    {
+        QTest::addColumn<int>("secondsLeft");
+        QTest::addColumn<int>("warningsAfterResuming");
+        QTest::newRow("45 s left: its warning came before") << 45 << 0;
+        QTest::newRow("a minute left: its warning came before") << 60 << 0;
+        QTest::newRow("90 s left: the warning is to come") << 90 << 1;
+    }
+
+    void resumedLastMinuteWarnsOnlyWhenItBegins()
+    {
+        QFETCH(int, secondsLeft);
+        QFETCH(int, warningsAfterResuming);
+        TournamentFixture played({QStringLiteral("25/50/0"), QStringLiteral("50/100/0")});
+        played.clock().start();
+        played.pass(15 * 60 - secondsLeft);
+        const JournalContents contents = writtenAndRead(*played.tournament, played.time);
+        QCOMPARE(contents.clock.remainingMilliseconds, secondsLeft * 1000);
+
+        TournamentFixture fresh({});
+        QSignalSpy warnings(&fresh.clock(), &TournamentClock::oneMinuteLeft);
+        TournamentJournal::restore(*fresh.tournament, contents);
+        QCOMPARE(fresh.clock().remaining(), std::chrono::seconds(secondsLeft));
+        fresh.pass(600);
+        fresh.clock().togglePause();
+        fresh.pass(secondsLeft - 1);
+        QCOMPARE(fresh.clock().currentLevel(), 1);
+        QCOMPARE(warnings.size(), warningsAfterResuming);
+        QCOMPARE(fresh.sound.played.count(fresh.warningSound()), warningsAfterResuming);
+        fresh.pass(1);
+        QCOMPARE(fresh.clock().currentLevel(), 2);
+        QCOMPARE(fresh.sound.played.count(fresh.levelSound()), 1);
     }
 
     void asksWithTheState()
