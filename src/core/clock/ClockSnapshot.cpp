@@ -29,17 +29,17 @@ void TournamentClock::restore(const ClockSnapshot &snapshot)
         return;
     setRecord(snapshot.record);
     m_current.minutes = snapshot.levelMinutes;
-    qint32 number = qMin(snapshot.level, levelCount());
-    std::chrono::milliseconds left(qMax<qint64>(0, snapshot.remainingMilliseconds));
-    if (snapshot.inScheduledPause && number < levelCount()) {
-        ++number;
-        left = std::chrono::minutes(m_current.minutes);
-    }
-    loadLevel(number);
-    m_current.end = m_current.start + left;
-    m_manualPauseStart = m_current.start;
-    m_heldPhase = Phase::Level;
+    loadLevel(qMin(snapshot.level, levelCount()));
+    const std::chrono::milliseconds left(qMax<qint64>(0, snapshot.remainingMilliseconds));
     m_remaining = left;
-    setPhase(Phase::ManualPause);
+    if (snapshot.inScheduledPause) {
+        m_scheduledPauseEnd = m_time.monotonic() + left;
+        setPhase(Phase::ScheduledPause);
+    } else {
+        m_current.end = m_current.start + left;
+        m_manualPauseStart = m_current.start;
+        m_heldPhase = Phase::Level;
+        setPhase(Phase::ManualPause);
+    }
     emit timeChanged();
 }

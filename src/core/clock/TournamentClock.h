@@ -73,8 +73,8 @@ public:
 
     // The running clock as it can be kept; empty (level 0) when it does not run.
     ClockSnapshot snapshot() const;
-    // Puts the clock back where a snapshot left it, held on manual pause: the director lets it run
-    // when the room is ready. A scheduled pause is taken as over, so the next level waits.
+    // Puts the clock back where a snapshot left it. A level is held on manual pause: the director lets
+    // it run when the room is ready. A scheduled pause runs on with the time it had left.
     void restore(const ClockSnapshot &snapshot);
 
 public slots:
