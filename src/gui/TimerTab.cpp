@@ -140,6 +140,10 @@ TimerTab::TimerTab(const TournamentClock &clock, ClockSounds &sounds, ChipSet &c
         showChip(slot);
     }
     connect(logoPanel(this), &ClickableLabel::clicked, this, &TimerTab::aboutRequested);
+    m_soundOff =
+        Controls::label(this, QStringLiteral("lSoundOff"), QStringLiteral("No sound device: the level sound is off"),
+                        Fonts::font(Fonts::Face::SansSerif, 13, true), maroon,
+                        QRect(logoLeft + 10, chipTop + 262, logoWidth - 20, 48), Qt::AlignCenter);
 
     auto *buttonBar = new GradientPanel(QStringLiteral("pBtnDown"), this);
     buttonBar->setReversed(true);
@@ -168,8 +172,10 @@ TimerTab::TimerTab(const TournamentClock &clock, ClockSounds &sounds, ChipSet &c
     // The director's keys, wherever the focus is in the window while this tab is shown.
     actions.addTo(this);
     showClock();
+    showSoundState(sounds.isUnplayable());
     connect(&clock, &TournamentClock::timeChanged, this, &TimerTab::showClock);
     connect(&clock, &TournamentClock::phaseChanged, this, &TimerTab::showClock);
+    connect(&sounds, &ClockSounds::unplayableChanged, this, &TimerTab::showSoundState);
     connect(&chips, &ChipSet::slotChanged, this, &TimerTab::showChip);
 }
 
@@ -190,6 +196,11 @@ void TimerTab::showClock()
     }
     m_pauseAfter->setVisible(display.pauseAfterShown);
     m_shown = display;
+}
+
+void TimerTab::showSoundState(bool unplayable)
+{
+    m_soundOff->setVisible(unplayable);
 }
 
 void TimerTab::showChip(int slot)

@@ -33,6 +33,7 @@ signals:
 
 private:
     void showClock();
+    void showSoundState(bool unplayable);
     void showChip(int slot);
 
     const TournamentClock &m_clock;
@@ -44,6 +45,7 @@ private:
     QLabel *m_time;
     QLabel *m_pauseAfter;
     QLabel *m_info;
+    QLabel *m_soundOff;
     QCheckBox *m_sound;
     QList<ClickableLabel *> m_chipPictures;
     QList<ClickableLabel *> m_chipValues;

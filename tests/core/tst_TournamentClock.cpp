@@ -328,6 +328,25 @@ private slots:
         for (const QString &file : f->sound.played)
             QCOMPARE(file, f->sounds.levelSoundFile());
     }
+
+    // A machine without an audio output: said once, however many sounds find none, and again once
+    // one plays.
+    void unplayableSoundIsSaidOnce()
+    {
+        f->installSound();
+        QSignalSpy said(&f->sounds, &ClockSounds::unplayableChanged);
+        f->sound.playable = false;
+        run("start levelUp levelUp pauseUp");
+        QCOMPARE(f->sound.played.size(), 3);
+        QVERIFY(f->sounds.isUnplayable());
+        QCOMPARE(said.size(), 1);
+        QCOMPARE(said.first().value(0).toBool(), true);
+        f->sound.playable = true;
+        run("end start");
+        QVERIFY(!f->sounds.isUnplayable());
+        QCOMPARE(said.size(), 2);
+        QCOMPARE(said.last().value(0).toBool(), false);
+    }
 };
 
 QTEST_GUILESS_MAIN(TestTournamentClock)

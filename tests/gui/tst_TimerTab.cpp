@@ -230,6 +230,26 @@ private slots:
         QCOMPARE(m_env->sound.played, QStringList{sounds().levelSoundFile()});
     }
 
+    // No device to play on is said once on the tab, and the notice goes when a sound plays again.
+    void noSoundDeviceIsSaidOnce()
+    {
+        installSound();
+        auto *notice = widget<QLabel>("lSoundOff");
+        QVERIFY(notice->isHidden());
+        m_env->sound.playable = false;
+        run("start");
+        QVERIFY(!notice->isHidden());
+        QCOMPARE(notice->text(), QString("No sound device: the level sound is off"));
+        run("levelUp levelUp pauseUp");
+        QVERIFY(!notice->isHidden());
+        QCOMPARE(m_env->sound.played.size(), 3);
+        QVERIFY(m_env->prompter.shown.isEmpty());
+        m_env->sound.playable = true;
+        press("btnPreviousLevel");
+        QCOMPARE(m_env->sound.played.size(), 4);
+        QVERIFY(notice->isHidden());
+    }
+
     // The prize calculation's question comes while the clock still runs; the question whether to save
     // the result comes after it stopped, with the end taken and the display emptied.
     void endCalculatesPrizesFirstAndRecordsResultsLast()

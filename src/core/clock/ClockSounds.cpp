@@ -33,6 +33,11 @@ void ClockSounds::setEnabled(bool enabled)
 // A missing file plays nothing and says nothing: the sound is the installation's concern.
 void ClockSounds::play(const QString &file)
 {
-    if (m_enabled && !file.isEmpty() && QFileInfo(file).isFile())
-        m_player.play(file);
+    if (!m_enabled || file.isEmpty() || !QFileInfo(file).isFile())
+        return;
+    const bool unplayable = !m_player.play(file);
+    if (unplayable == m_unplayable)
+        return;
+    m_unplayable = unplayable;
+    emit unplayableChanged(unplayable);
 }
