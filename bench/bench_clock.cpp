@@ -68,7 +68,7 @@ static void BM_PauseTick(benchmark::State &state)
     tournament.settings().setPauseMinutes(100000);
     pressStart(application);
     TournamentClock &clock = tournament.clock();
-    while (!clock.pauseTimer()->isActive())
+    while (clock.phase() != TournamentClock::Phase::ScheduledPause)
         clock.levelTick();
     for (auto _ : state) {
         env.time.advanceSeconds(1);

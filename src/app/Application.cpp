@@ -9,6 +9,7 @@
 #include "core/journal/Journaling.h"
 #include "core/structure/TournamentFile.h"
 #include "gui/BuyIn.h"
+#include "gui/ClockActions.h"
 #include "gui/EntrantRequests.h"
 #include "gui/MainWindow.h"
 #include "gui/PrizeCalculator.h"
@@ -16,6 +17,7 @@
 #include "gui/ResultsTab.h"
 #include "gui/SetupTab.h"
 #include "gui/StructureEditor.h"
+#include "gui/TimerController.h"
 #include "gui/TimerTab.h"
 #include "gui/TournamentScreen.h"
 #include "gui/dialogs/AboutDialog.h"
@@ -31,6 +33,7 @@
 #include "storage/Statistics.h"
 #include "storage/TournamentDeletion.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QFileInfo>
 
@@ -46,7 +49,7 @@ Application::Application(Services &services)
 
     m_tournament =
         std::make_unique<Tournament>(services.time, services.sound, services.dataFolder + QStringLiteral("sx/nl.wav"));
-    m_tournament->clock().setWarningSoundFile(services.dataFolder + QStringLiteral("sx/warn.wav"));
+    m_tournament->sounds().setWarningSoundFile(services.dataFolder + QStringLiteral("sx/warn.wav"));
     m_playerRegister = std::make_unique<PlayerRegister>(*m_database);
     m_resultRecorder = std::make_unique<ResultRecorder>(*m_database);
     m_statistics = std::make_unique<Statistics>(*m_database);
@@ -74,6 +77,13 @@ Application::Application(Services &services)
     m_resultRecording =
         std::make_unique<ResultRecording>(tournament.settings(), tournament.entrants(), tournament.clock(),
                                           *m_resultRecorder, *m_prizeCalculator, services.prompter, window);
+    m_clockActions = new ClockActions(tournament.clock(), window);
+    m_timerController =
+        new TimerController(tournament.clock(), tournament.chips(), *m_resultRecording, services.prompter, window);
+    QObject::connect(m_clockActions->action(ClockActions::Id::Start), &QAction::triggered, m_timerController,
+                     &TimerController::start);
+    QObject::connect(m_clockActions->action(ClockActions::Id::End), &QAction::triggered, m_timerController,
+                     &TimerController::end);
     m_liveView = std::make_unique<LiveView>(tournament.board(), tournament.clock(), services.liveViewAddress,
                                             services.settingsFolder + QStringLiteral("r5VedevEdudu.ini"), window);
     wireSetupTab();
@@ -88,7 +98,7 @@ void Application::finishStart()
 {
     if (!m_timerTab) {
         Tournament &tournament = *m_tournament;
-        m_timerTab = new TimerTab(tournament.clock(), tournament.chips());
+        m_timerTab = new TimerTab(tournament.clock(), tournament.sounds(), tournament.chips(), *m_clockActions);
         m_resultsTab = new ResultsTab(*m_statistics, *m_database, m_services.prompter);
         m_mainWindow->addLaterTabs(m_timerTab, m_resultsTab);
         QObject::connect(m_resultRecording.get(), &ResultRecording::resultsWritten, m_resultsTab,
@@ -114,8 +124,8 @@ TournamentScreen &Application::openTournamentScreen()
 {
     if (!m_tournamentScreen) {
         Tournament &tournament = *m_tournament;
-        m_tournamentScreen = std::make_unique<TournamentScreen>(
-            tournament.board(), tournament.clock(), tournament.chips(), m_services.settingsFolder, m_mainWindow.get());
+        m_tournamentScreen = std::make_unique<TournamentScreen>(tournament.board(), tournament.chips(), *m_clockActions,
+                                                                m_services.settingsFolder, m_mainWindow.get());
     }
     m_tournamentScreen->open();
     return *m_tournamentScreen;
@@ -158,21 +168,8 @@ void Application::wireTimerTab()
 {
     TimerTab *tab = m_timerTab;
     Tournament &tournament = *m_tournament;
-    // A slip here would cost the tournament being played.
-    QObject::connect(tab, &TimerTab::startRequested, tab, [this, &tournament] {
-        if (tournament.clock().isRunning()
-            && !m_services.prompter.confirmDefaultNo(
-                QStringLiteral("A tournament is running. Start it again at level 1?")))
-            return;
-        tournament.clock().start();
-    });
-    QObject::connect(tab, &TimerTab::endRequested, tab, [this] {
-        if (m_services.prompter.confirmDefaultNo(QStringLiteral("End the tournament now?")))
-            m_resultRecording->endTournament();
-    });
     QObject::connect(tab, &TimerTab::screenRequested, tab, [this] { openTournamentScreen(); });
-    QObject::connect(tab, &TimerTab::chipValueRequested, tab,
-                     [this, &tournament](int slot) { tournament.chips().askValue(slot, m_services.prompter); });
+    QObject::connect(tab, &TimerTab::chipValueRequested, m_timerController, &TimerController::chooseChipValue);
     QObject::connect(tab, &TimerTab::chipValueSetsRequested, tab, [this, &tournament] {
         if (!m_databaseConnected) {
             m_services.prompter.showInformation(QStringLiteral("No active Database connection."));

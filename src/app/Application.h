@@ -7,6 +7,7 @@
 class AboutDialog;
 class BuyIn;
 class ChipValueSets;
+class ClockActions;
 class ChipValueSetsDialog;
 class ClearResultsDialog;
 class Database;
@@ -25,6 +26,7 @@ class ResultsTab;
 class SetupTab;
 class Statistics;
 class StructureEditor;
+class TimerController;
 class TimerTab;
 class Tournament;
 class TournamentDeletion;
@@ -55,6 +57,7 @@ public:
     // The room's screen, made and shown when first asked for.
     TournamentScreen &openTournamentScreen();
     LiveView &liveView() { return *m_liveView; }
+    ClockActions &clockActions() { return *m_clockActions; }
 
 private:
     void openDatabase();
@@ -84,6 +87,9 @@ private:
     std::unique_ptr<EntrantRequests> m_entrantRequests;
     std::unique_ptr<BuyIn> m_buyIn;
     std::unique_ptr<ResultRecording> m_resultRecording;
+    // The clock's commands, for the Timer tab, the main window's keys and the tournament screen.
+    ClockActions *m_clockActions = nullptr;
+    TimerController *m_timerController = nullptr;
     std::unique_ptr<AboutDialog> m_aboutDialog;
     std::unique_ptr<PlayerRegisterDialog> m_playerRegisterDialog;
     std::unique_ptr<ClearResultsDialog> m_clearResultsDialog;

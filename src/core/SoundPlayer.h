@@ -2,11 +2,11 @@
 
 #include <QString>
 
-// Plays a WAV file once, asynchronously. A missing file or no audio device plays nothing and
-// reports nothing.
+// Plays a WAV file once, asynchronously. A missing file plays nothing and reports nothing.
 class SoundPlayer
 {
 public:
     virtual ~SoundPlayer() = default;
-    virtual void play(const QString &wavFile) = 0;
+    // False when no device can play it (no sound plugin, no audio output); never waits for the sound.
+    virtual bool play(const QString &wavFile) = 0;
 };

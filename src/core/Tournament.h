@@ -2,6 +2,7 @@
 
 #include "core/board/TournamentBoard.h"
 #include "core/chips/ChipSet.h"
+#include "core/clock/ClockSounds.h"
 #include "core/clock/TournamentClock.h"
 #include "core/entrants/EntrantActions.h"
 #include "core/entrants/EntrantList.h"
@@ -15,8 +16,8 @@ class SoundPlayer;
 class TimeSource;
 
 // Everything of the tournament being prepared or played: its settings, its blind structure, its
-// entrants, the clock and the chips beside it, and the board the room reads. Views and flows take the parts they show
-// or change.
+// entrants, the clock with its sounds and the chips beside it, and the board the room reads. Views
+// and flows take the parts they show or change.
 class Tournament : public QObject
 {
     Q_OBJECT
@@ -29,6 +30,7 @@ public:
     EntrantList &entrants() { return m_entrants; }
     ChipSet &chips() { return m_chips; }
     TournamentClock &clock() { return m_clock; }
+    ClockSounds &sounds() { return m_sounds; }
     PrizeCalculation &prizeCalculation() { return m_prizeCalculation; }
     EntrantActions &entrantActions() { return m_entrantActions; }
     const TournamentBoard &board() const { return m_board; }
@@ -39,6 +41,7 @@ private:
     EntrantList m_entrants;
     ChipSet m_chips;
     TournamentClock m_clock;
+    ClockSounds m_sounds;
     PrizeCalculation m_prizeCalculation;
     EntrantActions m_entrantActions;
     TournamentBoard m_board;

@@ -21,12 +21,12 @@ QtSoundPlayer::~QtSoundPlayer()
         m_loader.unload();
 }
 
-void QtSoundPlayer::play(const QString &wavFile)
+bool QtSoundPlayer::play(const QString &wavFile)
 {
     if (!QFileInfo(wavFile).isFile())
-        return;
-    if (SoundEffects *sound = effects())
-        sound->play(wavFile);
+        return true;
+    SoundEffects *sound = effects();
+    return sound && sound->play(wavFile);
 }
 
 SoundEffects *QtSoundPlayer::effects()

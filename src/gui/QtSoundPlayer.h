@@ -8,7 +8,8 @@
 class SoundEffects;
 
 // Plays through the sound plugin, which is loaded when the first sound is played. A plugin that is
-// missing or cannot be loaded is reported once on the error output; the program plays on in silence.
+// missing or cannot be loaded is reported once on the error output and, like a machine without an
+// audio output, to whoever asked to play; the program plays on in silence.
 class QtSoundPlayer : public SoundPlayer
 {
 public:
@@ -17,7 +18,7 @@ public:
     // The plugin is looked for in these folders (each with a trailing separator), in this order.
     explicit QtSoundPlayer(const QStringList &pluginFolders);
     ~QtSoundPlayer() override;
-    void play(const QString &wavFile) override;
+    bool play(const QString &wavFile) override;
 
 private:
     SoundEffects *effects();

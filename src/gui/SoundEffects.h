@@ -9,9 +9,9 @@ class SoundEffects
 {
 public:
     virtual ~SoundEffects() = default;
-    // Plays an existing WAV file once, asynchronously.
-    virtual void play(const QString &wavFile) = 0;
+    // Plays an existing WAV file once, asynchronously; false when there is no audio output to play it on.
+    virtual bool play(const QString &wavFile) = 0;
 };
 
-#define SoundEffects_iid "org.example.r5vedevedudu.SoundEffects/1.0"
+#define SoundEffects_iid "org.example.r5vedevedudu.SoundEffects/1.1"
 Q_DECLARE_INTERFACE(SoundEffects, SoundEffects_iid)

@@ -1,8 +1,10 @@
 #include "gui/TimerTab.h"
 
 #include "core/chips/ChipSet.h"
+#include "core/clock/ClockSounds.h"
 #include "core/clock/TournamentClock.h"
-#include "gui/DirectorKeys.h"
+#include "gui/ClockActions.h"
+#include "gui/widgets/ActionButton.h"
 #include "gui/widgets/ChipArtwork.h"
 #include "gui/widgets/ClickableLabel.h"
 #include "gui/widgets/Controls.h"
@@ -22,6 +24,8 @@ constexpr int clockWidth = 937;
 constexpr int clockLeft = (pageWidth - clockWidth) / 2;
 constexpr int chipTop = 372;
 constexpr int chipColumnWidth = 150;
+constexpr int logoLeft = clockLeft + chipColumnWidth + 8;
+constexpr int logoWidth = clockWidth - 2 * chipColumnWidth - 16;
 
 GradientPanel *clockPanel(QWidget *parent, const QString &name, const QRect &geometry)
 {
@@ -47,8 +51,6 @@ QLabel *blindsPanel(QWidget *parent, const QString &name, const QString &title, 
 // The logo between the chip columns, with the line inviting clubs to write.
 ClickableLabel *logoPanel(QWidget *parent)
 {
-    const int logoLeft = clockLeft + chipColumnWidth + 8;
-    const int logoWidth = clockWidth - 2 * chipColumnWidth - 16;
     auto *panel = new GradientPanel(QStringLiteral("pLogo"), parent);
     panel->setPlainColor(Qt::white);
     panel->setLowered(true);
@@ -69,7 +71,8 @@ ClickableLabel *logoPanel(QWidget *parent)
 
 } // namespace
 
-TimerTab::TimerTab(TournamentClock &clock, ChipSet &chips, QWidget *parent)
+TimerTab::TimerTab(const TournamentClock &clock, ClockSounds &sounds, ChipSet &chips, const ClockActions &actions,
+                   QWidget *parent)
     : GradientPanel(QStringLiteral("tabTimer"), parent)
     , m_clock(clock)
     , m_chips(chips)
@@ -87,25 +90,18 @@ TimerTab::TimerTab(TournamentClock &clock, ChipSet &chips, QWidget *parent)
     m_pauseAfter =
         Controls::label(timePanel, QStringLiteral("lPauseAfter"), QStringLiteral("Pause after this Level"),
                         Fonts::font(Fonts::Face::Arial, 24), Qt::black, QRect(282, 92, 373, 34), Qt::AlignCenter);
+    m_pauseAfter->hide();
     // The room's screen and the director's corrections on either side of it.
-    const auto timeButton = [timePanel](const QString &name, const QString &caption, int left, int width) {
-        return Controls::button(timePanel, name, caption, QRect(left, 96, width, 26));
-    };
-    connect(timeButton(QStringLiteral("btnTournamentScreen"), QStringLiteral("Tournament Screen"), 8, 134),
+    connect(Controls::button(timePanel, QStringLiteral("btnTournamentScreen"), QStringLiteral("Tournament Screen"),
+                             QRect(8, 96, 134, 26)),
             &QPushButton::clicked, this, &TimerTab::screenRequested);
-    const std::pair<QPushButton *, void (TournamentClock::*)()> corrections[] = {
-        {timeButton(QStringLiteral("btnRemoveMinute"), QStringLiteral("\u22121 min"), 148, 60),
-         &TournamentClock::removeMinute},
-        {timeButton(QStringLiteral("btnAddMinute"), QStringLiteral("+1 min"), 214, 60), &TournamentClock::addMinute},
-        {timeButton(QStringLiteral("btnPreviousLevel"), QStringLiteral("Previous Level"), 695, 124),
-         &TournamentClock::previousLevel},
-        {timeButton(QStringLiteral("btnNextLevel"), QStringLiteral("Next Level"), 825, 104),
-         &TournamentClock::nextLevel},
+    const auto timeButton = [timePanel, &actions](const QString &name, ClockActions::Id id, int left, int width) {
+        Controls::actionButton(timePanel, name, actions.action(id), QRect(left, 96, width, 26));
     };
-    for (const auto &[button, correct] : corrections) {
-        connect(button, &QPushButton::clicked, &clock, correct);
-        m_corrections << button;
-    }
+    timeButton(QStringLiteral("btnRemoveMinute"), ClockActions::Id::RemoveMinute, 148, 60);
+    timeButton(QStringLiteral("btnAddMinute"), ClockActions::Id::AddMinute, 214, 60);
+    timeButton(QStringLiteral("btnPreviousLevel"), ClockActions::Id::PreviousLevel, 695, 124);
+    timeButton(QStringLiteral("btnNextLevel"), ClockActions::Id::NextLevel, 825, 104);
     GradientPanel *infoPanel = clockPanel(this, QStringLiteral("pInfo"), QRect(clockLeft, 302, clockWidth, 65));
     m_info =
         Controls::label(infoPanel, QStringLiteral("lInfo"), QString(), Fonts::font(Fonts::Face::Arial, 27, false, true),
@@ -144,26 +140,25 @@ TimerTab::TimerTab(TournamentClock &clock, ChipSet &chips, QWidget *parent)
         showChip(slot);
     }
     connect(logoPanel(this), &ClickableLabel::clicked, this, &TimerTab::aboutRequested);
+    m_soundOff =
+        Controls::label(this, QStringLiteral("lSoundOff"), QStringLiteral("No sound device: the level sound is off"),
+                        Fonts::font(Fonts::Face::SansSerif, 13, true), maroon,
+                        QRect(logoLeft + 10, chipTop + 262, logoWidth - 20, 48), Qt::AlignCenter);
 
     auto *buttonBar = new GradientPanel(QStringLiteral("pBtnDown"), this);
     buttonBar->setReversed(true);
     buttonBar->setGeometry(0, 696, pageWidth, 42);
-    m_start = Controls::button(buttonBar, QStringLiteral("btnStart"), QStringLiteral("St&art Tournament"),
-                               QRect(8, 8, 150, 26));
-    m_pause = Controls::button(buttonBar, QStringLiteral("btnPause"), QStringLiteral("&Pause Tournament"),
-                               QRect(164, 8, 150, 26));
-    m_end = Controls::button(buttonBar, QStringLiteral("btnEnd"), QStringLiteral("&End Tournament"),
-                             QRect(320, 8, 150, 26));
-    // The manual pause holds the button down until it is clicked again.
-    m_pause->setCheckable(true);
-    connect(m_start, &QPushButton::clicked, this, &TimerTab::startRequested);
-    connect(m_pause, &QPushButton::clicked, &clock, &TournamentClock::togglePause);
-    connect(m_end, &QPushButton::clicked, this, &TimerTab::endRequested);
+    const auto barButton = [buttonBar, &actions](const QString &name, ClockActions::Id id, int left) {
+        Controls::actionButton(buttonBar, name, actions.action(id), QRect(left, 8, 150, 26));
+    };
+    barButton(QStringLiteral("btnStart"), ClockActions::Id::Start, 8);
+    barButton(QStringLiteral("btnPause"), ClockActions::Id::Pause, 164);
+    barButton(QStringLiteral("btnEnd"), ClockActions::Id::End, 320);
     m_sound = new QCheckBox(QStringLiteral("Enable Sounds"), buttonBar);
     m_sound->setObjectName(QStringLiteral("cbSound"));
-    m_sound->setChecked(clock.soundEnabled());
+    m_sound->setChecked(sounds.isEnabled());
     m_sound->setGeometry(486, 8, 130, 26);
-    connect(m_sound, &QCheckBox::toggled, &clock, &TournamentClock::setSoundEnabled);
+    connect(m_sound, &QCheckBox::toggled, &sounds, &ClockSounds::setEnabled);
     QPushButton *chipValueSets = Controls::button(buttonBar, QStringLiteral("btnSaveChip"),
                                                   QStringLiteral("&Load/Save Chip Values"), QRect(628, 8, 180, 26));
     connect(chipValueSets, &QPushButton::clicked, this, &TimerTab::chipValueSetsRequested);
@@ -174,37 +169,38 @@ TimerTab::TimerTab(TournamentClock &clock, ChipSet &chips, QWidget *parent)
         Logo::pictureLabel(buttonBar, QStringLiteral("Image1"), QRect(pageWidth - 120 - 10, 3, 120, 35));
     connect(about, &ClickableLabel::clicked, this, &TimerTab::aboutRequested);
 
-    DirectorKeys::install(this, clock);
-    showDisplay();
-    showControls();
-    connect(&clock, &TournamentClock::displayChanged, this, &TimerTab::showDisplay);
-    connect(&clock, &TournamentClock::controlsChanged, this, &TimerTab::showControls);
-    connect(&clock, &TournamentClock::runningChanged, this, &TimerTab::showControls);
+    // The director's keys, wherever the focus is in the window while this tab is shown.
+    actions.addTo(this);
+    showClock();
+    showSoundState(sounds.isUnplayable());
+    connect(&clock, &TournamentClock::timeChanged, this, &TimerTab::showClock);
+    connect(&clock, &TournamentClock::phaseChanged, this, &TimerTab::showClock);
+    connect(&sounds, &ClockSounds::unplayableChanged, this, &TimerTab::showSoundState);
     connect(&chips, &ChipSet::slotChanged, this, &TimerTab::showChip);
 }
 
-void TimerTab::showDisplay()
+// Only what changed is set: the level timer brings this up three times a second.
+void TimerTab::showClock()
 {
-    const ClockDisplay &display = m_clock.display();
-    m_ante->setText(display.ante);
-    m_smallBlind->setText(display.smallBlind);
-    m_bigBlind->setText(display.bigBlind);
-    m_time->setText(display.timeLine);
-    m_info->setText(display.infoLine);
+    const ClockDisplay display = ClockDisplay::of(m_clock);
+    if (display == m_shown)
+        return;
+    const std::pair<QLabel *, QString ClockDisplay::*> lines[] = {
+        {m_ante, &ClockDisplay::ante},         {m_smallBlind, &ClockDisplay::smallBlind},
+        {m_bigBlind, &ClockDisplay::bigBlind}, {m_time, &ClockDisplay::timeLine},
+        {m_info, &ClockDisplay::infoLine},
+    };
+    for (const auto &[label, line] : lines) {
+        if (label->text() != display.*line)
+            label->setText(display.*line);
+    }
     m_pauseAfter->setVisible(display.pauseAfterShown);
+    m_shown = display;
 }
 
-void TimerTab::showControls()
+void TimerTab::showSoundState(bool unplayable)
 {
-    const ClockControls &controls = m_clock.controls();
-    m_start->setEnabled(controls.startEnabled);
-    m_pause->setEnabled(controls.pauseEnabled);
-    m_pause->setChecked(controls.pausePressed);
-    m_pause->setText(controls.pausePressed ? QStringLiteral("Un-&Pause Tournament")
-                                           : QStringLiteral("&Pause Tournament"));
-    m_end->setEnabled(controls.endEnabled);
-    for (QPushButton *correction : std::as_const(m_corrections))
-        correction->setEnabled(m_clock.isRunning());
+    m_soundOff->setVisible(unplayable);
 }
 
 void TimerTab::showChip(int slot)

@@ -1,28 +1,30 @@
 #pragma once
 
+#include "core/clock/ClockDisplay.h"
 #include "gui/widgets/GradientPanel.h"
 
 #include <QList>
 
 class ChipSet;
 class ClickableLabel;
+class ClockActions;
+class ClockSounds;
 class QCheckBox;
 class QLabel;
-class QPushButton;
 class TournamentClock;
 
 // The Timer tab: the blinds, the level time and information lines, the chips around the logo and
-// the button bar. It shows the clock and the chips as they are and says what the director asks for.
+// the button bar. It shows the clock and the chips as they are; its buttons and keys are the
+// director's clock actions, and it says what else the director asks for.
 class TimerTab : public GradientPanel
 {
     Q_OBJECT
 
 public:
-    TimerTab(TournamentClock &clock, ChipSet &chips, QWidget *parent = nullptr);
+    TimerTab(const TournamentClock &clock, ClockSounds &sounds, ChipSet &chips, const ClockActions &actions,
+             QWidget *parent = nullptr);
 
 signals:
-    void startRequested();
-    void endRequested();
     void screenRequested();
     void chipValueRequested(int slot);
     void chipValueSetsRequested();
@@ -30,24 +32,21 @@ signals:
     void liveViewRequested();
 
 private:
-    void showDisplay();
-    void showControls();
+    void showClock();
+    void showSoundState(bool unplayable);
     void showChip(int slot);
 
-    TournamentClock &m_clock;
+    const TournamentClock &m_clock;
     ChipSet &m_chips;
+    ClockDisplay m_shown;
     QLabel *m_ante;
     QLabel *m_smallBlind;
     QLabel *m_bigBlind;
     QLabel *m_time;
     QLabel *m_pauseAfter;
     QLabel *m_info;
-    QPushButton *m_start;
-    QPushButton *m_pause;
-    QPushButton *m_end;
+    QLabel *m_soundOff;
     QCheckBox *m_sound;
-    // A minute more or less, the next or previous level: only while a tournament runs.
-    QList<QPushButton *> m_corrections;
     QList<ClickableLabel *> m_chipPictures;
     QList<ClickableLabel *> m_chipValues;
 };

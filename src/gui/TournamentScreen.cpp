@@ -3,7 +3,7 @@
 #include "core/board/TournamentBoard.h"
 #include "core/chips/ChipSet.h"
 #include "core/settings/IniFile.h"
-#include "gui/DirectorKeys.h"
+#include "gui/ClockActions.h"
 #include "gui/widgets/ChipArtwork.h"
 #include "gui/widgets/Controls.h"
 #include "gui/widgets/Fonts.h"
@@ -55,7 +55,7 @@ void setShown(QLabel *label, const QString &text)
 
 } // namespace
 
-TournamentScreen::TournamentScreen(const TournamentBoard &board, TournamentClock &clock, const ChipSet &chips,
+TournamentScreen::TournamentScreen(const TournamentBoard &board, const ChipSet &chips, const ClockActions &actions,
                                    const QString &settingsFolder, QWidget *parent)
     : GradientPanel(QStringLiteral("frmTournamentScreen"), parent)
     , m_board(board)
@@ -99,7 +99,7 @@ TournamentScreen::TournamentScreen(const TournamentBoard &board, TournamentClock
                                  smallestFont, true);
     }
 
-    DirectorKeys::install(this, clock);
+    actions.addTo(this);
     showTexts();
     showChips();
     connect(&board, &TournamentBoard::textsChanged, this, &TournamentScreen::showTexts);
@@ -157,6 +157,8 @@ void TournamentScreen::open()
     }
     raise();
     activateWindow();
+    // The main window's focus stays behind there: the keys would reach nothing here until a click.
+    setFocus(Qt::ActiveWindowFocusReason);
 }
 
 void TournamentScreen::toggleFullScreen()
@@ -211,7 +213,7 @@ void TournamentScreen::showTexts()
     setShown(m_prize, texts.prizeMoney);
     for (int row = 0; row < m_payouts.size(); ++row)
         setShown(m_payouts[row], texts.payoutLines.value(row));
-    const bool dimmed = texts.state == BoardTexts::State::ManualPause;
+    const bool dimmed = texts.phase == TournamentClock::Phase::ManualPause;
     setTextColor(m_time, dimmed ? dimmedColor : texts.warning ? warningColor : QColor(Qt::black));
 }
 

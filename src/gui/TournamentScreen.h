@@ -5,23 +5,24 @@
 #include <QList>
 
 class ChipSet;
+class ClockActions;
 class QLabel;
 class TournamentBoard;
-class TournamentClock;
 
 // The clock for the room: a window of its own that shows the board's texts scaled to its size, for a
 // television or projector. It opens full screen on a second screen when there is one (the one used
 // last, as kept in the program's settings file); F11 or a double-click toggles full screen, Esc
-// leaves it. The director's keys work here as on the Timer tab.
+// leaves it. The director's keys work here as on the Timer tab, from the moment it opens.
 class TournamentScreen : public GradientPanel
 {
     Q_OBJECT
 
 public:
-    TournamentScreen(const TournamentBoard &board, TournamentClock &clock, const ChipSet &chips,
+    TournamentScreen(const TournamentBoard &board, const ChipSet &chips, const ClockActions &actions,
                      const QString &settingsFolder, QWidget *parent = nullptr);
 
-    // Shows the window, full screen on a second screen if one is attached, and brings it to the front.
+    // Shows the window, full screen on a second screen if one is attached, and brings it to the front
+    // with the keyboard.
     void open();
     void toggleFullScreen();
 

@@ -8,18 +8,19 @@
 
 namespace {
 
-QString stateName(BoardTexts::State state)
+QString stateName(TournamentClock::Phase phase)
 {
-    switch (state) {
-    case BoardTexts::State::NotStarted:
+    using Phase = TournamentClock::Phase;
+    switch (phase) {
+    case Phase::Idle:
         return QStringLiteral("notStarted");
-    case BoardTexts::State::Level:
+    case Phase::Level:
         return QStringLiteral("level");
-    case BoardTexts::State::ScheduledPause:
+    case Phase::ScheduledPause:
         return QStringLiteral("break");
-    case BoardTexts::State::ManualPause:
+    case Phase::ManualPause:
         return QStringLiteral("paused");
-    case BoardTexts::State::AfterLastLevel:
+    case Phase::AfterLastLevel:
         return QStringLiteral("afterLastLevel");
     }
     return QString();
@@ -29,13 +30,14 @@ QString stateName(BoardTexts::State state)
 
 QByteArray boardMessage(const BoardTexts &texts, std::chrono::milliseconds remaining)
 {
-    const bool counting = texts.state == BoardTexts::State::Level || texts.state == BoardTexts::State::ScheduledPause;
+    const bool counting =
+        texts.phase == TournamentClock::Phase::Level || texts.phase == TournamentClock::Phase::ScheduledPause;
     const QJsonObject message{
         {QStringLiteral("name"), texts.name},
         {QStringLiteral("level"), texts.level},
         {QStringLiteral("time"), texts.time},
         {QStringLiteral("stateLine"), texts.stateLine},
-        {QStringLiteral("state"), stateName(texts.state)},
+        {QStringLiteral("state"), stateName(texts.phase)},
         {QStringLiteral("blinds"), texts.blinds},
         {QStringLiteral("ante"), texts.ante},
         {QStringLiteral("nextBlinds"), texts.nextBlinds},

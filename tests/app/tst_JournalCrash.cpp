@@ -114,7 +114,7 @@ private slots:
             const qint64 lost = JournaledPlayState::played(matching) - JournaledPlayState::played(journaled);
             QVERIFY2(lost >= 0 && lost < longestLoss, qPrintable(QStringLiteral("%1 ms of play lost").arg(lost)));
             QCOMPARE(fresh.tournament.clock().snapshot().level, contents->clock.level);
-            QVERIFY(fresh.tournament.clock().controls().pausePressed);
+            QCOMPARE(fresh.tournament.clock().phase(), TournamentClock::Phase::ManualPause);
             ++resumed;
         }
         qInfo("Resumed %d/%d; %d killed during play, the others after its last action", resumed, kills, duringPlay);

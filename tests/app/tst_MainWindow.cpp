@@ -68,11 +68,7 @@ private slots:
         QVERIFY(!widget<QPushButton>(QStringLiteral("btnPause"))->isEnabled());
         QVERIFY(!widget<QPushButton>(QStringLiteral("btnEnd"))->isEnabled());
         QVERIFY(widget<QCheckBox>(QStringLiteral("cbSound"))->isChecked());
-        const TournamentClock &clock = tournament().clock();
-        QVERIFY(!clock.levelTimer()->isActive());
-        QVERIFY(!clock.pauseTimer()->isActive());
-        QCOMPARE(clock.levelTimer()->interval(), 300);
-        QCOMPARE(clock.pauseTimer()->interval(), 1000);
+        QCOMPARE(tournament().clock().phase(), TournamentClock::Phase::Idle);
     }
 
     void dataDirectoryEndsWithSeparator()

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/clock/ClockDisplay.h"
+#include "core/clock/ClockSounds.h"
 #include "core/clock/TournamentClock.h"
 #include "core/entrants/EntrantList.h"
 #include "core/structure/BlindStructure.h"
@@ -12,7 +14,6 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QTimer>
 
 #include <limits>
 #include <memory>
@@ -32,7 +33,7 @@ struct ClockFixture
     void installSound()
     {
         QDir().mkpath(folder.filePath("sx"));
-        QFile wav(clock.levelSoundFile());
+        QFile wav(sounds.levelSoundFile());
         QVERIFY(wav.open(QIODevice::WriteOnly));
         wav.write("RIFF");
     }
@@ -56,54 +57,40 @@ struct ClockFixture
         clock.pauseTick();
     }
 
+    ClockDisplay display() const { return ClockDisplay::of(clock); }
+
     QTemporaryDir folder;
     TournamentSettings settings;
     BlindStructure structure;
     EntrantList entrants;
     ManualTimeSource time;
     RecordingSoundPlayer sound;
-    TournamentClock clock{structure, settings, entrants, time, sound, folder.filePath("sx/nl.wav")};
+    TournamentClock clock{structure, settings, entrants, time};
+    ClockSounds sounds{clock, sound, folder.filePath("sx/nl.wav")};
 };
 
-inline QString onOff(bool on)
-{
-    return on ? "on" : "off";
-}
+using Phase = TournamentClock::Phase;
 
-const QString idle = "tLevel off, tPause off, Start on, Pause off released, End off, idle";
-const QString levelRunning = "tLevel on, tPause off, Start off, Pause on released, End on, running";
-const QString manualPause = "tLevel off, tPause off, Start on, Pause on pressed, End off, running";
-const QString scheduledPause = "tLevel off, tPause on, Start off, Pause off released, End on, running";
-const QString lastLevelOver = "tLevel off, tPause off, Start off, Pause on released, End on, running";
-
-// The clock tests' common steps: a script of button presses and ticks, and the state they lead to.
+// The clock tests' common steps: a script of button presses and ticks.
 class ClockTestCase : public QObject
 {
 protected:
     std::unique_ptr<ClockFixture> f;
 
-    QString state() const
-    {
-        const TournamentClock &clock = f->clock;
-        const ClockControls &controls = clock.controls();
-        return QString("tLevel %1, tPause %2, Start %3, Pause %4 %5, End %6, %7")
-            .arg(onOff(clock.levelTimer()->isActive()), onOff(clock.pauseTimer()->isActive()),
-                 onOff(controls.startEnabled), onOff(controls.pauseEnabled),
-                 controls.pausePressed ? "pressed" : "released", onOff(controls.endEnabled),
-                 clock.isRunning() ? "running" : "idle");
-    }
-
-    // Steps separated by blanks: start, pause, end (the buttons' parts of the clock), tick (a level
-    // tick before the level's end), levelUp, pauseTick, pauseUp, noLevels (an empty structure).
+    // Steps separated by blanks: start (Yes to starting again over a tournament under way), pause, end
+    // (the buttons' parts of the clock), tick (a level tick before the level's end), levelUp,
+    // pauseTick, pauseUp, noLevels (an empty structure).
     void run(const QString &script)
     {
         for (const QString &step : script.split(' ', Qt::SkipEmptyParts)) {
-            if (step == "start")
-                press(&ClockControls::startEnabled, &TournamentClock::start);
-            else if (step == "pause")
-                press(&ClockControls::pauseEnabled, &TournamentClock::togglePause);
+            if (step == "start") {
+                Answers yes;
+                yes.addYes(TournamentClock::restartQuestion());
+                QVERIFY(f->clock.start(yes).isDone());
+            } else if (step == "pause")
+                f->clock.togglePause();
             else if (step == "end")
-                press(&ClockControls::endEnabled, &TournamentClock::stop);
+                f->clock.stop();
             else if (step == "tick")
                 f->clock.levelTick();
             else if (step == "levelUp")
@@ -119,12 +106,5 @@ protected:
             if (QTest::currentTestFailed())
                 return;
         }
-    }
-
-    // A button can only be pressed while the clock lets it.
-    void press(bool ClockControls::*enabled, void (TournamentClock::*action)())
-    {
-        QVERIFY2(f->clock.controls().*enabled, qPrintable("pressed a disabled button in state " + state()));
-        (f->clock.*action)();
     }
 };

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/Tournament.h"
+#include "core/clock/ClockDisplay.h"
 #include "core/clock/ClockTexts.h"
 #include "support/ManualTimeSource.h"
 #include "support/RecordingSoundPlayer.h"
@@ -8,7 +9,6 @@
 
 #include <QFile>
 #include <QTemporaryDir>
-#include <QTimer>
 
 // A tournament on the test's own clock, with sound files that exist, levels of 15 minutes and 5-minute pauses.
 struct TournamentFixture
@@ -22,7 +22,7 @@ struct TournamentFixture
             file.write("RIFF");
         }
         tournament = std::make_unique<Tournament>(time, sound, levelSound());
-        clock().setWarningSoundFile(warningSound());
+        tournament->sounds().setWarningSoundFile(warningSound());
         QList<Level> structure;
         for (QString level : levels) {
             const bool pause = level.endsWith(QLatin1Char('+'));
@@ -40,17 +40,16 @@ struct TournamentFixture
     QString levelSound() const { return folder.filePath(QStringLiteral("nl.wav")); }
     QString warningSound() const { return folder.filePath(QStringLiteral("warn.wav")); }
     TournamentClock &clock() { return tournament->clock(); }
+    ClockDisplay display() { return ClockDisplay::of(clock()); }
 
-    // Time passes and the clock's timers tick as they would.
+    // Time passes and the clock's timer of the phase ticks as it would.
     void pass(double seconds)
     {
         const auto end = time.monotonic() + std::chrono::milliseconds(qRound64(seconds * 1000));
         while (time.monotonic() < end) {
             time.advanceTo(qMin(end, time.monotonic() + std::chrono::milliseconds(300)));
-            if (clock().levelTimer()->isActive())
-                clock().levelTick();
-            if (clock().pauseTimer()->isActive())
-                clock().pauseTick();
+            clock().levelTick();
+            clock().pauseTick();
         }
     }
 

@@ -1,12 +1,11 @@
 #include "core/chips/ChipSet.h"
-#include "support/ScriptedPrompter.h"
 
 #include <QSignalSpy>
 #include <QTest>
 
 #include <optional>
 
-// The six chips beside the clock: stepping a chip's colour, and asking for its value.
+// The six chips beside the clock: stepping a chip's colour, and the value the director types.
 class TestChipSet : public QObject
 {
     Q_OBJECT
@@ -92,71 +91,22 @@ private slots:
         QTest::newRow("non-ASCII digits") << QString::fromUtf8("\u0661\u0662") << std::optional<int>();
     }
 
-    // What is typed becomes the chip's value as a whole number; anything else leaves the value.
+    // What is typed becomes the chip's value as a whole number; anything else is refused and leaves
+    // the value.
     void parseChipValue()
     {
         QFETCH(QString, input);
         QFETCH(std::optional<int>, value);
         ChipSet chips;
-        ScriptedPrompter prompter;
-        prompter.answerText(input);
-        chips.askValue(2, prompter);
-        QCOMPARE(chips.value(2), value ? QString::number(*value) : QStringLiteral("10"));
-        QCOMPARE(prompter.shown.size(), value ? 1 : 2);
-    }
-
-    void askChipValue_data()
-    {
-        QTest::addColumn<bool>("cancel");
-        QTest::addColumn<QString>("typed");
-        QTest::addColumn<QString>("caption");
-        QTest::addColumn<bool>("refused");
-        QTest::newRow("blanks and zeros dropped") << false << " 0025 "
-                                                  << "25" << false;
-        QTest::newRow("negative accepted") << false << "-5"
-                                           << "-5" << false;
-        QTest::newRow("decimal refused") << false << "2.5"
-                                         << "100" << true;
-        QTest::newRow("letters refused") << false << "abc"
-                                         << "100" << true;
-        QTest::newRow("out of range refused") << false << "4294967296"
-                                              << "100" << true;
-        QTest::newRow("empty refused") << false << ""
-                                       << "100" << true;
-        QTest::newRow("cancel refused") << true << ""
-                                        << "100" << true;
-    }
-
-    void askChipValue()
-    {
-        QFETCH(bool, cancel);
-        QFETCH(QString, typed);
-        QFETCH(QString, caption);
-        QFETCH(bool, refused);
-        ChipSet chips;
-        chips.setValue(5, QStringLiteral("100"));
-        ScriptedPrompter prompter;
-        if (cancel)
-            prompter.answerCancel();
-        else
-            prompter.answerText(typed);
         QSignalSpy changed(&chips, &ChipSet::slotChanged);
-
-        chips.askValue(5, prompter);
-
-        QCOMPARE(chips.value(5), caption);
-        QCOMPARE(changed.size(), refused ? 0 : 1);
-        QVERIFY(prompter.unexpected.isEmpty());
-        QCOMPARE(prompter.shown.size(), refused ? 2 : 1);
-        const ScriptedPrompter::Shown &input = prompter.shown.first();
-        QCOMPARE(input.kind, ScriptedPrompter::Kind::Input);
-        QCOMPARE(input.caption, QStringLiteral("Assign chip value"));
-        QCOMPARE(input.text, QStringLiteral("New Chip Value: "));
-        QCOMPARE(input.defaultText, QString());
-        if (refused) {
-            QCOMPARE(prompter.shown.last().kind, ScriptedPrompter::Kind::Error);
-            QCOMPARE(prompter.lastText(), QStringLiteral("Just Numbers Please"));
+        const Outcome outcome = chips.setTypedValue(2, input);
+        QCOMPARE(chips.value(2), value ? QString::number(*value) : QStringLiteral("10"));
+        QCOMPARE(outcome.isDone(), value.has_value());
+        if (!value) {
+            QCOMPARE(outcome.kind(), Outcome::Kind::Error);
+            QCOMPARE(outcome.text(), QStringLiteral("Just Numbers Please"));
         }
+        QCOMPARE(changed.size(), value && *value != 10 ? 1 : 0);
     }
 };
 

@@ -4,6 +4,7 @@
 #include <QTest>
 
 using namespace std::chrono_literals;
+using Phase = TournamentClock::Phase;
 
 namespace {
 
@@ -50,13 +51,14 @@ private slots:
         fixture.pass(playedSeconds);
         if (paused)
             clock.togglePause();
+        QCOMPARE(clock.phase(), paused ? Phase::ManualPause : Phase::Level);
         QSignalSpy timeChanges(&clock, &TournamentClock::timeChanged);
         for (int minute = 0; minute < qAbs(addedMinutes); ++minute)
             addedMinutes > 0 ? clock.addMinute() : clock.removeMinute();
         QCOMPARE(remaining(clock), shown);
         QVERIFY(!timeChanges.isEmpty());
         if (!paused)
-            QVERIFY(clock.display().timeLine.endsWith(shown) || clock.currentLevel() == 2);
+            QVERIFY(fixture.display().timeLine.endsWith(shown) || clock.currentLevel() == 2);
         fixture.pass(0.3);
         QCOMPARE(clock.currentLevel(), levelAfterTick);
         if (paused) {
@@ -75,14 +77,14 @@ private slots:
         TournamentClock &clock = fixture.clock();
         clock.start();
         fixture.pass(15 * 60 + 1);
-        QVERIFY(clock.inScheduledPause());
+        QCOMPARE(clock.phase(), Phase::ScheduledPause);
         clock.addMinute();
-        QCOMPARE(clock.display().timeLine, QStringLiteral("Pause - Resume in 05:59"));
+        QCOMPARE(fixture.display().timeLine, QStringLiteral("Pause - Resume in 05:59"));
         clock.removeMinute();
         clock.removeMinute();
         QCOMPARE(remaining(clock), QStringLiteral("03:59"));
         fixture.pass(4 * 60);
-        QVERIFY(!clock.inScheduledPause());
+        QCOMPARE(clock.phase(), Phase::Level);
         QCOMPARE(clock.currentLevel(), 2);
     }
 
@@ -90,13 +92,17 @@ private slots:
     {
         TournamentFixture fixture({QStringLiteral("25/50/0"), QStringLiteral("50/100/0")});
         TournamentClock &clock = fixture.clock();
-        QSignalSpy displays(&clock, &TournamentClock::displayChanged);
+        QSignalSpy timeChanges(&clock, &TournamentClock::timeChanged);
+        QSignalSpy phaseChanges(&clock, &TournamentClock::phaseChanged);
         clock.addMinute();
         clock.removeMinute();
         clock.nextLevel();
         clock.previousLevel();
+        clock.togglePause();
         QCOMPARE(clock.currentLevel(), 0);
-        QVERIFY(displays.isEmpty());
+        QCOMPARE(clock.phase(), Phase::Idle);
+        QVERIFY(timeChanges.isEmpty());
+        QVERIFY(phaseChanges.isEmpty());
         QVERIFY(fixture.sound.played.isEmpty());
     }
 
@@ -105,16 +111,17 @@ private slots:
         QTest::addColumn<QString>("moves");
         QTest::addColumn<qint32>("level");
         QTest::addColumn<QString>("smallBlind");
-        QTest::addColumn<bool>("afterLast");
+        QTest::addColumn<Phase>("phase");
         QTest::addColumn<int>("sounds");
 
         // Start plays the first level's sound; each move that reaches a level plays it again.
-        QTest::newRow("next") << "n" << 2 << "50" << false << 2;
-        QTest::newRow("next twice") << "nn" << 3 << "100" << false << 3;
-        QTest::newRow("past the last") << "nnn" << 3 << "100" << true << 3;
-        QTest::newRow("past the last and back") << "nnnp" << 3 << "100" << false << 4;
-        QTest::newRow("previous at the first") << "p" << 1 << "25" << false << 2;
-        QTest::newRow("there and back") << "np" << 1 << "25" << false << 3;
+        QTest::newRow("next") << "n" << 2 << "50" << Phase::Level << 2;
+        QTest::newRow("next twice") << "nn" << 3 << "100" << Phase::Level << 3;
+        QTest::newRow("past the last") << "nnn" << 3 << "100" << Phase::AfterLastLevel << 3;
+        QTest::newRow("nothing past the last") << "nnnn" << 3 << "100" << Phase::AfterLastLevel << 3;
+        QTest::newRow("past the last and back") << "nnnp" << 3 << "100" << Phase::Level << 4;
+        QTest::newRow("previous at the first") << "p" << 1 << "25" << Phase::Level << 2;
+        QTest::newRow("there and back") << "np" << 1 << "25" << Phase::Level << 3;
     }
 
     void levelsMoveOneAtATime()
@@ -122,7 +129,7 @@ private slots:
         QFETCH(QString, moves);
         QFETCH(qint32, level);
         QFETCH(QString, smallBlind);
-        QFETCH(bool, afterLast);
+        QFETCH(Phase, phase);
         QFETCH(int, sounds);
         TournamentFixture fixture(
             {QStringLiteral("25/50/0"), QStringLiteral("50/100/0"), QStringLiteral("100/200/25")});
@@ -132,18 +139,17 @@ private slots:
         for (const QChar move : moves)
             move == QLatin1Char('n') ? clock.nextLevel() : clock.previousLevel();
         QCOMPARE(clock.currentLevel(), level);
-        QCOMPARE(clock.display().smallBlind, smallBlind);
-        QCOMPARE(clock.afterLastLevel(), afterLast);
+        QCOMPARE(fixture.display().smallBlind, smallBlind);
+        QCOMPARE(clock.phase(), phase);
         QCOMPARE(fixture.sound.played.count(fixture.levelSound()), sounds);
-        if (afterLast) {
-            QCOMPARE(clock.display().timeLine, QStringLiteral("Last Level reached!"));
+        if (phase == Phase::AfterLastLevel) {
+            QCOMPARE(fixture.display().timeLine, QStringLiteral("Last Level reached!"));
             return;
         }
         // Each level reached starts from its full length.
         QCOMPARE(remaining(clock), QStringLiteral("15:00"));
-        QVERIFY(clock.levelTimer()->isActive());
         fixture.pass(1);
-        QCOMPARE(clock.display().timeLine, QStringLiteral("Next Level in 14:59"));
+        QCOMPARE(fixture.display().timeLine, QStringLiteral("Next Level in 14:59"));
     }
 
     void nextLevelLeavesTheScheduledPause()
@@ -152,19 +158,16 @@ private slots:
         TournamentClock &clock = fixture.clock();
         clock.start();
         fixture.pass(15 * 60 + 1);
-        QVERIFY(clock.inScheduledPause());
-        QVERIFY(!clock.controls().pauseEnabled);
+        QCOMPARE(clock.phase(), Phase::ScheduledPause);
         clock.nextLevel();
-        QVERIFY(!clock.inScheduledPause());
-        QVERIFY(!clock.pauseTimer()->isActive());
-        QVERIFY(clock.controls().pauseEnabled);
+        QCOMPARE(clock.phase(), Phase::Level);
         QCOMPARE(clock.currentLevel(), 2);
         QCOMPARE(remaining(clock), QStringLiteral("15:00"));
         clock.previousLevel();
         QCOMPARE(clock.currentLevel(), 1);
         // Back on the level before the pause, the pause comes again after it.
         fixture.pass(15 * 60 + 1);
-        QVERIFY(clock.inScheduledPause());
+        QCOMPARE(clock.phase(), Phase::ScheduledPause);
     }
 
     void levelChangeDuringManualPauseStaysPaused()
@@ -175,13 +178,42 @@ private slots:
         fixture.pass(100);
         clock.togglePause();
         clock.nextLevel();
-        QVERIFY(clock.isPaused());
-        QCOMPARE(clock.display().timeLine, QStringLiteral("Tournament on manual pause"));
-        QCOMPARE(clock.display().bigBlind, QStringLiteral("100"));
+        QCOMPARE(clock.phase(), Phase::ManualPause);
+        QCOMPARE(fixture.display().timeLine, QStringLiteral("Tournament on manual pause"));
+        QCOMPARE(fixture.display().bigBlind, QStringLiteral("100"));
         fixture.pass(600);
         clock.togglePause();
         fixture.pass(1);
-        QCOMPARE(clock.display().timeLine, QStringLiteral("Next Level in 14:59"));
+        QCOMPARE(fixture.display().timeLine, QStringLiteral("Next Level in 14:59"));
+    }
+
+    // Held after the last level, the clock keeps no time to change; back on a level, it holds that one.
+    void manualPauseAfterTheLastLevel()
+    {
+        TournamentFixture fixture({QStringLiteral("25/50/0"), QStringLiteral("50/100/0")});
+        TournamentClock &clock = fixture.clock();
+        clock.start();
+        fixture.pass(30 * 60 + 1);
+        QCOMPARE(clock.phase(), Phase::AfterLastLevel);
+        clock.togglePause();
+        QCOMPARE(clock.phase(), Phase::ManualPause);
+        clock.addMinute();
+        clock.nextLevel();
+        QCOMPARE(remaining(clock), QStringLiteral("00:00"));
+        QCOMPARE(clock.currentLevel(), 2);
+        clock.togglePause();
+        QCOMPARE(clock.phase(), Phase::AfterLastLevel);
+        QCOMPARE(fixture.display().timeLine, QStringLiteral("Last Level reached!"));
+
+        clock.togglePause();
+        clock.previousLevel();
+        QCOMPARE(clock.phase(), Phase::ManualPause);
+        QCOMPARE(remaining(clock), QStringLiteral("15:00"));
+        fixture.pass(60);
+        clock.togglePause();
+        fixture.pass(60);
+        QCOMPARE(clock.phase(), Phase::Level);
+        QCOMPARE(remaining(clock), QStringLiteral("14:00"));
     }
 
     void warnsOnceAtOneMinuteLeft()
@@ -202,7 +234,7 @@ private slots:
         fixture.pass(31);
         QCOMPARE(warnings.count(), 2);
         // Without sound the warning is only seen.
-        clock.setSoundEnabled(false);
+        fixture.tournament->sounds().setEnabled(false);
         fixture.pass(60);
         fixture.pass(14 * 60);
         QCOMPARE(warnings.count(), 3);
@@ -216,7 +248,7 @@ private slots:
         QSignalSpy warnings(&clock, &TournamentClock::oneMinuteLeft);
         clock.start();
         fixture.pass(15 * 60 + 4.5 * 60);
-        QVERIFY(clock.inScheduledPause());
+        QCOMPARE(clock.phase(), Phase::ScheduledPause);
         QCOMPARE(warnings.count(), 1);
     }
 
@@ -259,8 +291,8 @@ private slots:
         clock.start();
         clock.togglePause();
         clock.stop();
-        QVERIFY(!clock.isPaused());
-        QVERIFY(!clock.afterLastLevel());
+        QCOMPARE(clock.phase(), Phase::Idle);
+        QVERIFY(!clock.timeToNextBreak());
         QCOMPARE(remaining(clock), QStringLiteral("00:00"));
     }
 };

@@ -13,54 +13,57 @@ private slots:
     void scheduledPauseBetweenLevels()
     {
         f->installSound();
-        const ClockDisplay &display = f->clock.display();
         run("start levelUp tick");
-        QCOMPARE(display.infoLine, QString("Current Level:2Next-> Ante: 25/ SB:100/ BB:200"));
-        QVERIFY(display.pauseAfterShown);
+        QCOMPARE(f->display().infoLine, QString("Current Level:2Next-> Ante: 25/ SB:100/ BB:200"));
+        QVERIFY(f->display().pauseAfterShown);
         run("levelUp");
+        QCOMPARE(f->clock.phase(), Phase::ScheduledPause);
         QCOMPARE(f->sound.played.size(), 2);
         QCOMPARE(f->clock.scheduledPauseEnd(), f->time.monotonic() + 10min);
         QCOMPARE(f->clock.currentLevel(), 2);
+        // The pause shows itself at once.
+        QVERIFY(!f->display().pauseAfterShown);
+        QCOMPARE(f->display().timeLine, QString("Pause - Resume in 10:00"));
 
         run("pauseTick");
-        QVERIFY(!display.pauseAfterShown);
-        QCOMPARE(display.timeLine, QString("Pause - Resume in 09:59"));
-        QCOMPARE(display.infoLine, QString("Next Level -> Ante: 25/ SB:100/ BB:200"));
+        QVERIFY(!f->display().pauseAfterShown);
+        QCOMPARE(f->display().timeLine, QString("Pause - Resume in 09:59"));
+        QCOMPARE(f->display().infoLine, QString("Next Level -> Ante: 25/ SB:100/ BB:200"));
         // The blinds of the level just finished stay up during the pause.
-        QCOMPARE(display.smallBlind, QString("50"));
+        QCOMPARE(f->display().smallBlind, QString("50"));
         f->time.advanceTo(f->clock.scheduledPauseEnd() - 500ms);
         f->pauseTick(0);
-        QCOMPARE(display.timeLine, QString("Pause - Resume in 00:00"));
+        QCOMPARE(f->display().timeLine, QString("Pause - Resume in 00:00"));
         QCOMPARE(f->sound.played.size(), 2);
 
         run("pauseUp");
+        QCOMPARE(f->clock.phase(), Phase::Level);
         QCOMPARE(f->clock.currentLevel(), 3);
         QCOMPARE(f->clock.levelEnd(), f->time.monotonic() + 20min);
-        QCOMPARE(display.smallBlind, QString("100"));
+        QCOMPARE(f->display().smallBlind, QString("100"));
         QCOMPARE(f->sound.played.size(), 3);
         // The last level names its own blinds as the next ones.
         run("tick");
-        QCOMPARE(display.infoLine, QString("Current Level:3Next-> Ante: 25/ SB:100/ BB:200"));
+        QCOMPARE(f->display().infoLine, QString("Current Level:3Next-> Ante: 25/ SB:100/ BB:200"));
 
         run("levelUp");
-        QCOMPARE(display.timeLine, QString("Last Level reached!"));
-        QCOMPARE(display.infoLine, QString("-"));
-        QCOMPARE(display.smallBlind, QString("100"));
+        QCOMPARE(f->display().timeLine, QString("Last Level reached!"));
+        QCOMPARE(f->display().infoLine, QString("-"));
+        QCOMPARE(f->display().smallBlind, QString("100"));
         QCOMPARE(f->sound.played.size(), 3);
     }
 
     void lastLevelMarkedYesStartsNoPause()
     {
         f->structure.setLevels({{"0", "25", "50", "No"}, {"0", "50", "100", "Yes"}});
-        const ClockDisplay &display = f->clock.display();
         run("start levelUp tick");
-        QVERIFY(display.pauseAfterShown);
+        QVERIFY(f->display().pauseAfterShown);
         run("levelUp");
-        QCOMPARE(state(), lastLevelOver);
-        QCOMPARE(display.timeLine, QString("Last Level reached!"));
-        QVERIFY(display.pauseAfterShown);
+        QCOMPARE(f->clock.phase(), Phase::AfterLastLevel);
+        QCOMPARE(f->display().timeLine, QString("Last Level reached!"));
+        QVERIFY(f->display().pauseAfterShown);
         run("end");
-        QVERIFY(!display.pauseAfterShown);
+        QVERIFY(!f->display().pauseAfterShown);
     }
 
     void pauseAfterNeedsExactlyYes_data()
@@ -80,25 +83,30 @@ private slots:
         QFETCH(bool, pauses);
         f->structure.setLevels({{"0", "25", "50", pauseAfter}, {"0", "50", "100", ""}});
         run("start levelUp");
-        QCOMPARE(f->clock.pauseTimer()->isActive(), pauses);
+        QCOMPARE(f->clock.phase(), pauses ? Phase::ScheduledPause : Phase::Level);
         QCOMPARE(f->clock.currentLevel(), pauses ? 1 : 2);
     }
 
     void manualPauseKeepsTheTimeLeft()
     {
-        const ClockDisplay &display = f->clock.display();
         run("start");
         const TimeSource::Instant plannedEnd = f->clock.levelEnd();
         f->time.advanceMinutes(15);
         run("tick");
-        const QString info = display.infoLine;
+        const QString info = f->display().infoLine;
         run("pause");
-        QCOMPARE(display.timeLine, QString("Tournament on manual pause"));
-        QCOMPARE(display.infoLine, info);
-        QCOMPARE(display.smallBlind, QString("25"));
+        QCOMPARE(f->clock.phase(), Phase::ManualPause);
+        QCOMPARE(f->display().timeLine, QString("Tournament on manual pause"));
+        QCOMPARE(f->display().infoLine, info);
+        QCOMPARE(f->display().smallBlind, QString("25"));
         f->time.advanceMinutes(10);
-        run("pause tick");
-        QCOMPARE(display.timeLine, QString("Next Level in 05:00"));
+        // Ticks of a timer that was stopped too late change nothing.
+        f->clock.levelTick();
+        f->clock.pauseTick();
+        QCOMPARE(f->clock.remaining(), 5min);
+        run("pause");
+        QCOMPARE(f->clock.phase(), Phase::Level);
+        QCOMPARE(f->display().timeLine, QString("Next Level in 05:00"));
         QCOMPARE(f->clock.levelEnd(), plannedEnd + 10min);
         f->time.advanceSeconds(299);
         run("tick");
@@ -122,7 +130,7 @@ private slots:
         f->time.advanceMinutes(1);
         run("pause tick");
         QCOMPARE(f->clock.levelEnd(), plannedEnd + 1min);
-        QCOMPARE(f->clock.display().timeLine, QString("Next Level in 15:00"));
+        QCOMPARE(f->display().timeLine, QString("Next Level in 15:00"));
     }
 
     void movedWallClockLeavesTheLevelItsMinutes_data()
@@ -153,12 +161,12 @@ private slots:
             run("pause");
         }
         run("tick");
-        QCOMPARE(f->clock.display().timeLine, QString("Next Level in 15:00"));
+        QCOMPARE(f->display().timeLine, QString("Next Level in 15:00"));
         const TimeSource::Instant levelEnd = levelStart + (duringManualPause ? 25min : 20min);
         f->time.advanceTo(levelEnd - 1ms);
         run("tick");
         QCOMPARE(f->clock.currentLevel(), 1);
-        QCOMPARE(f->clock.display().timeLine, QString("Next Level in 00:00"));
+        QCOMPARE(f->display().timeLine, QString("Next Level in 00:00"));
         f->time.advanceTo(levelEnd);
         run("tick");
         QCOMPARE(f->clock.currentLevel(), 2);
@@ -184,14 +192,14 @@ private slots:
         f->time.advanceMinutes(3);
         f->time.moveWallClock(hours / 24.0);
         f->clock.pauseTick();
-        QCOMPARE(f->clock.display().timeLine, QString("Pause - Resume in 07:00"));
+        QCOMPARE(f->display().timeLine, QString("Pause - Resume in 07:00"));
         f->time.advanceTo(pauseStart + 10min - 1ms);
         f->clock.pauseTick();
-        QCOMPARE(state(), scheduledPause);
+        QCOMPARE(f->clock.phase(), Phase::ScheduledPause);
         QCOMPARE(f->clock.currentLevel(), 2);
         f->time.advanceTo(pauseStart + 10min);
         f->clock.pauseTick();
-        QCOMPARE(state(), levelRunning);
+        QCOMPARE(f->clock.phase(), Phase::Level);
         QCOMPARE(f->clock.currentLevel(), 3);
     }
 };

@@ -31,7 +31,7 @@ private slots:
         fixture.tournament->settings().setName(QStringLiteral("Friday Deepstack"));
         const TournamentBoard &board = fixture.tournament->board();
         QCOMPARE(board.texts().level, QStringLiteral("Level - of 3"));
-        QCOMPARE(board.texts().state, BoardTexts::State::NotStarted);
+        QCOMPARE(board.texts().phase, TournamentClock::Phase::Idle);
         QVERIFY(board.texts().blinds.isEmpty());
         fixture.clock().start();
         fixture.pass(61);
@@ -40,7 +40,7 @@ private slots:
         QCOMPARE(texts.level, QStringLiteral("Level 1 of 3"));
         QCOMPARE(texts.time, QStringLiteral("13:59"));
         // The Timer tab's line and the board read the same moment.
-        QCOMPARE(fixture.clock().display().timeLine, QStringLiteral("Next Level in ") + texts.time);
+        QCOMPARE(fixture.display().timeLine, QStringLiteral("Next Level in ") + texts.time);
         QCOMPARE(texts.blinds, QStringLiteral("25 / 50"));
         QCOMPARE(texts.ante, QStringLiteral("Ante 0"));
         QCOMPARE(texts.nextBlinds, QStringLiteral("Next: 50 / 100, Ante 10"));
@@ -53,26 +53,26 @@ private slots:
     {
         QTest::addColumn<double>("playedSeconds");
         QTest::addColumn<bool>("paused");
-        QTest::addColumn<int>("state");
+        QTest::addColumn<TournamentClock::Phase>("phase");
         QTest::addColumn<QString>("stateLine");
         QTest::addColumn<QString>("time");
         QTest::addColumn<bool>("warning");
         QTest::addColumn<QString>("nextBreak");
 
-        QTest::newRow("playing") << 60.0 << false << int(BoardTexts::State::Level) << ""
+        QTest::newRow("playing") << 60.0 << false << TournamentClock::Phase::Level << ""
                                  << "14:00" << false << "Next break in 14:00";
-        QTest::newRow("last minute") << 14 * 60.0 + 1 << false << int(BoardTexts::State::Level) << ""
+        QTest::newRow("last minute") << 14 * 60.0 + 1 << false << TournamentClock::Phase::Level << ""
                                      << "00:59" << true << "Next break in 00:59";
         QTest::newRow("paused in the last minute")
-            << 14 * 60.0 + 30 << true << int(BoardTexts::State::ManualPause) << "PAUSED"
+            << 14 * 60.0 + 30 << true << TournamentClock::Phase::ManualPause << "PAUSED"
             << "00:30" << false << "Next break in 00:30";
-        QTest::newRow("break") << 15 * 60.0 + 60 << false << int(BoardTexts::State::ScheduledPause) << "BREAK"
+        QTest::newRow("break") << 15 * 60.0 + 60 << false << TournamentClock::Phase::ScheduledPause << "BREAK"
                                << "04:00" << false << "Break ends in 04:00";
         QTest::newRow("break's last minute")
-            << 15 * 60.0 + 4.5 * 60 << false << int(BoardTexts::State::ScheduledPause) << "BREAK"
+            << 15 * 60.0 + 4.5 * 60 << false << TournamentClock::Phase::ScheduledPause << "BREAK"
             << "00:30" << false << "Break ends in 00:30";
         QTest::newRow("after the last level")
-            << 35 * 60.0 << false << int(BoardTexts::State::AfterLastLevel) << "Last Level reached!"
+            << 35 * 60.0 << false << TournamentClock::Phase::AfterLastLevel << "Last Level reached!"
             << "00:00" << false << "No break ahead";
     }
 
@@ -80,7 +80,7 @@ private slots:
     {
         QFETCH(double, playedSeconds);
         QFETCH(bool, paused);
-        QFETCH(int, state);
+        QFETCH(TournamentClock::Phase, phase);
         QFETCH(QString, stateLine);
         QFETCH(QString, time);
         QFETCH(bool, warning);
@@ -91,7 +91,7 @@ private slots:
         if (paused)
             fixture.clock().togglePause();
         const BoardTexts &texts = fixture.tournament->board().texts();
-        QCOMPARE(int(texts.state), state);
+        QCOMPARE(texts.phase, phase);
         QCOMPARE(texts.stateLine, stateLine);
         QCOMPARE(texts.time, time);
         QCOMPARE(texts.warning, warning);

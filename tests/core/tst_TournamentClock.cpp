@@ -1,5 +1,17 @@
 #include "ClockFixture.h"
 
+#include <QTimer>
+#include <QTimerEvent>
+
+namespace {
+
+QString onOff(bool on)
+{
+    return on ? "on" : "off";
+}
+
+} // namespace
+
 // The clock's states, levels, start and end, and its sound.
 class TestTournamentClock : public ClockTestCase
 {
@@ -9,45 +21,95 @@ private slots:
     void init() { f = std::make_unique<ClockFixture>(); }
     void cleanup() { f.reset(); }
 
-    void states_data()
+    void phases_data()
     {
         QTest::addColumn<QString>("script");
-        QTest::addColumn<QString>("expected");
+        QTest::addColumn<Phase>("expected");
         const QString toLastLevel = "start levelUp levelUp pauseUp levelUp";
-        QTest::newRow("created") << "" << idle;
-        QTest::newRow("started") << "start" << levelRunning;
-        QTest::newRow("level tick") << "start tick" << levelRunning;
-        QTest::newRow("next level") << "start levelUp" << levelRunning;
-        QTest::newRow("scheduled pause") << "start levelUp levelUp" << scheduledPause;
-        QTest::newRow("scheduled pause tick") << "start levelUp levelUp pauseTick" << scheduledPause;
-        QTest::newRow("after the scheduled pause") << "start levelUp levelUp pauseUp" << levelRunning;
-        QTest::newRow("last level over") << toLastLevel << lastLevelOver;
-        QTest::newRow("manual pause") << "start pause" << manualPause;
-        QTest::newRow("manual pause released") << "start pause pause" << levelRunning;
-        QTest::newRow("manual pause after the last level") << toLastLevel + " pause" << manualPause;
-        QTest::newRow("released after the last level") << toLastLevel + " pause pause" << levelRunning;
-        QTest::newRow("back to the last level over") << toLastLevel + " pause pause tick" << lastLevelOver;
-        QTest::newRow("ended while a level runs") << "start end" << idle;
-        QTest::newRow("ended in a scheduled pause") << "start levelUp levelUp end" << idle;
-        QTest::newRow("ended after the last level") << toLastLevel + " end" << idle;
-        QTest::newRow("started again") << "start end start" << levelRunning;
-        QTest::newRow("started during a manual pause") << "start pause start" << levelRunning;
-        QTest::newRow("paused after a start during a manual pause") << "start pause start pause" << manualPause;
+        QTest::newRow("created") << "" << Phase::Idle;
+        QTest::newRow("started") << "start" << Phase::Level;
+        QTest::newRow("level tick") << "start tick" << Phase::Level;
+        QTest::newRow("next level") << "start levelUp" << Phase::Level;
+        QTest::newRow("scheduled pause") << "start levelUp levelUp" << Phase::ScheduledPause;
+        QTest::newRow("scheduled pause tick") << "start levelUp levelUp pauseTick" << Phase::ScheduledPause;
+        QTest::newRow("a level tick in the scheduled pause") << "start levelUp levelUp tick" << Phase::ScheduledPause;
+        QTest::newRow("after the scheduled pause") << "start levelUp levelUp pauseUp" << Phase::Level;
+        QTest::newRow("last level over") << toLastLevel << Phase::AfterLastLevel;
+        QTest::newRow("manual pause") << "start pause" << Phase::ManualPause;
+        QTest::newRow("manual pause released") << "start pause pause" << Phase::Level;
+        QTest::newRow("a break cannot be held") << "start levelUp levelUp pause" << Phase::ScheduledPause;
+        QTest::newRow("nothing to hold before the start") << "pause" << Phase::Idle;
+        QTest::newRow("manual pause after the last level") << toLastLevel + " pause" << Phase::ManualPause;
+        QTest::newRow("released after the last level") << toLastLevel + " pause pause" << Phase::AfterLastLevel;
+        QTest::newRow("a tick after the last level") << toLastLevel + " pause pause tick" << Phase::AfterLastLevel;
+        QTest::newRow("ended while a level runs") << "start end" << Phase::Idle;
+        QTest::newRow("ended in a scheduled pause") << "start levelUp levelUp end" << Phase::Idle;
+        QTest::newRow("ended after the last level") << toLastLevel + " end" << Phase::Idle;
+        QTest::newRow("ended during a manual pause") << "start pause end" << Phase::Idle;
+        QTest::newRow("ticks after the end") << "start end tick pauseTick" << Phase::Idle;
+        QTest::newRow("started again") << "start end start" << Phase::Level;
+        QTest::newRow("started during a manual pause") << "start pause start" << Phase::Level;
+        QTest::newRow("paused after a start during a manual pause") << "start pause start pause" << Phase::ManualPause;
         QTest::newRow("released after a start during a manual pause")
-            << "start pause start pause pause" << levelRunning;
+            << "start pause start pause pause" << Phase::Level;
         QTest::newRow("last level reached after a start during a manual pause")
-            << "start pause start " + toLastLevel.mid(6) << lastLevelOver;
-        QTest::newRow("ended after a start during a manual pause") << "start pause start end" << idle;
-        QTest::newRow("started without levels") << "noLevels start" << levelRunning;
-        QTest::newRow("ended without levels") << "noLevels start end" << idle;
+            << "start pause start " + toLastLevel.mid(6) << Phase::AfterLastLevel;
+        QTest::newRow("started without levels") << "noLevels start" << Phase::Level;
+        QTest::newRow("ended without levels") << "noLevels start end" << Phase::Idle;
     }
 
-    void states()
+    void phases()
     {
         QFETCH(QString, script);
-        QFETCH(QString, expected);
+        QFETCH(Phase, expected);
+        QSignalSpy phaseChanges(&f->clock, &TournamentClock::phaseChanged);
+        QSignalSpy runningChanges(&f->clock, &TournamentClock::runningChanged);
         run(script);
-        QCOMPARE(state(), expected);
+        QCOMPARE(f->clock.phase(), expected);
+        QCOMPARE(f->clock.isRunning(), expected != Phase::Idle);
+        // Each change is said once, with the phase it brought.
+        Phase before = Phase::Idle;
+        for (const QList<QVariant> &change : std::as_const(phaseChanges)) {
+            const auto phase = change.value(0).value<Phase>();
+            QVERIFY(phase != before);
+            before = phase;
+        }
+        QCOMPARE(before, expected);
+        if (!runningChanges.isEmpty())
+            QCOMPARE(runningChanges.last().value(0).toBool(), expected != Phase::Idle);
+    }
+
+    // Only the clock's own timer runs in each phase, at the pace of the level or of the pause.
+    void timersRunInTheirPhase()
+    {
+        auto *levelTimer = f->clock.findChild<QTimer *>("tLevel");
+        auto *pauseTimer = f->clock.findChild<QTimer *>("tPause");
+        QVERIFY(levelTimer && pauseTimer);
+        QCOMPARE(levelTimer->interval(), 300);
+        QCOMPARE(pauseTimer->interval(), 1000);
+        const auto running = [&] {
+            return QString("%1 %2").arg(onOff(levelTimer->isActive()), onOff(pauseTimer->isActive()));
+        };
+        QCOMPARE(running(), "off off");
+        run("start");
+        QCOMPARE(running(), "on off");
+        run("pause");
+        QCOMPARE(running(), "off off");
+        run("pause levelUp");
+        QTimerEvent tick(levelTimer->timerId());
+        f->time.advanceTo(f->clock.levelEnd());
+        QCoreApplication::sendEvent(levelTimer, &tick);
+        QCOMPARE(f->clock.phase(), Phase::ScheduledPause);
+        QCOMPARE(running(), "off on");
+        QTimerEvent pauseTick(pauseTimer->timerId());
+        f->time.advanceTo(f->clock.scheduledPauseEnd());
+        QCoreApplication::sendEvent(pauseTimer, &pauseTick);
+        QCOMPARE(f->clock.currentLevel(), 3);
+        QCOMPARE(running(), "on off");
+        run("levelUp");
+        QCOMPARE(running(), "off off");
+        run("end");
+        QCOMPARE(running(), "off off");
     }
 
     void startTakesTheTournamentAndLoadsLevelOne()
@@ -67,19 +129,44 @@ private slots:
         QCOMPARE(tournament.start, startedAt);
         QCOMPARE(f->clock.currentLevel(), 1);
         QCOMPARE(f->clock.levelEnd(), levelLoadedAt + 20min);
-        QCOMPARE(f->sound.played, QStringList{f->clock.levelSoundFile()});
-        // The blinds show at once, the time and information lines at the first tick.
-        const ClockDisplay &display = f->clock.display();
+        QCOMPARE(f->sound.played, QStringList{f->sounds.levelSoundFile()});
+        // The blinds, the time and the information line show at once.
+        ClockDisplay display = f->display();
         QCOMPARE(display.ante, QString("0"));
         QCOMPARE(display.smallBlind, QString("25"));
         QCOMPARE(display.bigBlind, QString("50"));
-        QCOMPARE(display.timeLine, QString());
-        QCOMPARE(display.infoLine, QString());
+        QCOMPARE(display.timeLine, QString("Next Level in 20:00"));
+        QCOMPARE(display.infoLine, QString("Current Level:1Next-> Ante: 0/ SB:50/ BB:100"));
         f->time.advanceSeconds(0.3);
         run("tick");
+        display = f->display();
         QCOMPARE(display.timeLine, QString("Next Level in 19:59"));
         QCOMPARE(display.infoLine, QString("Current Level:1Next-> Ante: 0/ SB:50/ BB:100"));
         QVERIFY(!display.pauseAfterShown);
+    }
+
+    // Starting again over a tournament under way costs it: the clock asks, and No leaves it as it was.
+    void startOverARunningTournamentAsks()
+    {
+        f->installSound();
+        run("start levelUp pause");
+        f->settings.setPlayers(7);
+        const TournamentRecord before = f->clock.record();
+        const Outcome asked = f->clock.start();
+        QVERIFY(asked.isQuestion());
+        QCOMPARE(asked.text(), QString("A tournament is running. Start it again at level 1?"));
+        QCOMPARE(asked.defaultAnswer(), Outcome::DefaultAnswer::No);
+        QCOMPARE(f->clock.phase(), Phase::ManualPause);
+        QCOMPARE(f->clock.currentLevel(), 2);
+        QCOMPARE(f->clock.record(), before);
+        QCOMPARE(f->sound.played.size(), 2);
+        Answers yes;
+        yes.addYes(asked.text());
+        QVERIFY(f->clock.start(yes).isDone());
+        QCOMPARE(f->clock.phase(), Phase::Level);
+        QCOMPARE(f->clock.currentLevel(), 1);
+        QCOMPARE(f->entrants.nextPlace(), 7);
+        QCOMPARE(f->sound.played.size(), 3);
     }
 
     void levelTimeLine_data()
@@ -106,7 +193,7 @@ private slots:
         run("start");
         f->time.advanceSeconds(elapsedSeconds);
         run("tick");
-        QCOMPARE(f->clock.display().timeLine, expected);
+        QCOMPARE(f->display().timeLine, expected);
         QCOMPARE(f->clock.currentLevel(), 1);
     }
 
@@ -122,20 +209,19 @@ private slots:
         QFETCH(QList<Level>, levels);
         f->installSound();
         f->structure.setLevels(levels);
-        const ClockDisplay &display = f->clock.display();
         run("start");
-        QCOMPARE(display.ante, QString());
-        QCOMPARE(display.smallBlind, QString());
-        QCOMPARE(display.bigBlind, QString());
+        QCOMPARE(f->display().ante, QString());
+        QCOMPARE(f->display().smallBlind, QString());
+        QCOMPARE(f->display().bigBlind, QString());
         QCOMPARE(f->sound.played.size(), 1);
         QCOMPARE(f->clock.record().start, f->time.now());
         run("tick");
-        QCOMPARE(display.infoLine, QString("Current Level:1Next-> Ante: / SB:/ BB:"));
+        QCOMPARE(f->display().infoLine, QString("Current Level:1Next-> Ante: / SB:/ BB:"));
         f->time.advanceMinutes(20);
         run("tick");
-        QCOMPARE(display.timeLine, QString("Last Level reached!"));
-        QCOMPARE(display.infoLine, QString("-"));
-        QCOMPARE(state(), lastLevelOver);
+        QCOMPARE(f->display().timeLine, QString("Last Level reached!"));
+        QCOMPARE(f->display().infoLine, QString("-"));
+        QCOMPARE(f->clock.phase(), Phase::AfterLastLevel);
     }
 
     void levelsWithoutMinutesRaceThrough_data()
@@ -154,16 +240,16 @@ private slots:
         QCOMPARE(f->clock.currentLevel(), 2);
         QCOMPARE(f->sound.played.size(), 2);
         run("tick");
-        QCOMPARE(state(), scheduledPause);
+        QCOMPARE(f->clock.phase(), Phase::ScheduledPause);
         run("pauseTick");
-        QCOMPARE(f->clock.display().timeLine, QString("Pause - Resume in 09:59"));
+        QCOMPARE(f->display().timeLine, QString("Pause - Resume in 09:59"));
         f->time.advanceMinutes(10);
         run("pauseTick");
         QCOMPARE(f->clock.currentLevel(), 3);
         QCOMPARE(f->sound.played.size(), 3);
         run("tick");
-        QCOMPARE(state(), lastLevelOver);
-        QCOMPARE(f->clock.display().timeLine, QString("Last Level reached!"));
+        QCOMPARE(f->clock.phase(), Phase::AfterLastLevel);
+        QCOMPARE(f->display().timeLine, QString("Last Level reached!"));
     }
 
     // The level's minutes are taken at the start, the pause's when the pause begins.
@@ -173,9 +259,9 @@ private slots:
         f->settings.setLevelMinutes(5);
         f->settings.setPauseMinutes(3);
         run("levelUp tick");
-        QCOMPARE(f->clock.display().timeLine, QString("Next Level in 20:00"));
+        QCOMPARE(f->display().timeLine, QString("Next Level in 20:00"));
         run("levelUp pauseTick");
-        QCOMPARE(f->clock.display().timeLine, QString("Pause - Resume in 02:59"));
+        QCOMPARE(f->display().timeLine, QString("Pause - Resume in 02:59"));
     }
 
     void newTournamentStartsWithLevelOne_data()
@@ -193,9 +279,9 @@ private slots:
         run("start");
         QCOMPARE(f->clock.record().start, f->time.now());
         QCOMPARE(f->clock.currentLevel(), 1);
-        QCOMPARE(f->clock.display().smallBlind, QString("25"));
+        QCOMPARE(f->display().smallBlind, QString("25"));
         run("levelUp");
-        QCOMPARE(state(), levelRunning);
+        QCOMPARE(f->clock.phase(), Phase::Level);
         QCOMPARE(f->clock.currentLevel(), 2);
     }
 
@@ -207,8 +293,9 @@ private slots:
         f->time.advanceSeconds(5);
         run("end");
         QCOMPARE(f->clock.record().end, f->time.now());
-        QCOMPARE(f->clock.display(), ClockDisplay());
-        QCOMPARE(state(), idle);
+        QCOMPARE(f->display(), ClockDisplay());
+        QCOMPARE(f->clock.phase(), Phase::Idle);
+        QCOMPARE(f->clock.remaining(), 0ms);
         QCOMPARE(runningChanges.size(), 2);
         QCOMPARE(runningChanges.last().value(0).toBool(), false);
     }
@@ -231,7 +318,7 @@ private slots:
         QFETCH(QList<int>, playedAfterEachStep);
         if (fileInstalled)
             f->installSound();
-        f->clock.setSoundEnabled(soundEnabled);
+        f->sounds.setEnabled(soundEnabled);
         QList<int> played;
         for (const char *step : {"start", "levelUp", "levelUp", "pauseUp"}) {
             run(step);
@@ -239,7 +326,26 @@ private slots:
         }
         QCOMPARE(played, playedAfterEachStep);
         for (const QString &file : f->sound.played)
-            QCOMPARE(file, f->clock.levelSoundFile());
+            QCOMPARE(file, f->sounds.levelSoundFile());
+    }
+
+    // A machine without an audio output: said once, however many sounds find none, and again once
+    // one plays.
+    void unplayableSoundIsSaidOnce()
+    {
+        f->installSound();
+        QSignalSpy said(&f->sounds, &ClockSounds::unplayableChanged);
+        f->sound.playable = false;
+        run("start levelUp levelUp pauseUp");
+        QCOMPARE(f->sound.played.size(), 3);
+        QVERIFY(f->sounds.isUnplayable());
+        QCOMPARE(said.size(), 1);
+        QCOMPARE(said.first().value(0).toBool(), true);
+        f->sound.playable = true;
+        run("end start");
+        QVERIFY(!f->sounds.isUnplayable());
+        QCOMPARE(said.size(), 2);
+        QCOMPARE(said.last().value(0).toBool(), false);
     }
 };
 

@@ -1,3 +1,4 @@
+#include "TournamentFixture.h"
 #include "core/journal/JournalFormat.h"
 #include "core/journal/TournamentJournal.h"
 #include "support/RunningTournament.h"
@@ -6,9 +7,11 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLocale>
+#include <QSignalSpy>
 #include <QTest>
 
 using namespace std::chrono_literals;
+using Phase = TournamentClock::Phase;
 
 Q_DECLARE_METATYPE(std::optional<qint32>)
 
@@ -43,6 +46,17 @@ QByteArray edited(const QByteArray &json, const QString &path, const QJsonValue 
     };
     const QJsonValue root = replace(QJsonDocument::fromJson(json).object(), path.split(QLatin1Char('.')));
     return QJsonDocument(root.toObject()).toJson();
+}
+
+// What the next start reads back of a tournament's journal.
+JournalContents writtenAndRead(Tournament &tournament, const TimeSource &time)
+{
+    QString problem;
+    const auto read =
+        JournalFormat::fromJson(JournalFormat::toJson(TournamentJournal::capture(tournament, time)), problem);
+    if (!read)
+        qFatal("%s", qPrintable(problem));
+    return *read;
 }
 
 } // namespace
@@ -86,11 +100,9 @@ private slots:
         QCOMPARE(fresh.tournament.entrants().nextPlace(), 3);
         QCOMPARE(fresh.tournament.settings().prizeMoney(), 20);
         QCOMPARE(fresh.tournament.structure().levels(), played.tournament.structure().levels());
-        QVERIFY(clock.isRunning());
-        QCOMPARE(clock.display().timeLine, QStringLiteral("Tournament on manual pause"));
-        QCOMPARE(clock.display().bigBlind, QStringLiteral("100"));
-        QVERIFY(clock.controls().pausePressed);
-        QVERIFY(!clock.levelTimer()->isActive());
+        QCOMPARE(clock.phase(), Phase::ManualPause);
+        QCOMPARE(ClockDisplay::of(clock).timeLine, QStringLiteral("Tournament on manual pause"));
+        QCOMPARE(ClockDisplay::of(clock).bigBlind, QStringLiteral("100"));
         QCOMPARE(clock.record(), contents.clock.record);
 
         // Held: the hours before the director resumes do not count.
@@ -98,38 +110,111 @@ private slots:
         clock.togglePause();
         fresh.play(7min);
         QCOMPARE(clock.snapshot().level, 2);
-        QCOMPARE(clock.display().timeLine, QStringLiteral("Next Level in 00:30"));
+        QCOMPARE(ClockDisplay::of(clock).timeLine, QStringLiteral("Next Level in 00:30"));
         fresh.play(31s);
         QCOMPARE(clock.snapshot().level, 2);
-        QVERIFY(clock.snapshot().inScheduledPause);
+        QCOMPARE(clock.phase(), Phase::ScheduledPause);
     }
 
-    void scheduledPauseIsTakenAsOver()
+    // A crash in the break between levels 2 and 3: the program comes back in that break with its time
+    // left, which runs on, and level 3 follows with its sound.
+    void scheduledPauseResumesWithItsTimeLeft()
     {
-        RunningTournament played;
-        played.start();
-        played.play(15min);
-        played.play(15min);
-        played.play(2min);
-        ClockSnapshot snapshot = played.tournament.clock().snapshot();
-        QVERIFY(snapshot.inScheduledPause);
-        QCOMPARE(snapshot.remainingMilliseconds, 8 * 60000);
+        TournamentFixture played(
+            {QStringLiteral("25/50/0"), QStringLiteral("50/100/0+"), QStringLiteral("100/200/10")});
+        played.tournament->settings().setName(QStringLiteral("Friday Night"));
+        played.clock().start();
+        played.pass(30 * 60 + 2 * 60 + 17);
+        QCOMPARE(played.clock().phase(), Phase::ScheduledPause);
+        const JournalContents contents = writtenAndRead(*played.tournament, played.time);
+        QVERIFY(contents.clock.inScheduledPause);
+        QCOMPARE(contents.clock.remainingMilliseconds, (2 * 60 + 43) * 1000);
+        QCOMPARE(
+            TournamentJournal::resumeQuestion(contents),
+            QStringLiteral("Resume the tournament Friday Night (break after level 2, 02:43 left, 0 of 0 players)?"));
 
-        RunningTournament fresh;
-        fresh.tournament.clock().restore(snapshot);
-        const ClockSnapshot restored = fresh.tournament.clock().snapshot();
-        QCOMPARE(restored.level, 3);
-        QCOMPARE(restored.remainingMilliseconds, 15 * 60000);
-        QVERIFY(restored.manualPause);
-        QCOMPARE(fresh.tournament.clock().display().bigBlind, QStringLiteral("200"));
+        TournamentFixture fresh({});
+        fresh.time.advance(3h);
+        TournamentJournal::restore(*fresh.tournament, contents);
+        TournamentClock &clock = fresh.clock();
+        QCOMPARE(clock.phase(), Phase::ScheduledPause);
+        QCOMPARE(clock.currentLevel(), 2);
+        QCOMPARE(fresh.display().timeLine, QStringLiteral("Pause - Resume in 02:43"));
+        QCOMPARE(fresh.display().infoLine, QStringLiteral("Next Level -> Ante: 10/ SB:100/ BB:200"));
+        QCOMPARE(fresh.tournament->board().texts().stateLine, QStringLiteral("BREAK"));
+        QVERIFY(fresh.sound.played.isEmpty());
+        fresh.pass(2 * 60 + 42);
+        QCOMPARE(clock.phase(), Phase::ScheduledPause);
+        QCOMPARE(fresh.display().timeLine, QStringLiteral("Pause - Resume in 00:01"));
+        fresh.pass(1);
+        QCOMPARE(clock.phase(), Phase::Level);
+        QCOMPARE(clock.currentLevel(), 3);
+        QCOMPARE(fresh.display().timeLine, QStringLiteral("Next Level in 15:00"));
+        QCOMPARE(fresh.sound.played, QStringList{fresh.levelSound()});
+        // A crash again, during level 3, resumes held as always.
+        fresh.pass(60);
+        TournamentFixture again({});
+        TournamentJournal::restore(*again.tournament, writtenAndRead(*fresh.tournament, fresh.time));
+        QCOMPARE(again.clock().phase(), Phase::ManualPause);
+        QCOMPARE(again.clock().currentLevel(), 3);
+        QCOMPARE(again.clock().remaining(), 14min);
+    }
+
+    // The last minute's warning is for time running out, not for a tournament coming back.
+    void resumedLastMinuteWarnsOnlyWhenItBegins_data()
+    {
+        QTest::addColumn<int>("secondsLeft");
+        QTest::addColumn<int>("warningsAfterResuming");
+        QTest::newRow("45 s left: its warning came before") << 45 << 0;
+        QTest::newRow("a minute left: its warning came before") << 60 << 0;
+        QTest::newRow("90 s left: the warning is to come") << 90 << 1;
+    }
+
+    void resumedLastMinuteWarnsOnlyWhenItBegins()
+    {
+        QFETCH(int, secondsLeft);
+        QFETCH(int, warningsAfterResuming);
+        TournamentFixture played({QStringLiteral("25/50/0"), QStringLiteral("50/100/0")});
+        played.clock().start();
+        played.pass(15 * 60 - secondsLeft);
+        const JournalContents contents = writtenAndRead(*played.tournament, played.time);
+        QCOMPARE(contents.clock.remainingMilliseconds, secondsLeft * 1000);
+
+        TournamentFixture fresh({});
+        QSignalSpy warnings(&fresh.clock(), &TournamentClock::oneMinuteLeft);
+        TournamentJournal::restore(*fresh.tournament, contents);
+        QCOMPARE(fresh.clock().remaining(), std::chrono::seconds(secondsLeft));
+        fresh.pass(600);
+        fresh.clock().togglePause();
+        fresh.pass(secondsLeft - 1);
+        QCOMPARE(fresh.clock().currentLevel(), 1);
+        QCOMPARE(warnings.size(), warningsAfterResuming);
+        QCOMPARE(fresh.sound.played.count(fresh.warningSound()), warningsAfterResuming);
+        fresh.pass(1);
+        QCOMPARE(fresh.clock().currentLevel(), 2);
+        QCOMPARE(fresh.sound.played.count(fresh.levelSound()), 1);
+    }
+
+    void asksWithTheState_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("question");
+        QTest::newRow("a level") << "Friday Night"
+                                 << "Resume the tournament Friday Night (level 2, 07:30 left, 3 of 4 players)?";
+        // Placeholders in a name are only text.
+        QTest::newRow("a name that looks like a placeholder")
+            << "Cup %2 %1"
+            << "Resume the tournament Cup %2 %1 (level 2, 07:30 left, 3 of 4 players)?";
     }
 
     void asksWithTheState()
     {
+        QFETCH(QString, name);
+        QFETCH(QString, question);
         RunningTournament running;
+        running.tournament.settings().setName(name);
         const JournalContents contents = playedContents(running);
-        QCOMPARE(TournamentJournal::resumeQuestion(contents),
-                 QStringLiteral("Resume the tournament Friday Night (level 2, 07:30 left, 3 of 4 players)?"));
+        QCOMPARE(TournamentJournal::resumeQuestion(contents), question);
     }
 
     void refusesNonsense_data()

@@ -25,23 +25,28 @@ void recordWarning(QtMsgType type, const QMessageLogContext &, const QString &me
 } // namespace
 
 // The audio libraries come with the first sound played, from the sound plugin; without the plugin
-// the program plays on in silence and says why once.
+// the program plays on in silence and says why once. Either way, and without an audio output, the
+// caller learns that nothing could be heard.
 class TestQtSoundPlayer : public QObject
 {
     Q_OBJECT
 
 private slots:
+    // A sound server that is not there: the machine has no audio output.
+    void initTestCase() { qputenv("PULSE_SERVER", "unix:/nonexistent/pulse/native"); }
+
     // Runs first: nothing before it in this process has played a sound.
     void audioLibrariesComeWithTheFirstSound()
     {
         QVERIFY(!audioLibrariesLoaded());
         QtSoundPlayer player({u"/nonexistent/"_s, QStringLiteral(R5_PLUGIN_FOLDER)});
-        player.play(u"/nonexistent/sound.wav"_s);
+        // A missing file is nothing to report.
+        QVERIFY(player.play(u"/nonexistent/sound.wav"_s));
         QVERIFY(!audioLibrariesLoaded());
 
-        player.play(QStringLiteral(R5_SOUND_FILE));
+        QVERIFY(!player.play(QStringLiteral(R5_SOUND_FILE)));
         QVERIFY(audioLibrariesLoaded());
-        player.play(QStringLiteral(R5_SOUND_FILE));
+        QVERIFY(!player.play(QStringLiteral(R5_SOUND_FILE)));
     }
 
     void unusablePluginIsReportedOnce_data()
@@ -65,9 +70,12 @@ private slots:
         QtSoundPlayer player({folder.path() + u"/"_s});
         warnings.clear();
         const QtMessageHandler previous = qInstallMessageHandler(recordWarning);
-        player.play(QStringLiteral(R5_SOUND_FILE));
-        player.play(QStringLiteral(R5_SOUND_FILE));
+        const bool firstPlayed = player.play(QStringLiteral(R5_SOUND_FILE));
+        const bool secondPlayed = player.play(QStringLiteral(R5_SOUND_FILE));
         qInstallMessageHandler(previous);
+
+        QVERIFY(!firstPlayed);
+        QVERIFY(!secondPlayed);
 
         QCOMPARE(warnings.size(), 1);
         QVERIFY2(warnings.first().contains(reason), qPrintable(warnings.first()));

@@ -1,4 +1,5 @@
 #include "core/Tournament.h"
+#include "core/clock/ClockSounds.h"
 #include "gui/widgets/IntegerEdit.h"
 #include "support/ProgramTestCase.h"
 
@@ -6,10 +7,9 @@
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QMetaEnum>
 #include <QPushButton>
 #include <QTest>
-#include <QTimer>
-#include <QTimerEvent>
 
 namespace {
 
@@ -18,16 +18,14 @@ QString onOff(bool on)
     return on ? "on" : "off";
 }
 
-const QString idle =
-    R"(tLevel off, tPause off, Start on, Pause off released "&Pause Tournament", End off, Setup on, idle)";
-const QString levelRunning =
-    R"(tLevel on, tPause off, Start off, Pause on released "&Pause Tournament", End on, Setup off, running)";
-const QString manualPause =
-    R"(tLevel off, tPause off, Start on, Pause on pressed "Un-&Pause Tournament", End off, Setup off, running)";
+using Phase = TournamentClock::Phase;
+
+const QString idle = R"(Start on, Pause off released "&Pause Tournament", End off, Setup on, Idle)";
+const QString levelRunning = R"(Start off, Pause on released "&Pause Tournament", End on, Setup off, Level)";
+const QString manualPause = R"(Start on, Pause on pressed "Un-&Pause Tournament", End off, Setup off, ManualPause)";
 const QString scheduledPause =
-    R"(tLevel off, tPause on, Start off, Pause off released "&Pause Tournament", End on, Setup off, running)";
-const QString lastLevelOver =
-    R"(tLevel off, tPause off, Start off, Pause on released "&Pause Tournament", End on, Setup off, running)";
+    R"(Start off, Pause off released "&Pause Tournament", End on, Setup off, ScheduledPause)";
+const QString lastLevelOver = R"(Start off, Pause on released "&Pause Tournament", End on, Setup off, AfterLastLevel)";
 
 } // namespace
 
@@ -52,12 +50,11 @@ private:
                                            [](const QWidget *control) { return control->isEnabled(); });
         const QString setupState = enabled == setupControls.size() ? "on" : enabled == 0 ? "off" : "mixed";
         const auto *pause = widget<QPushButton>("btnPause");
-        return QString("tLevel %1, tPause %2, Start %3, Pause %4 %5 \"%6\", End %7, Setup %8, %9")
-            .arg(onOff(clock().levelTimer()->isActive()), onOff(clock().pauseTimer()->isActive()),
-                 onOff(widget<QPushButton>("btnStart")->isEnabled()), onOff(pause->isEnabled()),
+        return QString("Start %1, Pause %2 %3 \"%4\", End %5, Setup %6, %7")
+            .arg(onOff(widget<QPushButton>("btnStart")->isEnabled()), onOff(pause->isEnabled()),
                  pause->isChecked() ? "pressed" : "released", pause->text(),
                  onOff(widget<QPushButton>("btnEnd")->isEnabled()), setupState,
-                 clock().isRunning() ? "running" : "idle");
+                 QMetaEnum::fromType<Phase>().valueToKey(int(clock().phase())));
     }
 
     QString labelText(const char *name) { return widget<QLabel>(name)->text(); }
@@ -117,10 +114,12 @@ private:
         clock().pauseTick();
     }
 
+    ClockSounds &sounds() { return tournament().sounds(); }
+
     void installSound()
     {
         QDir().mkpath(m_env->programFolder.dataFolder() + "sx");
-        QFile wav(clock().levelSoundFile());
+        QFile wav(sounds().levelSoundFile());
         QVERIFY(wav.open(QIODevice::WriteOnly));
         wav.write("RIFF");
     }
@@ -145,6 +144,10 @@ private slots:
         QTest::newRow("last level over") << "start levelUp levelUp pauseUp levelUp" << lastLevelOver;
         QTest::newRow("manual pause") << "start pause" << manualPause;
         QTest::newRow("manual pause released") << "start pause pause" << levelRunning;
+        QTest::newRow("manual pause after the last level")
+            << "start levelUp levelUp pauseUp levelUp pause" << manualPause;
+        QTest::newRow("released after the last level")
+            << "start levelUp levelUp pauseUp levelUp pause pause" << lastLevelOver;
         QTest::newRow("ended in a scheduled pause") << "start levelUp levelUp end" << idle;
         QTest::newRow("started during a manual pause") << "start pause start" << levelRunning;
         QTest::newRow("paused after a start during a manual pause") << "start pause start pause" << manualPause;
@@ -175,23 +178,24 @@ private slots:
     void labelsShowTheClock()
     {
         run("start");
-        // The blinds show at once, the time and information lines at the first tick.
+        // The blinds, the time and the information line show at once.
         QCOMPARE(labelText("lAnte"), QString("0"));
         QCOMPARE(labelText("lSmallBlind"), QString("25"));
         QCOMPARE(labelText("lBigBlind"), QString("50"));
-        QCOMPARE(labelText("lTime"), QString());
-        QCOMPARE(labelText("lInfo"), QString());
+        QCOMPARE(labelText("lTime"), QString("Next Level in 20:00"));
+        QCOMPARE(labelText("lInfo"), QString("Current Level:1Next-> Ante: 0/ SB:50/ BB:100"));
         time().advanceSeconds(0.3);
         run("tick");
         QCOMPARE(labelText("lTime"), QString("Next Level in 19:59"));
-        QCOMPARE(labelText("lInfo"), QString("Current Level:1Next-> Ante: 0/ SB:50/ BB:100"));
         QVERIFY(!pauseAfterShown());
 
         run("levelUp tick");
         QCOMPARE(labelText("lSmallBlind"), QString("50"));
         QVERIFY(pauseAfterShown());
-        run("levelUp pauseTick");
+        run("levelUp");
         QVERIFY(!pauseAfterShown());
+        QCOMPARE(labelText("lTime"), QString("Pause - Resume in 10:00"));
+        run("pauseTick");
         QCOMPARE(labelText("lTime"), QString("Pause - Resume in 09:59"));
         QCOMPARE(labelText("lInfo"), QString("Next Level -> Ante: 25/ SB:100/ BB:200"));
         run("pauseUp");
@@ -199,26 +203,51 @@ private slots:
         QCOMPARE(labelText("lBigBlind"), QString("200"));
         run("pause");
         QCOMPARE(labelText("lTime"), QString("Tournament on manual pause"));
-        run("pause levelUp");
+        run("pause");
+        QCOMPARE(labelText("lTime"), QString("Next Level in 20:00"));
+        run("levelUp");
         QCOMPARE(labelText("lTime"), QString("Last Level reached!"));
         QCOMPARE(labelText("lInfo"), QString("-"));
+        run("end");
+        for (const char *name : {"lAnte", "lSmallBlind", "lBigBlind", "lTime", "lInfo"})
+            QVERIFY2(labelText(name).isEmpty(), name);
     }
 
     void soundBoxSwitchesTheLevelSound()
     {
         installSound();
-        QCOMPARE(clock().levelSoundFile(), m_env->programFolder.dataFolder() + "sx/nl.wav");
+        QCOMPARE(sounds().levelSoundFile(), m_env->programFolder.dataFolder() + "sx/nl.wav");
         auto *sound = widget<QCheckBox>("cbSound");
         QVERIFY(sound->isChecked());
-        QVERIFY(clock().soundEnabled());
+        QVERIFY(sounds().isEnabled());
         sound->click();
-        QVERIFY(!clock().soundEnabled());
+        QVERIFY(!sounds().isEnabled());
         run("start levelUp");
         QVERIFY(m_env->sound.played.isEmpty());
         sound->click();
-        QVERIFY(clock().soundEnabled());
+        QVERIFY(sounds().isEnabled());
         run("levelUp pauseUp");
-        QCOMPARE(m_env->sound.played, QStringList{clock().levelSoundFile()});
+        QCOMPARE(m_env->sound.played, QStringList{sounds().levelSoundFile()});
+    }
+
+    // No device to play on is said once on the tab, and the notice goes when a sound plays again.
+    void noSoundDeviceIsSaidOnce()
+    {
+        installSound();
+        auto *notice = widget<QLabel>("lSoundOff");
+        QVERIFY(notice->isHidden());
+        m_env->sound.playable = false;
+        run("start");
+        QVERIFY(!notice->isHidden());
+        QCOMPARE(notice->text(), QString("No sound device: the level sound is off"));
+        run("levelUp levelUp pauseUp");
+        QVERIFY(!notice->isHidden());
+        QCOMPARE(m_env->sound.played.size(), 3);
+        QVERIFY(m_env->prompter.shown.isEmpty());
+        m_env->sound.playable = true;
+        press("btnPreviousLevel");
+        QCOMPARE(m_env->sound.played.size(), 4);
+        QVERIFY(notice->isHidden());
     }
 
     // The prize calculation's question comes while the clock still runs; the question whether to save
@@ -252,28 +281,6 @@ private slots:
         QCOMPARE(m_env->prompter.shown[2].state, idle + " | ,,,, | pause after off | end now | total 90");
         QCOMPARE(tournament().settings().prizeTotal(), 0);
         QVERIFY(tournament().entrants().isEmpty());
-    }
-
-    void timersDriveTheTicks()
-    {
-        run("start");
-        QTimer *levelTimer = clock().levelTimer();
-        QTimer *pauseTimer = clock().pauseTimer();
-        QCOMPARE(levelTimer->objectName(), QString("tLevel"));
-        QCOMPARE(pauseTimer->objectName(), QString("tPause"));
-        time().advanceTo(clock().levelEnd());
-        QTimerEvent levelTick(levelTimer->timerId());
-        QCoreApplication::sendEvent(levelTimer, &levelTick);
-        QCOMPARE(clock().currentLevel(), 2);
-        QCOMPARE(labelText("lSmallBlind"), QString("50"));
-        time().advanceTo(clock().levelEnd());
-        QCoreApplication::sendEvent(levelTimer, &levelTick);
-        QVERIFY(pauseTimer->isActive());
-        time().advanceTo(clock().scheduledPauseEnd());
-        QTimerEvent pauseTick(pauseTimer->timerId());
-        QCoreApplication::sendEvent(pauseTimer, &pauseTick);
-        QCOMPARE(clock().currentLevel(), 3);
-        QCOMPARE(labelText("lSmallBlind"), QString("100"));
     }
 };
 

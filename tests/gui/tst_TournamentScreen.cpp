@@ -4,14 +4,11 @@
 #include "support/ProgramTestCase.h"
 
 #include <QAccessible>
-#include <QCheckBox>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTabWidget>
 #include <QTest>
-#include <QTimer>
 
 namespace {
 
@@ -25,8 +22,8 @@ QColor textColor(const QLabel *label)
 
 } // namespace
 
-// The room's screen and the director's controls on the whole program: what the screen shows at the
-// sizes of a laptop, a television and a 4K projector, and the controls and questions of both views.
+// The room's screen on the whole program: what it shows at the sizes of a laptop, a television and a
+// 4K projector, the director's buttons changing it and the Timer tab alike, and its window.
 class TournamentScreenTest : public ProgramTestCase
 {
     Q_OBJECT
@@ -66,15 +63,12 @@ private:
 
     void start() { widget<QPushButton>(QStringLiteral("btnStart"))->click(); }
 
-    // Time passes; the clock's timers would have ticked.
+    // Time passes; the clock's timer of the phase would have ticked.
     void pass(double seconds)
     {
         m_env->time.advanceSeconds(seconds);
-        TournamentClock &clock = tournament().clock();
-        if (clock.levelTimer()->isActive())
-            clock.levelTick();
-        if (clock.pauseTimer()->isActive())
-            clock.pauseTick();
+        tournament().clock().levelTick();
+        tournament().clock().pauseTick();
     }
 
     TournamentScreen &screen() { return m_app->openTournamentScreen(); }
@@ -238,81 +232,6 @@ private slots:
         QCOMPARE(widget<QLabel>(QStringLiteral("lSmallBlind"))->text() + QStringLiteral(" / ")
                      + widget<QLabel>(QStringLiteral("lBigBlind"))->text(),
                  blinds);
-    }
-
-    void keysOnTheScreen_data()
-    {
-        QTest::addColumn<QList<int>>("keys");
-        QTest::addColumn<QString>("state");
-        QTest::addColumn<QString>("time");
-        QTest::addColumn<QString>("level");
-
-        QTest::newRow("space pauses") << QList<int>{Qt::Key_Space} << "PAUSED"
-                                      << "14:00"
-                                      << "Level 1 of 3";
-        QTest::newRow("space again resumes") << QList<int>{Qt::Key_Space, Qt::Key_Space} << ""
-                                             << "14:00"
-                                             << "Level 1 of 3";
-        QTest::newRow("plus") << QList<int>{Qt::Key_Plus} << ""
-                              << "15:00"
-                              << "Level 1 of 3";
-        QTest::newRow("minus") << QList<int>{Qt::Key_Minus} << ""
-                               << "13:00"
-                               << "Level 1 of 3";
-        QTest::newRow("right") << QList<int>{Qt::Key_Right} << ""
-                               << "15:00"
-                               << "Level 2 of 3";
-        QTest::newRow("right, left") << QList<int>{Qt::Key_Right, Qt::Key_Left} << ""
-                                     << "15:00"
-                                     << "Level 1 of 3";
-    }
-
-    void keysOnTheScreen()
-    {
-        QFETCH(QList<int>, keys);
-        QFETCH(QString, state);
-        QFETCH(QString, time);
-        QFETCH(QString, level);
-        prepareTournament();
-        start();
-        pass(60);
-        TournamentScreen &shown = screen();
-        shown.activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(&shown));
-        shown.setFocus();
-        for (int key : keys)
-            QTest::keyClick(&shown, Qt::Key(key));
-        QCOMPARE(screenLabel(QStringLiteral("lScreenState"))->text(), state);
-        QCOMPARE(screenLabel(QStringLiteral("lScreenTime"))->text(), time);
-        QCOMPARE(screenLabel(QStringLiteral("lScreenLevel"))->text(), level);
-    }
-
-    void keysOnTheTimerTab()
-    {
-        prepareTournament();
-        mainWindow().show();
-        mainWindow().activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(&mainWindow()));
-        auto *tabs = widget<QTabWidget>(QStringLiteral("pControl"));
-        tabs->setCurrentIndex(1);
-        start();
-        pass(60);
-        auto *sound = widget<QCheckBox>(QStringLiteral("cbSound"));
-        sound->setFocus();
-        QTest::keyClick(sound, Qt::Key_Space);
-        QVERIFY(tournament().clock().isPaused());
-        // The key pauses instead of ticking the box that has the focus.
-        QVERIFY(sound->isChecked());
-        QTest::keyClick(sound, Qt::Key_Space);
-        QVERIFY(!tournament().clock().isPaused());
-        QTest::keyClick(sound, Qt::Key_Right);
-        QCOMPARE(tournament().clock().currentLevel(), 2);
-        QTest::keyClick(sound, Qt::Key_Minus);
-        QCOMPARE(timerTabTime(), QStringLiteral("Next Level in 14:00"));
-        // Elsewhere in the window the keys do what they always did.
-        tabs->setCurrentIndex(0);
-        QTest::keyClick(tabs, Qt::Key_Space);
-        QVERIFY(!tournament().clock().isPaused());
     }
 
     void fullScreenByKeysAndDoubleClick()

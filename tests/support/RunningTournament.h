@@ -7,7 +7,6 @@
 #include "support/YesToAll.h"
 
 #include <QCoreApplication>
-#include <QTimer>
 
 // A tournament on the test doubles, set up and started: four registered entrants, three levels of
 // 15 minutes with a 10-minute pause after the second.
@@ -48,18 +47,22 @@ struct RunningTournament
         tournament.clock().start();
         settle();
     }
-    // Time passes, and the running timer ticks at its own pace as it would.
+    // Time passes, and the timer of the clock's phase ticks at its own pace as it would: 300 ms in a
+    // level, a second in a scheduled pause.
     void play(std::chrono::milliseconds span)
     {
+        using Phase = TournamentClock::Phase;
         TournamentClock &clock = tournament.clock();
         while (span.count() > 0) {
-            QTimer *timer = clock.pauseTimer()->isActive() ? clock.pauseTimer() : clock.levelTimer();
-            const std::chrono::milliseconds step = timer->isActive() ? qMin(span, timer->intervalAsDuration()) : span;
+            const Phase phase = clock.phase();
+            const std::chrono::milliseconds interval(phase == Phase::ScheduledPause ? 1000 : 300);
+            const bool ticking = phase == Phase::Level || phase == Phase::ScheduledPause;
+            const std::chrono::milliseconds step = ticking ? qMin(span, interval) : span;
             time.advance(step);
             span -= step;
-            if (timer == clock.pauseTimer())
+            if (phase == Phase::ScheduledPause)
                 clock.pauseTick();
-            else if (timer->isActive())
+            else if (phase == Phase::Level)
                 clock.levelTick();
             settle();
         }

@@ -54,8 +54,7 @@ TournamentBoard::TournamentBoard(const TournamentClock &clock, const TournamentS
     , m_chips(chips)
 {
     connect(&clock, &TournamentClock::timeChanged, this, &TournamentBoard::update);
-    connect(&clock, &TournamentClock::displayChanged, this, &TournamentBoard::update);
-    connect(&clock, &TournamentClock::runningChanged, this, &TournamentBoard::update);
+    connect(&clock, &TournamentClock::phaseChanged, this, &TournamentBoard::update);
     connect(&settings, &TournamentSettings::nameChanged, this, &TournamentBoard::update);
     connect(&settings, &TournamentSettings::valuesChanged, this, &TournamentBoard::update);
     connect(&settings, &TournamentSettings::percentageChanged, this, &TournamentBoard::update);
@@ -78,36 +77,29 @@ void TournamentBoard::update()
 BoardTexts TournamentBoard::compute() const
 {
     BoardTexts texts;
+    using Phase = TournamentClock::Phase;
     texts.name = m_settings.name();
-    const bool running = m_clock.isRunning() && m_clock.currentLevel() > 0;
+    texts.phase = m_clock.phase();
+    const bool running = texts.phase != Phase::Idle;
     const QString count = QString::number(m_clock.levelCount());
     texts.level = running ? QStringLiteral("Level %1 of %2").arg(QString::number(m_clock.currentLevel()), count)
                           : QStringLiteral("Level - of ") + count;
-    if (!running)
-        texts.state = BoardTexts::State::NotStarted;
-    else if (m_clock.afterLastLevel())
-        texts.state = BoardTexts::State::AfterLastLevel;
-    else if (m_clock.inScheduledPause())
-        texts.state = BoardTexts::State::ScheduledPause;
-    else if (m_clock.isPaused())
-        texts.state = BoardTexts::State::ManualPause;
-    else
-        texts.state = BoardTexts::State::Level;
-    switch (texts.state) {
-    case BoardTexts::State::ManualPause:
+    switch (texts.phase) {
+    case Phase::ManualPause:
         texts.stateLine = QStringLiteral("PAUSED");
         break;
-    case BoardTexts::State::ScheduledPause:
+    case Phase::ScheduledPause:
         texts.stateLine = QStringLiteral("BREAK");
         break;
-    case BoardTexts::State::AfterLastLevel:
+    case Phase::AfterLastLevel:
         texts.stateLine = QStringLiteral("Last Level reached!");
         break;
-    default:
+    case Phase::Idle:
+    case Phase::Level:
         break;
     }
     texts.time = ClockTexts::remainingTime(m_clock.remaining());
-    texts.warning = texts.state == BoardTexts::State::Level && m_clock.remaining() <= std::chrono::minutes(1);
+    texts.warning = texts.phase == Phase::Level && m_clock.remaining() <= std::chrono::minutes(1);
 
     if (running) {
         const Level &current = m_clock.currentBlinds();
@@ -119,7 +111,7 @@ BoardTexts TournamentBoard::compute() const
         else
             texts.nextBlinds = QStringLiteral("Next: ") + blindsOf(m_clock.nextBlinds()) + QStringLiteral(", Ante ")
                                + orDash(m_clock.nextBlinds().ante);
-        if (texts.state == BoardTexts::State::ScheduledPause)
+        if (texts.phase == Phase::ScheduledPause)
             texts.nextBreak = QStringLiteral("Break ends in ") + texts.time;
         else if (const auto untilBreak = m_clock.timeToNextBreak())
             texts.nextBreak = QStringLiteral("Next break in ") + ClockTexts::remainingTime(*untilBreak);

@@ -1,19 +1,18 @@
 #pragma once
 
+#include "core/clock/TournamentClock.h"
+
 #include <QObject>
 #include <QString>
 #include <QStringList>
 
 class ChipSet;
 class EntrantList;
-class TournamentClock;
 class TournamentSettings;
 
 // Every text the room sees about the tournament, computed from the tournament's objects.
 struct BoardTexts
 {
-    enum class State { NotStarted, Level, ScheduledPause, ManualPause, AfterLastLevel };
-
     QString name;
     QString level;
     QString time;
@@ -30,7 +29,7 @@ struct BoardTexts
     // Empty while no starting chips are set or nobody plays.
     QString averageStack;
     QStringList chipValues;
-    State state = State::NotStarted;
+    TournamentClock::Phase phase = TournamentClock::Phase::Idle;
     // The last minute of a level.
     bool warning = false;
 

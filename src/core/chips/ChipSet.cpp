@@ -1,6 +1,5 @@
 #include "core/chips/ChipSet.h"
 
-#include "core/Prompter.h"
 #include "core/text/TrimmedText.h"
 #include "core/text/WholeNumber.h"
 
@@ -33,14 +32,11 @@ void ChipSet::nextColor(int slot)
     setColor(slot, m_colors[slot] == colorCount - 1 ? 0 : m_colors[slot] + 1);
 }
 
-void ChipSet::askValue(int slot, Prompter &prompter)
+Outcome ChipSet::setTypedValue(int slot, const QString &typed)
 {
-    const QString input =
-        prompter.inputBox(QStringLiteral("Assign chip value"), QStringLiteral("New Chip Value: "), QString());
-    const std::optional<qint32> value = parseWholeNumber(trimmedText(input));
-    if (!value) {
-        prompter.showError(QStringLiteral("Just Numbers Please"));
-        return;
-    }
+    const std::optional<qint32> value = parseWholeNumber(trimmedText(typed));
+    if (!value)
+        return Outcome::error(QStringLiteral("Just Numbers Please"));
     setValue(slot, QString::number(*value));
+    return Outcome::done();
 }

@@ -1,11 +1,11 @@
 #pragma once
 
+#include "core/Outcome.h"
+
 #include <QObject>
 #include <QString>
 
 #include <array>
-
-class Prompter;
 
 // The six chips beside the clock: each slot's value as shown and the index of its colour picture.
 class ChipSet : public QObject
@@ -26,9 +26,9 @@ public:
     // 0, 1, …, 9 and back to 0; only 9 wraps, so a stored index outside 0 to 9 counts on.
     void nextColor(int slot);
 
-    // Asks for a slot's new value; a text that is not a whole number is refused with a message and
-    // the value stays.
-    void askValue(int slot, Prompter &prompter);
+    // A slot's value as the director typed it: a text that is not a whole number is refused and the
+    // value stays.
+    Outcome setTypedValue(int slot, const QString &typed);
 
 signals:
     void slotChanged(int slot);

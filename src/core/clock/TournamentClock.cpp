@@ -1,24 +1,20 @@
 #include "core/clock/TournamentClock.h"
 
-#include "core/SoundPlayer.h"
-#include "core/clock/ClockTexts.h"
 #include "core/entrants/EntrantList.h"
 #include "core/structure/BlindStructure.h"
 #include "core/structure/TournamentSettings.h"
 
-#include <QFileInfo>
 #include <QTimer>
 
+using namespace std::chrono_literals;
+
 TournamentClock::TournamentClock(const BlindStructure &structure, const TournamentSettings &settings,
-                                 EntrantList &entrants, TimeSource &time, SoundPlayer &sound,
-                                 const QString &levelSoundFile, QObject *parent)
+                                 EntrantList &entrants, TimeSource &time, QObject *parent)
     : QObject(parent)
     , m_structure(structure)
     , m_settings(settings)
     , m_entrants(entrants)
     , m_time(time)
-    , m_sound(sound)
-    , m_levelSoundFile(levelSoundFile)
     , m_levelTimer(new QTimer(this))
     , m_pauseTimer(new QTimer(this))
 {
@@ -30,46 +26,35 @@ TournamentClock::TournamentClock(const BlindStructure &structure, const Tourname
     connect(m_pauseTimer, &QTimer::timeout, this, &TournamentClock::pauseTick);
 }
 
+QString TournamentClock::restartQuestion()
+{
+    return QStringLiteral("A tournament is running. Start it again at level 1?");
+}
+
 void TournamentClock::setRecord(const TournamentRecord &record)
 {
     m_record = record;
     emit recordChanged();
 }
 
-void TournamentClock::setSoundEnabled(bool enabled)
+// Each timer runs in its own phase only; one that runs already keeps its rhythm.
+void TournamentClock::setPhase(Phase phase)
 {
-    m_soundEnabled = enabled;
-}
-
-void TournamentClock::setRunning(bool running)
-{
-    if (m_running == running)
+    const auto runIn = [phase](QTimer *timer, Phase its) {
+        if (phase != its)
+            timer->stop();
+        else if (!timer->isActive())
+            timer->start();
+    };
+    runIn(m_levelTimer, Phase::Level);
+    runIn(m_pauseTimer, Phase::ScheduledPause);
+    if (m_phase == phase)
         return;
-    m_running = running;
-    emit runningChanged(running);
-}
-
-void TournamentClock::setControls(const ClockControls &controls)
-{
-    if (m_controls == controls)
-        return;
-    m_controls = controls;
-    emit controlsChanged();
-}
-
-void TournamentClock::setDisplay(const ClockDisplay &display)
-{
-    if (m_display == display)
-        return;
-    m_display = display;
-    emit displayChanged();
-}
-
-// Switching on a timer that already runs keeps its rhythm.
-void TournamentClock::switchOn(QTimer *timer)
-{
-    if (!timer->isActive())
-        timer->start();
+    const bool wasRunning = isRunning();
+    m_phase = phase;
+    emit phaseChanged(phase);
+    if (isRunning() != wasRunning)
+        emit runningChanged(isRunning());
 }
 
 int TournamentClock::levelCount() const
@@ -82,22 +67,12 @@ Level TournamentClock::levelAt(qint32 number) const
     return number <= m_structure.count() ? m_structure.level(number - 1) : Level();
 }
 
-void TournamentClock::start()
+Outcome TournamentClock::start(const Answers &answers)
 {
+    // A slip here would cost the tournament being played.
+    if (isRunning() && !answers.yesTo(restartQuestion()))
+        return Outcome::question(restartQuestion(), Outcome::DefaultAnswer::No);
     m_entrants.setNextPlace(m_settings.players());
-    setRunning(true);
-    ClockControls controls = m_controls;
-    controls.startEnabled = false;
-    controls.pauseEnabled = true;
-    // A start during a manual pause ends that pause: the clock runs from level 1.
-    controls.pausePressed = false;
-    controls.endEnabled = true;
-    setControls(controls);
-    startClock();
-}
-
-void TournamentClock::startClock()
-{
     TournamentRecord record = m_record;
     // The start and end of the tournament are dates: the wall clock.
     record.start = m_time.now();
@@ -105,198 +80,150 @@ void TournamentClock::startClock()
     record.buyIn = m_settings.buyIn();
     record.players = m_settings.players();
     setRecord(record);
-    switchOn(m_levelTimer);
-    m_current.number = 0;
-    m_current.level.pauseAfter.clear();
-    m_manuallyPaused = false;
-    m_inScheduledPause = false;
-    m_afterLastLevel = false;
+    m_current = CurrentLevel();
     m_current.minutes = m_settings.levelMinutes();
-    advanceLevel();
+    // A start during a manual pause ends that pause: the clock runs from level 1.
+    beginLevel(1);
+    return Outcome::done();
 }
 
 void TournamentClock::advanceLevel()
 {
-    const qint32 next = m_current.number + 1;
     // The last level comes first: a pause marked after it never starts.
-    if (next > levelCount()) {
+    if (m_current.number >= levelCount())
         reachLastLevelEnd();
-        return;
-    }
-    if (m_current.level.pausesAfter()) {
+    else if (m_current.level.pausesAfter())
         enterScheduledPause();
-        return;
-    }
-    m_current.number = next;
-    loadLevel(next);
-    if (m_soundEnabled)
-        playLevelSound();
+    else
+        beginLevel(m_current.number + 1);
+}
+
+void TournamentClock::beginLevel(qint32 number)
+{
+    loadLevel(number);
+    m_remaining = m_current.end - m_current.start;
+    setPhase(Phase::Level);
+    emit levelStarted(number);
+    emit timeChanged();
 }
 
 void TournamentClock::reachLastLevelEnd()
 {
-    ClockDisplay display = m_display;
-    display.infoLine = QStringLiteral("-");
-    m_levelTimer->stop();
-    display.timeLine = QStringLiteral("Last Level reached!");
-    setDisplay(display);
-    ClockControls controls = m_controls;
-    controls.endEnabled = true;
-    setControls(controls);
-    m_afterLastLevel = true;
-    setRemaining(TimeSource::Instant::duration(0));
+    m_remaining = TimeSource::Instant::duration(0);
+    setPhase(Phase::AfterLastLevel);
+    emit timeChanged();
 }
 
+// Every level lasts its minutes from the moment it is loaded.
 void TournamentClock::loadLevel(qint32 number)
 {
+    m_current.number = number;
     m_current.start = m_time.monotonic();
     m_current.end = m_current.start + std::chrono::minutes(m_current.minutes);
     m_current.level = levelAt(number);
     m_next = number < levelCount() ? levelAt(number + 1) : m_current.level;
-    ClockDisplay display = m_display;
-    display.ante = m_current.level.ante;
-    display.smallBlind = m_current.level.smallBlind;
-    display.bigBlind = m_current.level.bigBlind;
-    setDisplay(display);
-    m_afterLastLevel = false;
-    setRemaining(m_current.end - m_current.start);
-}
-
-void TournamentClock::playLevelSound()
-{
-    playSound(m_levelSoundFile);
-}
-
-void TournamentClock::playSound(const QString &file)
-{
-    if (!file.isEmpty() && QFileInfo(file).isFile())
-        m_sound.play(file);
 }
 
 void TournamentClock::setRemaining(TimeSource::Instant::duration remaining)
 {
     remaining = qMax(remaining, TimeSource::Instant::duration(0));
-    const bool crossedLastMinute = !m_inScheduledPause && m_remaining > std::chrono::minutes(1)
-                                   && remaining <= std::chrono::minutes(1) && remaining > remaining.zero();
-    const bool changed = remaining != m_remaining;
+    if (remaining == m_remaining)
+        return;
     m_remaining = remaining;
-    if (crossedLastMinute) {
+    emit timeChanged();
+}
+
+void TournamentClock::countDown(TimeSource::Instant::duration left)
+{
+    const bool lastMinuteBegins = m_remaining > 1min && left <= 1min && left > 0ms;
+    setRemaining(left);
+    if (lastMinuteBegins)
         emit oneMinuteLeft();
-        if (m_soundEnabled)
-            playSound(m_warningSoundFile);
-    }
-    if (changed)
-        emit timeChanged();
 }
 
 void TournamentClock::levelTick()
 {
-    const TimeSource::Instant now = m_time.monotonic();
-    if (now >= m_current.end) {
-        advanceLevel();
+    if (m_phase != Phase::Level)
         return;
-    }
-    setRemaining(m_current.end - now);
-    ClockDisplay display = m_display;
-    display.pauseAfterShown = m_current.level.pausesAfter();
-    display.timeLine = ClockTexts::levelTimeLine(m_current.end - now);
-    display.infoLine = ClockTexts::levelInfoLine(m_current.number, m_next);
-    setDisplay(display);
+    const TimeSource::Instant now = m_time.monotonic();
+    if (now >= m_current.end)
+        advanceLevel();
+    else
+        countDown(m_current.end - now);
 }
 
 void TournamentClock::enterScheduledPause()
 {
-    ClockControls controls = m_controls;
-    controls.pauseEnabled = false;
-    setControls(controls);
-    m_levelTimer->stop();
-    switchOn(m_pauseTimer);
     // Read now, not at the start: the director may change it during the tournament.
-    m_scheduledPauseStart = m_time.monotonic();
-    m_scheduledPauseEnd = m_scheduledPauseStart + std::chrono::minutes(m_settings.pauseMinutes());
-    m_inScheduledPause = true;
-    setRemaining(m_scheduledPauseEnd - m_scheduledPauseStart);
+    const TimeSource::Instant now = m_time.monotonic();
+    m_scheduledPauseEnd = now + std::chrono::minutes(m_settings.pauseMinutes());
+    m_remaining = m_scheduledPauseEnd - now;
+    setPhase(Phase::ScheduledPause);
+    emit timeChanged();
 }
 
 void TournamentClock::pauseTick()
 {
-    ClockDisplay display = m_display;
-    display.pauseAfterShown = false;
-    const TimeSource::Instant now = m_time.monotonic();
-    if (now >= m_scheduledPauseEnd) {
-        setDisplay(display);
-        leaveScheduledPause();
+    if (m_phase != Phase::ScheduledPause)
         return;
-    }
-    setRemaining(m_scheduledPauseEnd - now);
-    display.timeLine = ClockTexts::pauseTimeLine(m_scheduledPauseEnd - now);
-    display.infoLine = ClockTexts::pauseInfoLine(m_next);
-    setDisplay(display);
+    const TimeSource::Instant now = m_time.monotonic();
+    if (now >= m_scheduledPauseEnd)
+        leaveScheduledPause();
+    else
+        setRemaining(m_scheduledPauseEnd - now);
 }
 
+// Only a resumed journal could hold a pause after the last level: it ends there.
 void TournamentClock::leaveScheduledPause()
 {
-    ClockControls controls = m_controls;
-    controls.pauseEnabled = true;
-    setControls(controls);
-    m_pauseTimer->stop();
-    m_inScheduledPause = false;
-    switchOn(m_levelTimer);
-    m_current.level.pauseAfter.clear();
-    advanceLevel();
+    if (m_current.number >= levelCount())
+        reachLastLevelEnd();
+    else
+        beginLevel(m_current.number + 1);
 }
 
 void TournamentClock::togglePause()
 {
-    ClockControls controls = m_controls;
-    controls.pausePressed = !controls.pausePressed;
-    // Held by hand, the tournament may be started again but not ended.
-    controls.startEnabled = controls.pausePressed;
-    controls.pauseEnabled = true;
-    controls.endEnabled = !controls.pausePressed;
-    setControls(controls);
-    if (controls.pausePressed) {
-        m_manualPauseStart = m_time.monotonic();
-        m_levelTimer->stop();
-        m_manuallyPaused = true;
-        if (!m_afterLastLevel)
-            setRemaining(m_current.end - m_manualPauseStart);
-        ClockDisplay display = m_display;
-        display.timeLine = QStringLiteral("Tournament on manual pause");
-        setDisplay(display);
-    } else {
-        m_current.end += m_time.monotonic() - m_manualPauseStart;
-        m_manuallyPaused = false;
-        switchOn(m_levelTimer);
+    const TimeSource::Instant now = m_time.monotonic();
+    switch (m_phase) {
+    case Phase::Level:
+    case Phase::AfterLastLevel:
+        m_heldPhase = m_phase;
+        m_manualPauseStart = now;
+        if (m_phase == Phase::Level)
+            countDown(m_current.end - now);
+        setPhase(Phase::ManualPause);
+        break;
+    case Phase::ManualPause:
+        m_current.end += now - m_manualPauseStart;
+        setPhase(m_heldPhase);
+        // At once: the time line, and a level whose time ran out while it was held ends now.
+        levelTick();
+        break;
+    case Phase::Idle:
+    case Phase::ScheduledPause:
+        break;
     }
-    emit timeChanged();
 }
 
 void TournamentClock::stop()
 {
-    setRunning(false);
-    ClockControls controls = m_controls;
-    controls.startEnabled = true;
-    controls.pauseEnabled = false;
-    controls.pausePressed = false;
-    controls.endEnabled = false;
-    setControls(controls);
-    m_levelTimer->stop();
-    m_pauseTimer->stop();
-    m_manuallyPaused = false;
-    m_inScheduledPause = false;
-    m_afterLastLevel = false;
-    setRemaining(TimeSource::Instant::duration(0));
-    emit timeChanged();
+    setPhase(Phase::Idle);
+    m_remaining = TimeSource::Instant::duration(0);
     TournamentRecord record = m_record;
     record.end = m_time.now();
     setRecord(record);
-    setDisplay(ClockDisplay());
+    emit timeChanged();
+}
+
+bool TournamentClock::pastLastLevel() const
+{
+    return m_phase == Phase::AfterLastLevel || (m_phase == Phase::ManualPause && m_heldPhase == Phase::AfterLastLevel);
 }
 
 std::optional<TimeSource::Instant::duration> TournamentClock::timeToNextBreak() const
 {
-    if (!m_running || m_inScheduledPause || m_afterLastLevel)
+    if (!isRunning() || m_phase == Phase::ScheduledPause || pastLastLevel())
         return std::nullopt;
     TimeSource::Instant::duration until = m_remaining;
     // A pause marked after the last level never starts.
@@ -312,71 +239,61 @@ std::optional<TimeSource::Instant::duration> TournamentClock::timeToNextBreak() 
 
 void TournamentClock::addMinute()
 {
-    changeRemaining(std::chrono::minutes(1));
+    changeRemaining(1min);
 }
 
 void TournamentClock::removeMinute()
 {
-    changeRemaining(-std::chrono::minutes(1));
+    changeRemaining(-1min);
 }
 
 // Less than a minute left: the level or pause ends at the next tick.
 void TournamentClock::changeRemaining(std::chrono::milliseconds change)
 {
-    if (!m_running || m_afterLastLevel)
+    if (!isRunning() || pastLastLevel())
         return;
-    const TimeSource::Instant now = m_manuallyPaused ? m_manualPauseStart : m_time.monotonic();
-    TimeSource::Instant &end = m_inScheduledPause ? m_scheduledPauseEnd : m_current.end;
+    const bool held = m_phase == Phase::ManualPause;
+    const TimeSource::Instant now = held ? m_manualPauseStart : m_time.monotonic();
+    TimeSource::Instant &end = m_phase == Phase::ScheduledPause ? m_scheduledPauseEnd : m_current.end;
     end = qMax(end + change, now);
-    setRemaining(end - now);
-    if (m_inScheduledPause)
+    if (m_phase == Phase::ScheduledPause)
         pauseTick();
-    else if (!m_manuallyPaused)
+    else if (held)
+        countDown(end - now);
+    else
         levelTick();
 }
 
 void TournamentClock::nextLevel()
 {
-    if (!m_running || m_afterLastLevel)
+    if (!isRunning() || pastLastLevel())
         return;
-    if (m_current.number >= levelCount()) {
+    if (m_current.number >= levelCount())
         reachLastLevelEnd();
-        return;
-    }
-    jumpToLevel(m_current.number + 1);
+    else
+        jumpToLevel(m_current.number + 1);
 }
 
 void TournamentClock::previousLevel()
 {
-    if (!m_running)
+    if (!isRunning())
         return;
     // Out of a scheduled pause or past the end, back to the level just played.
-    const bool backToCurrent = m_inScheduledPause || m_afterLastLevel;
+    const bool backToCurrent = m_phase == Phase::ScheduledPause || pastLastLevel();
     jumpToLevel(backToCurrent ? m_current.number : qMax(1, m_current.number - 1));
 }
 
+// A level reached by hand during a manual pause stays held, from its start.
 void TournamentClock::jumpToLevel(qint32 number)
 {
-    if (m_inScheduledPause) {
-        m_pauseTimer->stop();
-        m_inScheduledPause = false;
-        ClockControls controls = m_controls;
-        controls.pauseEnabled = true;
-        setControls(controls);
+    if (m_phase != Phase::ManualPause) {
+        beginLevel(number);
+        return;
     }
-    m_current.number = number;
     loadLevel(number);
-    if (m_manuallyPaused) {
-        m_manualPauseStart = m_current.start;
-        ClockDisplay display = m_display;
-        display.pauseAfterShown = m_current.level.pausesAfter();
-        display.infoLine = ClockTexts::levelInfoLine(m_current.number, m_next);
-        setDisplay(display);
-    } else {
-        switchOn(m_levelTimer);
-        levelTick();
-    }
-    if (m_soundEnabled)
-        playLevelSound();
+    m_manualPauseStart = m_current.start;
+    m_heldPhase = Phase::Level;
+    m_remaining = m_current.end - m_current.start;
+    emit levelStarted(number);
     emit timeChanged();
 }

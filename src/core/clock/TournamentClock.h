@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/Outcome.h"
 #include "core/TimeSource.h"
 #include "core/clock/ClockSnapshot.h"
 #include "core/clock/TournamentRecord.h"
@@ -13,50 +14,40 @@
 class BlindStructure;
 class EntrantList;
 class QTimer;
-class SoundPlayer;
 class TournamentSettings;
 
-// What the clock shows: the current blinds, the time line, the information line and whether
-// "Pause after this Level" is up.
-struct ClockDisplay
-{
-    QString ante;
-    QString smallBlind;
-    QString bigBlind;
-    QString timeLine;
-    QString infoLine;
-    bool pauseAfterShown = false;
-
-    friend bool operator==(const ClockDisplay &, const ClockDisplay &) = default;
-};
-
-// What the director can press: Start, Pause (and whether it is held down) and End.
-struct ClockControls
-{
-    bool startEnabled = true;
-    bool pauseEnabled = false;
-    bool pausePressed = false;
-    bool endEnabled = false;
-
-    friend bool operator==(const ClockControls &, const ClockControls &) = default;
-};
-
 // The tournament clock: plays the blind structure level by level, with the scheduled pause after
-// every level that asks for one and the director's manual pause. Its level timer (300 ms) and
-// pause timer (1 s) only call levelTick() and pauseTick(), which read the monotonic face of the
-// time source, so moving the wall clock never changes how long a level lasts.
+// every level that asks for one and the director's manual pause. Where it is lies in one phase; its
+// level timer (300 ms) runs in the level phase only and its pause timer (1 s) in the scheduled pause
+// only. They call levelTick() and pauseTick(), which read the monotonic face of the time source, so
+// moving the wall clock never changes how long a level lasts. The clock says what happens; what is
+// shown and heard of it is up to those who follow its signals.
 class TournamentClock : public QObject
 {
     Q_OBJECT
 
 public:
-    TournamentClock(const BlindStructure &structure, const TournamentSettings &settings, EntrantList &entrants,
-                    TimeSource &time, SoundPlayer &sound, const QString &levelSoundFile, QObject *parent = nullptr);
+    enum class Phase {
+        // Before Start, and after End.
+        Idle,
+        Level,
+        // The break after a level marked for one; it cannot be held by hand.
+        ScheduledPause,
+        // Held by the director: the level's time stands still.
+        ManualPause,
+        // The last level's time is over.
+        AfterLastLevel,
+    };
+    Q_ENUM(Phase)
 
+    TournamentClock(const BlindStructure &structure, const TournamentSettings &settings, EntrantList &entrants,
+                    TimeSource &time, QObject *parent = nullptr);
+
+    static QString restartQuestion();
+
+    Phase phase() const { return m_phase; }
     // Between Start and End.
-    bool isRunning() const { return m_running; }
-    const ClockDisplay &display() const { return m_display; }
-    const ClockControls &controls() const { return m_controls; }
+    bool isRunning() const { return m_phase != Phase::Idle; }
     // 0 before the first level.
     qint32 currentLevel() const { return m_current.number; }
     // On the monotonic face: when the current level ends (a manual pause moves it on), and when the
@@ -68,10 +59,6 @@ public:
     // The blinds being played, and those of the level after them (the current ones on the last level).
     const Level &currentBlinds() const { return m_current.level; }
     const Level &nextBlinds() const { return m_next; }
-    // The manual pause holds the level's time.
-    bool isPaused() const { return m_manuallyPaused; }
-    bool inScheduledPause() const { return m_inScheduledPause; }
-    bool afterLastLevel() const { return m_afterLastLevel; }
     // What is left of the level or the scheduled pause, as of the last tick or change: every view
     // reads the same figure, so they never differ by a second.
     TimeSource::Instant::duration remaining() const { return m_remaining; }
@@ -80,21 +67,20 @@ public:
     const TournamentRecord &record() const { return m_record; }
     void setRecord(const TournamentRecord &record);
 
-    bool soundEnabled() const { return m_soundEnabled; }
-    void setSoundEnabled(bool enabled);
-    QString levelSoundFile() const { return m_levelSoundFile; }
-    // Played once when a level has a minute left; none when empty.
-    void setWarningSoundFile(const QString &file) { m_warningSoundFile = file; }
+    // The Start button: takes the players as the next place to give and starts at level 1. Over a
+    // tournament under way it asks first.
+    Outcome start(const Answers &answers = Answers());
 
-    QTimer *levelTimer() const { return m_levelTimer; }
-    QTimer *pauseTimer() const { return m_pauseTimer; }
+    // The running clock as it can be kept; empty (level 0) when it does not run.
+    ClockSnapshot snapshot() const;
+    // Puts the clock back where a snapshot left it. A level is held on manual pause: the director lets
+    // it run when the room is ready. A scheduled pause runs on with the time it had left.
+    void restore(const ClockSnapshot &snapshot);
 
 public slots:
-    // The Start button: takes the players as the next place to give, starts at level 1.
-    void start();
     // The Pause button: holds the level's time, or lets it run on.
     void togglePause();
-    // The clock's part of the End button: everything stops and the display is emptied.
+    // The clock's part of the End button: everything stops and the tournament's end is taken.
     void stop();
     void levelTick();
     void pauseTick();
@@ -106,12 +92,15 @@ public slots:
     void previousLevel();
 
 signals:
-    void displayChanged();
-    void controlsChanged();
+    void phaseChanged(TournamentClock::Phase phase);
     void runningChanged(bool running);
     void recordChanged();
-    // The level, the remaining time or the state of the pauses changed.
+    // The level, its blinds or the time left changed.
     void timeChanged();
+    // A level begins from its start: at Start, after the level before it or its break, or by the
+    // director's move. A resumed tournament only carries on.
+    void levelStarted(qint32 level);
+    // Time passing, or the director, brought the level's last minute.
     void oneMinuteLeft();
 
 private:
@@ -125,54 +114,36 @@ private:
         Level level;
     };
 
-    void startClock();
     void advanceLevel();
+    void beginLevel(qint32 number);
     void loadLevel(qint32 number);
-    void playLevelSound();
     void enterScheduledPause();
     void leaveScheduledPause();
     void reachLastLevelEnd();
     void jumpToLevel(qint32 number);
     void changeRemaining(std::chrono::milliseconds change);
+    // Past the last level, whether held by hand or not: no time is left to change.
+    bool pastLastLevel() const;
+    void countDown(TimeSource::Instant::duration left);
     void setRemaining(TimeSource::Instant::duration remaining);
-    void playSound(const QString &file);
-
+    void setPhase(Phase phase);
     Level levelAt(qint32 number) const;
-    void setRunning(bool running);
-    void setControls(const ClockControls &controls);
-    void setDisplay(const ClockDisplay &display);
-    void switchOn(QTimer *timer);
 
     const BlindStructure &m_structure;
     const TournamentSettings &m_settings;
     EntrantList &m_entrants;
     TimeSource &m_time;
-    SoundPlayer &m_sound;
-    const QString m_levelSoundFile;
     QTimer *m_levelTimer;
     QTimer *m_pauseTimer;
 
-    bool m_running = false;
-    bool m_soundEnabled = true;
-    ClockDisplay m_display;
-    ClockControls m_controls;
+    Phase m_phase = Phase::Idle;
+    // What letting go of a manual pause returns to: the level, or the end of the last one.
+    Phase m_heldPhase = Phase::Level;
     CurrentLevel m_current;
     // Only the blinds: those of the level after the current one, or the current ones on the last.
     Level m_next;
     TimeSource::Instant m_manualPauseStart;
-    TimeSource::Instant m_scheduledPauseStart;
     TimeSource::Instant m_scheduledPauseEnd;
     TournamentRecord m_record;
-    QString m_warningSoundFile;
-    bool m_manuallyPaused = false;
-    bool m_inScheduledPause = false;
-    bool m_afterLastLevel = false;
     TimeSource::Instant::duration m_remaining{0};
-
-public:
-    // The running clock as it can be kept; empty (level 0) when it does not run.
-    ClockSnapshot snapshot() const;
-    // Puts the clock back where a snapshot left it, held on manual pause: the director lets it run
-    // when the room is ready. A scheduled pause is taken as over, so the next level waits.
-    void restore(const ClockSnapshot &snapshot);
 };

@@ -28,10 +28,10 @@ Journaling::Journaling(Tournament &tournament, const JournalFile &file, TimeSour
     connect(&tournament.entrants(), &EntrantList::entrantChanged, this, &Journaling::scheduleSave);
     TournamentClock &clock = tournament.clock();
     connect(&clock, &TournamentClock::runningChanged, this, &Journaling::clockRunningChanged);
-    connect(&clock, &TournamentClock::controlsChanged, this, &Journaling::scheduleSave);
+    connect(&clock, &TournamentClock::phaseChanged, this, &Journaling::scheduleSave);
     connect(&clock, &TournamentClock::recordChanged, this, &Journaling::scheduleSave);
-    // The clock's timers tick through displayChanged: the rhythm of the periodic write.
-    connect(&clock, &TournamentClock::displayChanged, this, &Journaling::clockMoved);
+    // The clock's timers tick through timeChanged: the rhythm of the periodic write.
+    connect(&clock, &TournamentClock::timeChanged, this, &Journaling::clockMoved);
 }
 
 bool Journaling::isOn() const

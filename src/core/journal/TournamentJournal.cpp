@@ -61,13 +61,13 @@ QString resumeQuestion(const JournalContents &contents)
 {
     const auto playing = std::count_if(contents.entrants.cbegin(), contents.entrants.cend(),
                                        [](const Entrant &entrant) { return entrant.isPlaying(); });
-    const ClockTexts::Span left{static_cast<double>(contents.clock.remainingMilliseconds)};
-    return QStringLiteral("Resume the tournament %1 (level %2, %3 left, %4 of %5 players)?")
-        .arg(contents.name)
-        .arg(contents.clock.level)
-        .arg(ClockTexts::remainingTime(left))
-        .arg(playing)
-        .arg(contents.entrants.size());
+    const ClockSnapshot &clock = contents.clock;
+    const ClockTexts::Span left{static_cast<double>(clock.remainingMilliseconds)};
+    // The time left of a break is the break's, not the level's.
+    const QString where = clock.inScheduledPause ? QStringLiteral("break after level %1") : QStringLiteral("level %1");
+    return QStringLiteral("Resume the tournament %1 (%2, %3 left, %4 of %5 players)?")
+        .arg(contents.name, where.arg(clock.level), ClockTexts::remainingTime(left), QString::number(playing),
+             QString::number(contents.entrants.size()));
 }
 
 } // namespace TournamentJournal

@@ -9,9 +9,11 @@ class Tournament;
 namespace TournamentJournal {
 
 JournalContents capture(Tournament &tournament, const TimeSource &time);
-// Settings, structure, entrants and places as they were; the clock held on manual pause.
+// Settings, structure, entrants and places as they were; the clock held on manual pause, or in its
+// scheduled pause, which runs on.
 void restore(Tournament &tournament, const JournalContents &contents);
-// "Resume the tournament <name> (level <n>, <mm:ss> left, <k> of <m> players)?"
+// "Resume the tournament <name> (level <n>, <mm:ss> left, <k> of <m> players)?", or "(break after
+// level <n>, …" when it ended in a scheduled pause.
 QString resumeQuestion(const JournalContents &contents);
 
 } // namespace TournamentJournal

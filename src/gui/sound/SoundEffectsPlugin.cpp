@@ -1,5 +1,7 @@
 #include "gui/sound/SoundEffectsPlugin.h"
 
+#include <QAudioDevice>
+#include <QMediaDevices>
 #include <QSoundEffect>
 #include <QUrl>
 
@@ -7,8 +9,11 @@ SoundEffectsPlugin::SoundEffectsPlugin() = default;
 
 SoundEffectsPlugin::~SoundEffectsPlugin() = default;
 
-void SoundEffectsPlugin::play(const QString &wavFile)
+// Without an output the effect would load and report itself ready all the same, playing nothing.
+bool SoundEffectsPlugin::play(const QString &wavFile)
 {
+    if (QMediaDevices::defaultAudioOutput().isNull())
+        return false;
     if (!m_effect)
         m_effect = std::make_unique<QSoundEffect>();
     const QUrl source = QUrl::fromLocalFile(wavFile);
@@ -16,4 +21,5 @@ void SoundEffectsPlugin::play(const QString &wavFile)
         m_effect->setSource(source);
     m_effect->setLoopCount(1);
     m_effect->play();
+    return m_effect->status() != QSoundEffect::Error;
 }

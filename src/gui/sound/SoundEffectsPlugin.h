@@ -17,7 +17,7 @@ class SoundEffectsPlugin : public QObject, public SoundEffects
 public:
     SoundEffectsPlugin();
     ~SoundEffectsPlugin() override;
-    void play(const QString &wavFile) override;
+    bool play(const QString &wavFile) override;
 
 private:
     std::unique_ptr<QSoundEffect> m_effect;

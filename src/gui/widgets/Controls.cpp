@@ -1,5 +1,6 @@
 #include "gui/widgets/Controls.h"
 
+#include "gui/widgets/ActionButton.h"
 #include "gui/widgets/FitLabel.h"
 
 #include <QPushButton>
@@ -7,6 +8,14 @@
 QPushButton *Controls::button(QWidget *parent, const QString &name, const QString &caption, const QRect &geometry)
 {
     auto *result = new QPushButton(caption, parent);
+    result->setObjectName(name);
+    result->setGeometry(geometry);
+    return result;
+}
+
+ActionButton *Controls::actionButton(QWidget *parent, const QString &name, QAction *action, const QRect &geometry)
+{
+    auto *result = new ActionButton(action, parent);
     result->setObjectName(name);
     result->setGeometry(geometry);
     return result;

@@ -5,6 +5,8 @@
 #include <QRect>
 #include <QString>
 
+class ActionButton;
+class QAction;
 class QLabel;
 class QPushButton;
 class QWidget;
@@ -15,6 +17,8 @@ class QWidget;
 namespace Controls {
 
 QPushButton *button(QWidget *parent, const QString &name, const QString &caption, const QRect &geometry);
+// A button for an action: its caption and state are the action's.
+ActionButton *actionButton(QWidget *parent, const QString &name, QAction *action, const QRect &geometry);
 // A label of plain text: texts from files and the database are never read as markup. A text too
 // wide for the label is drawn smaller (FitLabel).
 QLabel *label(QWidget *parent, const QString &name, const QString &caption, const QFont &font, const QColor &color,
