@@ -209,19 +209,20 @@ private:
     // next moves.
     static void answerQuestions(SeatingFixture &f, QRandomGenerator &script)
     {
-        while (const std::optional<ButtonQuestion> question = f.seating.question()) {
+        while (f.seating.question()) {
+            const ButtonQuestion question = *f.seating.question();
             const qsizetype before = f.seating.moves().size();
             if (script.bounded(5) == 0) {
                 QVERIFY(f.seating.cancelButton().kind() == Outcome::Kind::Done);
                 QVERIFY(f.seating.moves().at(before).atRandom);
                 continue;
             }
-            const QList<int> &seats = question->occupiedSeats;
+            const QList<int> &seats = question.occupiedSeats;
             const int button = seats.at(script.bounded(static_cast<int>(seats.size())));
             QVERIFY(f.seating.answerButton(button).isDone());
             const SeatMove &moved = f.seating.moves().at(before);
-            QCOMPARE(moved.from, (SeatLocation{question->table, SeatingRules::nextBigBlind(seats, button)}));
-            QCOMPARE(moved.to.table, question->receivingTable);
+            QCOMPARE(moved.from, (SeatLocation{question.table, SeatingRules::nextBigBlind(seats, button)}));
+            QCOMPARE(moved.to.table, question.receivingTable);
             QVERIFY(!moved.atRandom);
         }
     }
