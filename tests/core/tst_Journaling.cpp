@@ -116,7 +116,7 @@ private slots:
         journaled.addOn(3, 25);
         QCOMPARE(saved.count(), 1);
         QCOMPARE(journaled.written().entrants.at(3).spent, 45);
-        QCOMPARE(journaled.written().prizeMoney, 25);
+        QCOMPARE(journaled.written().settings.prizeMoney, 25);
         journaled.tournament.clock().togglePause();
         journaled.settle();
         QVERIFY(journaled.written().clock.manualPause);
@@ -186,7 +186,7 @@ private slots:
         journaled.play(10s);
         QVERIFY(!journaled.journaling.isFailing());
         QCOMPARE(journaled.written().entrants, journaled.tournament.entrants().entrants());
-        QCOMPARE(journaled.written().prizeMoney, 10);
+        QCOMPARE(journaled.written().settings.prizeMoney, 10);
         putUp(obstacle, journaled);
         journaled.eliminate(2);
         takeDown(obstacle, journaled);

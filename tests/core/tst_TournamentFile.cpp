@@ -2,6 +2,7 @@
 
 #include "core/structure/SettingRanges.h"
 
+#include <QSignalSpy>
 #include <QTest>
 
 #include <optional>
@@ -79,6 +80,35 @@ private slots:
         QCOMPARE(prompter().shown.size(), 1);
         f().verifySavedMessage(0, f().dataFile(u"Café Friday.r5t"_s));
         QCOMPARE(f().readBytes(f().dataFile(u"Café Friday.r5t"_s)), f().readBytes(f().fixturePath()));
+    }
+
+    // A file of a version before the chips were kept, loaded over a tournament that has them, is saved
+    // as the same file.
+    void olderFileIsSavedAgainAsItWas()
+    {
+        settings().setStartingChips(20000);
+        settings().setRebuyChips(10000);
+        f().load(f().fixturePath());
+        QCOMPARE(settings().startingChips(), 0);
+        QCOMPARE(settings().rebuyChips(), 0);
+        f().file().save();
+        f().verifySavedMessage(1, f().dataFile(u"Café Friday.r5t"_s));
+        QCOMPARE(f().readBytes(f().dataFile(u"Café Friday.r5t"_s)), f().readBytes(f().fixturePath()));
+    }
+
+    // Loading is one change of the settings, whatever the file holds; the prize calculation's results
+    // stay until it runs again.
+    void loadingChangesTheSettingsOnce()
+    {
+        settings().setPrizeTotal(95);
+        settings().setPlaceAmount(1, u"= 47.5"_s);
+        QSignalSpy changes(&settings(), &TournamentSettings::valuesChanged);
+        f().load(f().fixturePath());
+        QCOMPARE(changes.count(), 1);
+        QCOMPARE(settings().prizeTotal(), 95);
+        QCOMPARE(settings().placeAmount(1), u"= 47.5"_s);
+        f().load(f().fixturePath());
+        QCOMPARE(changes.count(), 1);
     }
 
     void fixtureLoadsUnderTheNameInsideIt()

@@ -1,13 +1,17 @@
 #include "core/journal/JournalFormat.h"
 #include "core/journal/TournamentJournal.h"
+#include "core/structure/SettingFields.h"
+#include "core/structure/SettingsFile.h"
 #include "support/RunningTournament.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QSignalSpy>
 #include <QTest>
 
 using namespace std::chrono_literals;
+using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -59,13 +63,52 @@ private slots:
         QCOMPARE(contents.entrants.at(0).spent, 40);
         // The chips, for the average stack the screen shows.
         QCOMPARE(contents.entrants.at(0).addOns, 1);
-        QCOMPARE(contents.startingChips, 10000);
-        QCOMPARE(contents.rebuyChips, 5000);
-        QCOMPARE(contents.addOnChips, 8000);
+        QCOMPARE(contents.settings.startingChips, 10000);
+        QCOMPARE(contents.settings.rebuyChips, 5000);
+        QCOMPARE(contents.settings.addOnChips, 8000);
         QString problem;
         const std::optional<JournalContents> read = JournalFormat::fromJson(JournalFormat::toJson(contents), problem);
         QVERIFY2(read, qPrintable(problem));
         QVERIFY(*read == contents);
+    }
+
+    // Every whole-number setting, the ones to come too, goes into both files and comes back: the journal
+    // keeps them all, a settings file all but what only a running tournament keeps.
+    void everySettingIsKeptInBothFiles()
+    {
+        RunningTournament played;
+        JournalContents contents = playedContents(played);
+        qint32 distinct = 0;
+        for (const SettingFields::Number &number : SettingFields::numbers)
+            contents.settings.*number.field = qMax(number.range.minimum, 0) + 100 + ++distinct;
+        QString problem;
+        const std::optional<JournalContents> journaled =
+            JournalFormat::fromJson(JournalFormat::toJson(contents), problem);
+        QVERIFY2(journaled, qPrintable(problem));
+        QCOMPARE(journaled->settings, contents.settings);
+
+        const QByteArray file = SettingsFile::toBytes({contents.settings, contents.levels});
+        const std::optional<SettingsFileContents> saved = SettingsFile::fromBytes(file, problem);
+        QVERIFY2(saved, qPrintable(problem));
+        for (const SettingFields::Number &number : SettingFields::numbers) {
+            const bool inFile = number.kept != SettingFields::Kept::WhileRunning;
+            QCOMPARE(saved->settings.*number.field, inFile ? contents.settings.*number.field : 0);
+            if (inFile)
+                QVERIFY2(file.contains(QByteArray(number.fileKey) + '='), number.fileKey);
+        }
+    }
+
+    // Restoring is one change of the settings.
+    void settingsComeBackAtOnce()
+    {
+        RunningTournament played;
+        const JournalContents contents = playedContents(played);
+        RunningTournament fresh;
+        fresh.tournament.settings().setValues({});
+        QSignalSpy changes(&fresh.tournament.settings(), &TournamentSettings::valuesChanged);
+        TournamentJournal::restore(fresh.tournament, contents);
+        QCOMPARE(changes.count(), 1);
+        QCOMPARE(fresh.tournament.settings().values(), contents.settings);
     }
 
     void restoresHeldOnPause()

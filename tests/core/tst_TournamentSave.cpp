@@ -218,8 +218,8 @@ private slots:
         QString error;
         const std::optional<SettingsFileContents> inFile = SettingsFile::load(f().dataFile(u"a_b.r5t"_s), error);
         QVERIFY(inFile);
-        QCOMPARE(inFile->name, fileHolds);
-        QCOMPARE(inFile->buyIn, fileHolds == u"a/b"_s ? 30 : 0);
+        QCOMPARE(inFile->settings.name, fileHolds);
+        QCOMPARE(inFile->settings.buyIn, fileHolds == u"a/b"_s ? 30 : 0);
     }
 
     void nameTakenByAFolderLetsTheDirectorGiveAnother()

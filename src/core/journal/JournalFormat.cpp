@@ -1,5 +1,6 @@
 #include "core/journal/JournalFormat.h"
 
+#include "core/structure/SettingFields.h"
 #include "core/structure/SettingRanges.h"
 #include "core/text/DateTime.h"
 
@@ -69,14 +70,19 @@ public:
 
     QJsonObject object(const QJsonValue &value, const QString &where, std::initializer_list<const char *> keys)
     {
+        QSet<QString> known;
+        for (const char *key : keys)
+            known.insert(QLatin1String(key));
+        return object(value, where, known);
+    }
+
+    QJsonObject object(const QJsonValue &value, const QString &where, const QSet<QString> &known)
+    {
         if (!value.isObject()) {
             fail(QStringLiteral("%1 is missing or not a group of values").arg(where));
             return {};
         }
         const QJsonObject object = value.toObject();
-        QSet<QString> known;
-        for (const char *key : keys)
-            known.insert(QLatin1String(key));
         for (const QString &key : object.keys()) {
             if (!known.contains(key))
                 fail(QStringLiteral("%1 holds \"%2\", which is not known").arg(where, key));
@@ -158,23 +164,19 @@ private:
     }
 };
 
-void readSettings(Reader &reader, const QJsonObject &root, JournalContents &contents)
+void readSettings(Reader &reader, const QJsonObject &root, TournamentSettings::Values &values)
 {
     const QString where = QStringLiteral("the settings");
-    const QJsonObject settings =
-        reader.object(root.value(QLatin1String("settings")), where,
-                      {"name", "levelMinutes", "pauseMinutes", "buyIn", "prizeMoney", "players", "prizeTotal",
-                       "startingChips", "rebuyChips", "addOnChips", "percentages", "placeAmounts"});
-    contents.name = reader.text(settings, "name", where);
-    contents.levelMinutes = reader.integer32(settings, "levelMinutes", where, SettingRanges::minutes);
-    contents.pauseMinutes = reader.integer32(settings, "pauseMinutes", where, SettingRanges::minutes);
-    contents.buyIn = reader.integer32(settings, "buyIn", where, SettingRanges::buyIn);
-    contents.prizeMoney = reader.integer32(settings, "prizeMoney", where, SettingRanges::prizeMoney);
-    contents.players = reader.integer32(settings, "players", where, SettingRanges::players);
-    contents.prizeTotal = reader.integer32(settings, "prizeTotal", where, SettingRanges::prizeMoney);
-    contents.startingChips = reader.integer32(settings, "startingChips", where, SettingRanges::chips);
-    contents.rebuyChips = reader.integer32(settings, "rebuyChips", where, SettingRanges::chips);
-    contents.addOnChips = reader.integer32(settings, "addOnChips", where, SettingRanges::chips);
+    QSet<QString> known{QStringLiteral("name"), QStringLiteral("percentages"), QStringLiteral("placeAmounts")};
+    for (const SettingFields::Number &number : SettingFields::numbers)
+        known.insert(QLatin1String(number.journalName));
+    const QJsonObject settings = reader.object(root.value(QLatin1String("settings")), where, known);
+    values.name = reader.text(settings, "name", where);
+    for (const SettingFields::Number &number : SettingFields::numbers) {
+        // A setting added later is missing from the journal of a tournament begun before it.
+        if (number.kept != SettingFields::Kept::WhenSet || settings.contains(QLatin1String(number.journalName)))
+            values.*number.field = reader.integer32(settings, number.journalName, where, number.range);
+    }
     const QJsonArray percentages = reader.array(settings, "percentages", where, TournamentSettings::places);
     const QJsonArray amounts = reader.array(settings, "placeAmounts", where, TournamentSettings::places);
     if (reader.failed())
@@ -188,9 +190,9 @@ void readSettings(Reader &reader, const QJsonObject &root, JournalContents &cont
         const QString placeWhere = QStringLiteral("place %1 of the settings").arg(place);
         const QJsonObject percentage{{QStringLiteral("percentage"), percentages.at(place - 1)}};
         const QJsonObject amount{{QStringLiteral("amount"), amounts.at(place - 1)}};
-        contents.percentages[place - 1] =
+        values.percentages[place - 1] =
             reader.integer32(percentage, "percentage", placeWhere, SettingRanges::percentage);
-        contents.placeAmounts[place - 1] = reader.text(amount, "amount", placeWhere);
+        values.placeAmounts[place - 1] = reader.text(amount, "amount", placeWhere);
     }
 }
 
@@ -221,7 +223,7 @@ void readEntrants(Reader &reader, const QJsonObject &root, JournalContents &cont
         entrant.firstName = reader.text(object, "firstName", where);
         entrant.lastName = reader.text(object, "lastName", where);
         entrant.email = reader.text(object, "email", where);
-        entrant.place = reader.integer32(object, "place", where, {0, qMax(contents.players, 0)});
+        entrant.place = reader.integer32(object, "place", where, {0, qMax(contents.settings.players, 0)});
         entrant.spent = reader.integer32(object, "spent", where, SettingRanges::prizeMoney);
         entrant.rebuys = reader.integer32(object, "rebuys", where, SettingRange{0, SettingRanges::largest});
         entrant.addOns = reader.integer32(object, "addOns", where, SettingRange{0, SettingRanges::largest});
@@ -237,7 +239,8 @@ void readEntrants(Reader &reader, const QJsonObject &root, JournalContents &cont
         places.insert(entrant.place);
         contents.entrants.append(entrant);
     }
-    contents.nextPlace = reader.integer32(root, "nextPlace", QStringLiteral("the journal"), {0, contents.players});
+    contents.nextPlace =
+        reader.integer32(root, "nextPlace", QStringLiteral("the journal"), {0, contents.settings.players});
 }
 
 void readClock(Reader &reader, const QJsonObject &root, JournalContents &contents)
@@ -252,7 +255,8 @@ void readClock(Reader &reader, const QJsonObject &root, JournalContents &content
     snapshot.levelMinutes = reader.integer32(clock, "levelMinutes", where, SettingRanges::minutes);
     snapshot.inScheduledPause = reader.boolean(clock, "inScheduledPause", where);
     snapshot.manualPause = reader.boolean(clock, "manualPause", where);
-    const qint64 longest = qint64(snapshot.inScheduledPause ? contents.pauseMinutes : snapshot.levelMinutes) * 60000;
+    const qint64 longest =
+        qint64(snapshot.inScheduledPause ? contents.settings.pauseMinutes : snapshot.levelMinutes) * 60000;
     snapshot.remainingMilliseconds = reader.integer(clock, "remainingMilliseconds", where, 0, longest);
     const QString recordWhere = QStringLiteral("the record of the clock");
     const QJsonObject record = reader.object(clock.value(QLatin1String("record")), recordWhere,
@@ -268,30 +272,28 @@ void readClock(Reader &reader, const QJsonObject &root, JournalContents &content
         reader.fail(QStringLiteral("the clock is paused before its first level"));
 }
 
+QJsonObject settingsObject(const TournamentSettings::Values &values)
+{
+    QJsonArray percentages;
+    QJsonArray amounts;
+    for (int place = 0; place < TournamentSettings::places; ++place) {
+        percentages.append(values.percentages[place]);
+        amounts.append(values.placeAmounts[place]);
+    }
+    QJsonObject settings{{QStringLiteral("name"), values.name},
+                         {QStringLiteral("percentages"), percentages},
+                         {QStringLiteral("placeAmounts"), amounts}};
+    for (const SettingFields::Number &number : SettingFields::numbers)
+        settings.insert(QLatin1String(number.journalName), values.*number.field);
+    return settings;
+}
+
 } // namespace
 
 namespace JournalFormat {
 
 QByteArray toJson(const JournalContents &contents)
 {
-    QJsonArray percentages;
-    QJsonArray amounts;
-    for (int place = 0; place < TournamentSettings::places; ++place) {
-        percentages.append(contents.percentages[place]);
-        amounts.append(contents.placeAmounts[place]);
-    }
-    const QJsonObject settings{{QStringLiteral("name"), contents.name},
-                               {QStringLiteral("levelMinutes"), contents.levelMinutes},
-                               {QStringLiteral("pauseMinutes"), contents.pauseMinutes},
-                               {QStringLiteral("buyIn"), contents.buyIn},
-                               {QStringLiteral("prizeMoney"), contents.prizeMoney},
-                               {QStringLiteral("players"), contents.players},
-                               {QStringLiteral("prizeTotal"), contents.prizeTotal},
-                               {QStringLiteral("startingChips"), contents.startingChips},
-                               {QStringLiteral("rebuyChips"), contents.rebuyChips},
-                               {QStringLiteral("addOnChips"), contents.addOnChips},
-                               {QStringLiteral("percentages"), percentages},
-                               {QStringLiteral("placeAmounts"), amounts}};
     QJsonArray levels;
     for (const Level &level : contents.levels)
         levels.append(levelObject(level));
@@ -301,7 +303,7 @@ QByteArray toJson(const JournalContents &contents)
     const QJsonObject root{{QStringLiteral("format"), formatVersion},
                            {QStringLiteral("written"), contents.written},
                            {QStringLiteral("writtenAt"), DateTime::toQDateTime(contents.written).toString(Qt::ISODate)},
-                           {QStringLiteral("settings"), settings},
+                           {QStringLiteral("settings"), settingsObject(contents.settings)},
                            {QStringLiteral("levels"), levels},
                            {QStringLiteral("entrants"), entrants},
                            {QStringLiteral("nextPlace"), contents.nextPlace},
@@ -327,7 +329,7 @@ std::optional<JournalContents> fromJson(const QByteArray &json, QString &problem
     reader.integer(root, "format", QStringLiteral("the journal"), formatVersion, formatVersion);
     contents.written = reader.number(root, "written", QStringLiteral("the journal"));
     reader.text(root, "writtenAt", QStringLiteral("the journal"));
-    readSettings(reader, root, contents);
+    readSettings(reader, root, contents.settings);
     readLevels(reader, root, contents);
     readEntrants(reader, root, contents);
     readClock(reader, root, contents);

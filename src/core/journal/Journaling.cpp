@@ -14,11 +14,7 @@ Journaling::Journaling(Tournament &tournament, const JournalFile &file, TimeSour
     , m_time(time)
     , m_prompter(prompter)
 {
-    TournamentSettings &settings = tournament.settings();
-    connect(&settings, &TournamentSettings::nameChanged, this, &Journaling::scheduleSave);
-    connect(&settings, &TournamentSettings::valuesChanged, this, &Journaling::scheduleSave);
-    connect(&settings, &TournamentSettings::percentageChanged, this, &Journaling::scheduleSave);
-    connect(&settings, &TournamentSettings::placeAmountChanged, this, &Journaling::scheduleSave);
+    connect(&tournament.settings(), &TournamentSettings::valuesChanged, this, &Journaling::scheduleSave);
     BlindStructure &structure = tournament.structure();
     connect(&structure, &BlindStructure::levelAppended, this, &Journaling::scheduleSave);
     connect(&structure, &BlindStructure::levelReplaced, this, &Journaling::scheduleSave);

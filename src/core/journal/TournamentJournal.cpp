@@ -10,22 +10,8 @@ namespace TournamentJournal {
 
 JournalContents capture(Tournament &tournament, const TimeSource &time)
 {
-    const TournamentSettings &settings = tournament.settings();
     JournalContents contents;
-    contents.name = settings.name();
-    contents.levelMinutes = settings.levelMinutes();
-    contents.pauseMinutes = settings.pauseMinutes();
-    contents.buyIn = settings.buyIn();
-    contents.prizeMoney = settings.prizeMoney();
-    contents.players = settings.players();
-    contents.prizeTotal = settings.prizeTotal();
-    contents.startingChips = settings.startingChips();
-    contents.rebuyChips = settings.rebuyChips();
-    contents.addOnChips = settings.addOnChips();
-    for (int place = 1; place <= TournamentSettings::places; ++place) {
-        contents.percentages[place - 1] = settings.percentage(place);
-        contents.placeAmounts[place - 1] = settings.placeAmount(place);
-    }
+    contents.settings = tournament.settings().values();
     contents.levels = tournament.structure().levels();
     contents.entrants = tournament.entrants().entrants();
     contents.nextPlace = tournament.entrants().nextPlace();
@@ -36,21 +22,7 @@ JournalContents capture(Tournament &tournament, const TimeSource &time)
 
 void restore(Tournament &tournament, const JournalContents &contents)
 {
-    TournamentSettings &settings = tournament.settings();
-    settings.setName(contents.name);
-    settings.setLevelMinutes(contents.levelMinutes);
-    settings.setPauseMinutes(contents.pauseMinutes);
-    settings.setBuyIn(contents.buyIn);
-    settings.setPrizeMoney(contents.prizeMoney);
-    settings.setPlayers(contents.players);
-    settings.setPrizeTotal(contents.prizeTotal);
-    settings.setStartingChips(contents.startingChips);
-    settings.setRebuyChips(contents.rebuyChips);
-    settings.setAddOnChips(contents.addOnChips);
-    for (int place = 1; place <= TournamentSettings::places; ++place) {
-        settings.setPercentage(place, contents.percentages[place - 1]);
-        settings.setPlaceAmount(place, contents.placeAmounts[place - 1]);
-    }
+    tournament.settings().setValues(contents.settings);
     tournament.structure().setLevels(contents.levels);
     tournament.entrants().setEntrants(contents.entrants);
     tournament.entrants().setNextPlace(contents.nextPlace);
@@ -63,7 +35,7 @@ QString resumeQuestion(const JournalContents &contents)
                                        [](const Entrant &entrant) { return entrant.isPlaying(); });
     const ClockTexts::Span left{static_cast<double>(contents.clock.remainingMilliseconds)};
     return QStringLiteral("Resume the tournament %1 (level %2, %3 left, %4 of %5 players)?")
-        .arg(contents.name)
+        .arg(contents.settings.name)
         .arg(contents.clock.level)
         .arg(ClockTexts::remainingTime(left))
         .arg(playing)

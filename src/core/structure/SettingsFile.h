@@ -1,33 +1,20 @@
 #pragma once
 
 #include "core/structure/Level.h"
-
-#include <QList>
+#include "core/structure/TournamentSettings.h"
 
 #include <QByteArray>
 #include <QChar>
+#include <QList>
 #include <QString>
 
-#include <array>
 #include <optional>
 
-// What a settings file holds: the tournament's name, its settings, the payout percentages of the
-// twenty places and the blind structure.
+// What a settings file holds: the tournament's settings (all but what only a running tournament
+// keeps, such as the prize calculation's results) and the blind structure.
 struct SettingsFileContents
 {
-    static constexpr int places = 20;
-
-    QString name;
-    qint32 buyIn = 0;
-    qint32 price = 0;
-    qint32 player = 0;
-    qint32 levelMin = 0;
-    qint32 pauseMin = 0;
-    // Written by later versions only; older files lack them.
-    qint32 startChips = 0;
-    qint32 rebuyChips = 0;
-    qint32 addOnChips = 0;
-    std::array<qint32, places> percentages{};
+    TournamentSettings::Values settings;
     QList<Level> levels;
 };
 

@@ -76,7 +76,7 @@ QString TournamentFile::openDialogFolder() const
 TournamentFile::SaveOutcome TournamentFile::write(const QString &tournamentName)
 {
     SettingsFileContents settings = contents();
-    settings.name = tournamentName;
+    settings.settings.name = tournamentName;
     const QString path = savePath(tournamentName);
     if (!mayReplace(path, tournamentName))
         return SaveOutcome::NeedsAnotherName;
@@ -126,35 +126,17 @@ QString TournamentFile::askAnotherName(const QString &tournamentName)
 
 SettingsFileContents TournamentFile::contents() const
 {
-    SettingsFileContents contents;
-    contents.buyIn = m_settings.buyIn();
-    contents.price = m_settings.prizeMoney();
-    contents.player = m_settings.players();
-    contents.levelMin = m_settings.levelMinutes();
-    contents.pauseMin = m_settings.pauseMinutes();
-    contents.startChips = m_settings.startingChips();
-    contents.rebuyChips = m_settings.rebuyChips();
-    contents.addOnChips = m_settings.addOnChips();
-    for (int place = 1; place <= TournamentSettings::places; ++place)
-        contents.percentages[place - 1] = m_settings.percentage(place);
-    contents.levels = m_structure.levels();
-    return contents;
+    return SettingsFileContents{m_settings.values(), m_structure.levels()};
 }
 
 void TournamentFile::show(const SettingsFileContents &contents)
 {
-    m_settings.setName(contents.name);
-    m_settings.setBuyIn(contents.buyIn);
-    m_settings.setPrizeMoney(contents.price);
-    m_settings.setPlayers(contents.player);
-    m_settings.setLevelMinutes(contents.levelMin);
-    m_settings.setPauseMinutes(contents.pauseMin);
-    m_settings.setStartingChips(contents.startChips);
-    m_settings.setRebuyChips(contents.rebuyChips);
-    m_settings.setAddOnChips(contents.addOnChips);
+    TournamentSettings::Values settings = contents.settings;
+    // The prize calculation's results are no part of a settings file: they stay until it runs again.
+    settings.prizeTotal = m_settings.prizeTotal();
+    settings.placeAmounts = m_settings.values().placeAmounts;
+    m_settings.setValues(settings);
     // A file without levels keeps the structure there is.
     if (!contents.levels.isEmpty())
         m_structure.setLevels(contents.levels);
-    for (int place = 1; place <= TournamentSettings::places; ++place)
-        m_settings.setPercentage(place, contents.percentages[place - 1]);
 }
