@@ -24,7 +24,7 @@ struct JournaledTournament : RunningTournament
 {
     JournaledTournament()
         : file(folder.filePath(QStringLiteral("running.r5j")))
-        , journaling(tournament, file, time, prompter)
+        , journaling(tournament, file, time)
     {
     }
 
@@ -164,6 +164,7 @@ private slots:
         JournaledTournament journaled;
         journaled.start();
         const QByteArray before = journaled.bytes();
+        QSignalSpy failing(&journaled.journaling, &Journaling::failingChanged);
 
         putUp(obstacle, journaled);
         journaled.eliminate(0);
@@ -174,24 +175,28 @@ private slots:
 
         QVERIFY(journaled.journaling.isFailing());
         QCOMPARE(journaled.bytes(), before);
-        QStringList messages = journaled.prompter.texts().filter(QStringLiteral("could not be saved"));
-        QCOMPARE(messages.size(), 1);
-        QVERIFY2(messages.first().startsWith(QStringLiteral("The running tournament could not be saved to ")
-                                             + journaled.file.path() + QStringLiteral(" (")),
-                 qPrintable(messages.first()));
+        QCOMPARE(failing.count(), 1);
+        QCOMPARE(failing.first().first().toBool(), true);
+        const Outcome failure = journaled.journaling.failure();
+        QCOMPARE(failure.kind(), Outcome::Kind::Notice);
+        QVERIFY2(failure.text().startsWith(QStringLiteral("The running tournament could not be saved to ")
+                                           + journaled.file.path() + QStringLiteral(" (")),
+                 qPrintable(failure.text()));
         QCOMPARE(journaled.tournament.entrants().at(1).spent, 30);
         QCOMPARE(journaled.tournament.clock().snapshot().remainingMilliseconds, 15 * 60000 - 100000);
 
         // The next write works, and a later failure is told again.
         journaled.play(10s);
         QVERIFY(!journaled.journaling.isFailing());
+        QCOMPARE(failing.count(), 2);
+        QCOMPARE(failing.last().first().toBool(), false);
         QCOMPARE(journaled.written().entrants, journaled.tournament.entrants().entrants());
         QCOMPARE(journaled.written().settings.prizeMoney, 10);
         putUp(obstacle, journaled);
         journaled.eliminate(2);
         takeDown(obstacle, journaled);
-        messages = journaled.prompter.texts().filter(QStringLiteral("could not be saved"));
-        QCOMPARE(messages.size(), 2);
+        QCOMPARE(failing.count(), 3);
+        QCOMPARE(failing.last().first().toBool(), true);
     }
 
     void keptAfterTheEndUntilResultsAreSettled()
@@ -233,10 +238,10 @@ private slots:
 
         RunningTournament fresh;
         fresh.tournament.entrants().clear();
-        resume ? fresh.prompter.answerYes() : fresh.prompter.answerNo();
-        resumeFromJournal(played.file, fresh.tournament, fresh.prompter);
-        QCOMPARE(fresh.prompter.texts(),
-                 QStringList{"Resume the tournament Friday Night (level 1, 10:45 left, 3 of 4 players)?"});
+        JournalResume found(played.file, fresh.tournament);
+        QCOMPARE(found.find(),
+                 Outcome::question("Resume the tournament Friday Night (level 1, 10:45 left, 3 of 4 players)?"));
+        resume ? found.resume() : found.decline();
         QCOMPARE(fresh.tournament.entrants().entrants(), resume ? contents.entrants : QList<Entrant>());
         QCOMPARE(fresh.tournament.clock().isRunning(), resume);
         QCOMPARE(played.file.exists(), resume);
@@ -263,10 +268,10 @@ private slots:
 
         RunningTournament fresh;
         fresh.tournament.entrants().clear();
-        resumeFromJournal(file, fresh.tournament, fresh.prompter);
+        const Outcome found = JournalResume(file, fresh.tournament).find();
         const QString aside = QString(earlier).replace(QStringLiteral(".r5j"), QStringLiteral("-2.r5j"));
-        QCOMPARE(fresh.prompter.shown.size(), 1);
-        const QString message = fresh.prompter.lastText();
+        QCOMPARE(found.kind(), Outcome::Kind::Error);
+        const QString message = found.text();
         QVERIFY2(message.startsWith("The saved running tournament could not be read: it is not readable JSON ("),
                  qPrintable(message));
         QVERIFY2(message.endsWith("). It is kept as " + QDir::toNativeSeparators(aside) + "."), qPrintable(message));

@@ -38,7 +38,7 @@ private slots:
         settings().setPlaceAmount(1, u"= 47.5"_s);
 
         prompter().answerText(u"Friday"_s);
-        f().file().save();
+        f().save();
         QCOMPARE(prompter().shown.size(), 2);
         QCOMPARE(prompter().shown[0].caption, u"Save Tournament"_s);
         QCOMPARE(prompter().shown[0].text, u"Name your new Tournament"_s);
@@ -76,7 +76,7 @@ private slots:
         settings().setPercentage(3, 20);
         f().setLevels({{0, 25, 50, false}, {5, 50, 100, true}, {10, 100, 200, false}});
 
-        f().file().save();
+        f().save();
         QCOMPARE(prompter().shown.size(), 1);
         f().verifySavedMessage(0, f().dataFile(u"Café Friday.r5t"_s));
         QCOMPARE(f().readBytes(f().dataFile(u"Café Friday.r5t"_s)), f().readBytes(f().fixturePath()));
@@ -91,7 +91,7 @@ private slots:
         f().load(f().fixturePath());
         QCOMPARE(settings().startingChips(), 0);
         QCOMPARE(settings().rebuyChips(), 0);
-        f().file().save();
+        f().save();
         f().verifySavedMessage(1, f().dataFile(u"Café Friday.r5t"_s));
         QCOMPARE(f().readBytes(f().dataFile(u"Café Friday.r5t"_s)), f().readBytes(f().fixturePath()));
     }
@@ -183,7 +183,7 @@ private slots:
         f().load(f().dataFile(u"gaps.r5t"_s));
         QCOMPARE(f().levelRows(), rows);
 
-        f().file().save();
+        f().save();
         f().restart();
         f().load(f().dataFile(u"Gaps.r5t"_s));
         QCOMPARE(prompter().shown.last().kind, ScriptedPrompter::Kind::OpenFile);
@@ -285,7 +285,7 @@ private slots:
     void emptyStructureIsSavedWithoutLevelsAndLoadingKeepsTheStructure()
     {
         settings().setName(u"Empty"_s);
-        f().file().save();
+        f().save();
         QVERIFY(!f().readBytes(f().dataFile(u"Empty.r5t"_s)).contains("[Level]"));
 
         f().setLevels({{0, 25, 50, false}, {0, 50, 100, true}});
@@ -312,8 +312,7 @@ private slots:
         QCOMPARE(prompter().lastFileName, QString());
 
         settings().setBuyIn(77);
-        prompter().answerCancel();
-        f().file().load();
+        f().load();
         QCOMPARE(prompter().lastFileName, f().fixturePath());
         QCOMPARE(settings().buyIn(), 77);
         QCOMPARE(settings().name(), u"Café Friday"_s);
