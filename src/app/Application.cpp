@@ -193,7 +193,9 @@ void Application::startJournal()
     m_journalFile = std::make_unique<JournalFile>(m_services.dataFolder + QStringLiteral("running.r5j"));
     m_journaling = std::make_unique<Journaling>(*m_tournament, *m_journalFile, m_services.time);
     m_journalWarning = std::make_unique<JournalWarning>(*m_journaling, m_services.prompter);
+    QObject::connect(m_liveView.get(), &LiveView::switched, m_journaling.get(), &Journaling::setLiveViewOn);
     JournalResume resume(*m_journalFile, *m_tournament);
+    QObject::connect(&resume, &JournalResume::liveViewWasOn, m_liveView.get(), &LiveView::start);
     offerResume(resume);
     m_journaling->save();
     QObject::connect(m_resultRecording.get(), &ResultRecording::resultsWritten, m_journaling.get(),

@@ -1,6 +1,8 @@
 #include "app/Application.h"
+#include "app/LiveView.h"
 #include "core/journal/JournalFormat.h"
 #include "core/journal/TournamentJournal.h"
+#include "core/settings/IniFile.h"
 #include "gui/MainWindow.h"
 #include "storage/Database.h"
 #include "support/RunningTournament.h"
@@ -61,6 +63,17 @@ private:
         return found;
     }
 
+    JournalContents journal() const
+    {
+        QFile file(journalPath());
+        QString problem;
+        const std::optional<JournalContents> contents =
+            JournalFormat::fromJson(file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray(), problem);
+        if (!contents)
+            qFatal("The journal cannot be read: %s", qPrintable(problem));
+        return *contents;
+    }
+
     QStringList setAside() const
     {
         return QDir(m_env->services.dataFolder).entryList({QStringLiteral("running-*.r5j")});
@@ -101,6 +114,38 @@ private slots:
         m_app->tournament().clock().levelTick();
         QCOMPARE(widget<QLabel>("lTime")->text(), QStringLiteral("Next Level in 10:00"));
         QVERIFY(setAside().isEmpty());
+    }
+
+    // The chips beside the clock as they were in play, and the phones' page back on.
+    void resumesTheChipsAndTheLiveView()
+    {
+        RunningTournament played;
+        played.start();
+        played.play(3min);
+        played.tournament.chips().setValue(4, QStringLiteral("2500"));
+        played.tournament.chips().setColor(4, 9);
+        JournalContents contents = TournamentJournal::capture(played.tournament, played.time);
+        contents.liveView = true;
+        leaveRunningTournament(JournalFormat::toJson(contents));
+        IniFile ini;
+        ini.writeString(QStringLiteral("LiveView"), QStringLiteral("Port"), QStringLiteral("0"));
+        QString error;
+        QVERIFY2(ini.save(m_env->services.settingsFolder + QStringLiteral("r5VedevEdudu.ini"), error),
+                 qPrintable(error));
+
+        m_env->prompter.answerYes();
+        startProgram();
+        QCOMPARE(m_app->tournament().chips().value(4), QStringLiteral("2500"));
+        QCOMPARE(m_app->tournament().chips().color(4), 9);
+        QCOMPARE(widget<QLabel>("lBlack")->text(), QStringLiteral("2500"));
+        QVERIFY(m_app->liveView().address().startsWith(QStringLiteral("http://")));
+        QVERIFY(journal().liveView);
+        QCOMPARE(journal().chips, contents.chips);
+
+        // Turned off in play, it stays off after the next resume.
+        m_app->liveView().stop();
+        QCoreApplication::sendPostedEvents();
+        QVERIFY(!journal().liveView);
     }
 
     void startsFreshAndKeepsTheJournalAside()

@@ -199,6 +199,24 @@ private slots:
         QCOMPARE(failing.last().first().toBool(), true);
     }
 
+    // Changing a chip beside the clock or turning the live view on is kept like any action.
+    void keepsChipsAndTheLiveView()
+    {
+        JournaledTournament journaled;
+        journaled.start();
+        journaled.tournament.chips().setValue(3, QStringLiteral("5000"));
+        journaled.settle();
+        QCOMPARE(journaled.written().chips.at(3).value, QStringLiteral("5000"));
+        QVERIFY(!journaled.written().liveView);
+        journaled.journaling.setLiveViewOn(true);
+        journaled.settle();
+        QVERIFY(journaled.written().liveView);
+        journaled.tournament.chips().nextColor(3);
+        journaled.settle();
+        QCOMPARE(journaled.written().chips.at(3).color, 4);
+        QVERIFY(journaled.written().liveView);
+    }
+
     void keptAfterTheEndUntilResultsAreSettled()
     {
         JournaledTournament journaled;
@@ -239,10 +257,12 @@ private slots:
         RunningTournament fresh;
         fresh.tournament.entrants().clear();
         JournalResume found(played.file, fresh.tournament);
+        QSignalSpy liveViewWasOn(&found, &JournalResume::liveViewWasOn);
         QCOMPARE(found.find(),
                  Outcome::question("Resume the tournament Friday Night (level 1, 10:45 left, 3 of 4 players)?"));
         resume ? found.resume() : found.decline();
         QCOMPARE(fresh.tournament.entrants().entrants(), resume ? contents.entrants : QList<Entrant>());
+        QCOMPARE(liveViewWasOn.count(), 0);
         QCOMPARE(fresh.tournament.clock().isRunning(), resume);
         QCOMPARE(played.file.exists(), resume);
         const QString aside =

@@ -23,6 +23,8 @@ JournalContents playedContents(RunningTournament &running)
     running.addOn(0, 20);
     running.play(15min);
     running.play(7min + 30s);
+    running.tournament.chips().setValue(5, QStringLiteral("1000"));
+    running.tournament.chips().setColor(0, 7);
     return TournamentJournal::capture(running.tournament, running.time);
 }
 
@@ -70,6 +72,54 @@ private slots:
         const std::optional<JournalContents> read = JournalFormat::fromJson(JournalFormat::toJson(contents), problem);
         QVERIFY2(read, qPrintable(problem));
         QVERIFY(*read == contents);
+    }
+
+    // The chips beside the clock and the live view's state, which earlier journals lacked.
+    void keepsTheChipsAndTheLiveView()
+    {
+        RunningTournament played;
+        JournalContents contents = playedContents(played);
+        contents.liveView = true;
+        QCOMPARE(contents.chips.size(), ChipSet::slotCount);
+        QCOMPARE(contents.chips.at(5), (JournalContents::Chip{QStringLiteral("1000"), 5}));
+        QCOMPARE(contents.chips.at(0), (JournalContents::Chip{QStringLiteral("1"), 7}));
+        QString problem;
+        const std::optional<JournalContents> read = JournalFormat::fromJson(JournalFormat::toJson(contents), problem);
+        QVERIFY2(read, qPrintable(problem));
+        QCOMPARE(*read, contents);
+
+        RunningTournament fresh;
+        TournamentJournal::restore(fresh.tournament, *read);
+        QCOMPARE(fresh.tournament.chips().value(5), QStringLiteral("1000"));
+        QCOMPARE(fresh.tournament.chips().color(0), 7);
+        QCOMPARE(fresh.tournament.chips().value(0), QStringLiteral("1"));
+    }
+
+    // A journal written before the chips, the live view and the chips of a buy-in were kept.
+    void earlierJournalStillResumes()
+    {
+        RunningTournament played;
+        const QByteArray json = JournalFormat::toJson(playedContents(played));
+        QJsonObject root = QJsonDocument::fromJson(json).object();
+        root.remove(QStringLiteral("chips"));
+        root.remove(QStringLiteral("liveView"));
+        QJsonObject settings = root.value(QStringLiteral("settings")).toObject();
+        for (const char *key : {"startingChips", "rebuyChips", "addOnChips"})
+            settings.remove(QLatin1String(key));
+        root.insert(QStringLiteral("settings"), settings);
+        QString problem;
+        const std::optional<JournalContents> read = JournalFormat::fromJson(QJsonDocument(root).toJson(), problem);
+        QVERIFY2(read, qPrintable(problem));
+        QVERIFY(read->chips.isEmpty());
+        QVERIFY(!read->liveView);
+        QCOMPARE(read->settings.startingChips, 0);
+        QCOMPARE(read->settings.buyIn, 20);
+
+        RunningTournament fresh;
+        fresh.tournament.chips().setValue(2, QStringLiteral("50"));
+        TournamentJournal::restore(fresh.tournament, *read);
+        QCOMPARE(fresh.tournament.chips().value(2), QStringLiteral("50"));
+        QCOMPARE(fresh.tournament.entrants().entrants(), read->entrants);
     }
 
     // Every whole-number setting, the ones to come too, goes into both files and comes back: the journal
@@ -212,6 +262,16 @@ private slots:
             << "settings" << QJsonValue() << "the settings is missing or not a group of values";
         QTest::newRow("another format") << "format" << QJsonValue(2)
                                         << "\"format\" in the journal is 2; it must be a whole number from 1 to 1";
+        QTest::newRow("five chips") << "chips" << QJsonValue(QJsonArray{1, 2, 3, 4, 5})
+                                    << "the journal must hold all 6 chips";
+        QTest::newRow("chip without colour")
+            << "chips.2" << QJsonValue(QJsonObject{{u"value"_s, u"25"_s}})
+            << "\"color\" in chip 3 is missing; it must be a whole number from -2147483648 to 2147483647";
+        QTest::newRow("chip value longer than a chip set holds")
+            << "chips.4.value" << QJsonValue(QString(51, u'9'))
+            << "the value of chip 5 must be a text of at most 50 Western European characters";
+        QTest::newRow("live view neither on nor off")
+            << "liveView" << QJsonValue(u"yes"_s) << "\"liveView\" in the journal must be true or false";
     }
 
     void refusesNonsense()

@@ -1,8 +1,10 @@
 #include "core/journal/JournalFormat.h"
 
+#include "core/chips/ChipSet.h"
 #include "core/structure/SettingFields.h"
 #include "core/structure/SettingRanges.h"
 #include "core/text/DateTime.h"
+#include "core/text/StoredText.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -272,6 +274,39 @@ void readClock(Reader &reader, const QJsonObject &root, JournalContents &content
         reader.fail(QStringLiteral("the clock is paused before its first level"));
 }
 
+// The chips beside the clock, and the live view; a journal written before they were kept has neither.
+void readChipsAndLiveView(Reader &reader, const QJsonObject &root, JournalContents &contents)
+{
+    const QString where = QStringLiteral("the journal");
+    contents.liveView = root.contains(QLatin1String("liveView")) && reader.boolean(root, "liveView", where);
+    if (!root.contains(QLatin1String("chips")))
+        return;
+    const QJsonArray chips = reader.array(root, "chips", where, ChipSet::slotCount);
+    if (!reader.failed() && chips.size() != ChipSet::slotCount)
+        reader.fail(QStringLiteral("the journal must hold all %1 chips").arg(ChipSet::slotCount));
+    for (qsizetype index = 0; index < chips.size() && !reader.failed(); ++index) {
+        const QString chipWhere = QStringLiteral("chip %1").arg(index + 1);
+        const QJsonObject object = reader.object(chips.at(index), chipWhere, {"value", "color"});
+        const JournalContents::Chip chip{
+            reader.text(object, "value", chipWhere),
+            reader.integer32(object, "color", chipWhere, {std::numeric_limits<qint32>::min(), SettingRanges::largest})};
+        // As the chip value sets in the database hold it.
+        if (!reader.failed() && !StoredText::problem(QString(), chip.value, StoredText::chipValueLength).isEmpty())
+            reader.fail(QStringLiteral("the value of %1 must be a text of at most %2 Western European characters")
+                            .arg(chipWhere)
+                            .arg(StoredText::chipValueLength));
+        contents.chips.append(chip);
+    }
+}
+
+QJsonArray chipsArray(const QList<JournalContents::Chip> &chips)
+{
+    QJsonArray array;
+    for (const JournalContents::Chip &chip : chips)
+        array.append(QJsonObject{{QStringLiteral("value"), chip.value}, {QStringLiteral("color"), chip.color}});
+    return array;
+}
+
 QJsonObject settingsObject(const TournamentSettings::Values &values)
 {
     QJsonArray percentages;
@@ -300,14 +335,17 @@ QByteArray toJson(const JournalContents &contents)
     QJsonArray entrants;
     for (const Entrant &entrant : contents.entrants)
         entrants.append(entrantObject(entrant));
-    const QJsonObject root{{QStringLiteral("format"), formatVersion},
-                           {QStringLiteral("written"), contents.written},
-                           {QStringLiteral("writtenAt"), DateTime::toQDateTime(contents.written).toString(Qt::ISODate)},
-                           {QStringLiteral("settings"), settingsObject(contents.settings)},
-                           {QStringLiteral("levels"), levels},
-                           {QStringLiteral("entrants"), entrants},
-                           {QStringLiteral("nextPlace"), contents.nextPlace},
-                           {QStringLiteral("clock"), clockObject(contents.clock)}};
+    QJsonObject root{{QStringLiteral("format"), formatVersion},
+                     {QStringLiteral("written"), contents.written},
+                     {QStringLiteral("writtenAt"), DateTime::toQDateTime(contents.written).toString(Qt::ISODate)},
+                     {QStringLiteral("settings"), settingsObject(contents.settings)},
+                     {QStringLiteral("levels"), levels},
+                     {QStringLiteral("entrants"), entrants},
+                     {QStringLiteral("nextPlace"), contents.nextPlace},
+                     {QStringLiteral("clock"), clockObject(contents.clock)},
+                     {QStringLiteral("liveView"), contents.liveView}};
+    if (!contents.chips.isEmpty())
+        root.insert(QStringLiteral("chips"), chipsArray(contents.chips));
     return QJsonDocument(root).toJson(QJsonDocument::Indented);
 }
 
@@ -324,7 +362,8 @@ std::optional<JournalContents> fromJson(const QByteArray &json, QString &problem
     Reader reader;
     const QJsonObject root =
         reader.object(document.isObject() ? QJsonValue(document.object()) : QJsonValue(), QStringLiteral("the journal"),
-                      {"format", "written", "writtenAt", "settings", "levels", "entrants", "nextPlace", "clock"});
+                      {"format", "written", "writtenAt", "settings", "levels", "entrants", "nextPlace", "clock",
+                       "chips", "liveView"});
     JournalContents contents;
     reader.integer(root, "format", QStringLiteral("the journal"), formatVersion, formatVersion);
     contents.written = reader.number(root, "written", QStringLiteral("the journal"));
@@ -333,6 +372,7 @@ std::optional<JournalContents> fromJson(const QByteArray &json, QString &problem
     readLevels(reader, root, contents);
     readEntrants(reader, root, contents);
     readClock(reader, root, contents);
+    readChipsAndLiveView(reader, root, contents);
     if (reader.failed()) {
         problem = reader.problem;
         return std::nullopt;

@@ -35,7 +35,10 @@ void JournalResume::resume()
 {
     if (!m_found)
         return;
-    TournamentJournal::restore(m_tournament, *std::exchange(m_found, std::nullopt));
+    const JournalContents found = *std::exchange(m_found, std::nullopt);
+    TournamentJournal::restore(m_tournament, found);
+    if (found.liveView)
+        emit liveViewWasOn();
 }
 
 void JournalResume::decline()

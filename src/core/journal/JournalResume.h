@@ -28,6 +28,10 @@ public:
     // No to the question.
     void decline();
 
+signals:
+    // The resumed tournament had the live view on.
+    void liveViewWasOn();
+
 private:
     const JournalFile &m_file;
     Tournament &m_tournament;

@@ -19,6 +19,7 @@ Journaling::Journaling(Tournament &tournament, const JournalFile &file, TimeSour
     connect(&structure, &BlindStructure::levelsReset, this, &Journaling::scheduleSave);
     connect(&tournament.entrants(), &EntrantList::entrantsReset, this, &Journaling::scheduleSave);
     connect(&tournament.entrants(), &EntrantList::entrantChanged, this, &Journaling::scheduleSave);
+    connect(&tournament.chips(), &ChipSet::slotChanged, this, &Journaling::scheduleSave);
     TournamentClock &clock = tournament.clock();
     connect(&clock, &TournamentClock::runningChanged, this, &Journaling::clockRunningChanged);
     connect(&clock, &TournamentClock::controlsChanged, this, &Journaling::scheduleSave);
@@ -67,7 +68,8 @@ void Journaling::save()
     m_saveScheduled = false;
     if (!isOn())
         return;
-    const JournalContents contents = TournamentJournal::capture(m_tournament, m_time);
+    JournalContents contents = TournamentJournal::capture(m_tournament, m_time);
+    contents.liveView = m_liveViewOn;
     m_lastWrite = m_time.monotonic();
     m_writtenLevel = contents.clock.level;
     m_writtenInPause = contents.clock.inScheduledPause;
@@ -96,6 +98,14 @@ void Journaling::setFailing(bool failing)
         return;
     m_failing = failing;
     emit failingChanged(failing);
+}
+
+void Journaling::setLiveViewOn(bool on)
+{
+    if (m_liveViewOn == on)
+        return;
+    m_liveViewOn = on;
+    scheduleSave();
 }
 
 void Journaling::discard()

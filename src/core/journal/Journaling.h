@@ -34,6 +34,8 @@ public slots:
     void save();
     // The results are written or not to be kept: the journal goes.
     void discard();
+    // The live view for the players' phones was turned on or off.
+    void setLiveViewOn(bool on);
 
 signals:
     void saved();
@@ -54,6 +56,7 @@ private:
     bool m_failing = false;
     QString m_writeError;
     bool m_saveScheduled = false;
+    bool m_liveViewOn = false;
     TimeSource::Instant m_lastWrite;
     qint32 m_writtenLevel = 0;
     bool m_writtenInPause = false;

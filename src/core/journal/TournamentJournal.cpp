@@ -16,6 +16,9 @@ JournalContents capture(Tournament &tournament, const TimeSource &time)
     contents.entrants = tournament.entrants().entrants();
     contents.nextPlace = tournament.entrants().nextPlace();
     contents.clock = tournament.clock().snapshot();
+    const ChipSet &chips = tournament.chips();
+    for (int slot = 0; slot < ChipSet::slotCount; ++slot)
+        contents.chips.append({chips.value(slot), chips.color(slot)});
     contents.written = time.now();
     return contents;
 }
@@ -26,6 +29,11 @@ void restore(Tournament &tournament, const JournalContents &contents)
     tournament.structure().setLevels(contents.levels);
     tournament.entrants().setEntrants(contents.entrants);
     tournament.entrants().setNextPlace(contents.nextPlace);
+    ChipSet &chips = tournament.chips();
+    for (int slot = 0; slot < qMin(int(contents.chips.size()), ChipSet::slotCount); ++slot) {
+        chips.setValue(slot, contents.chips.at(slot).value);
+        chips.setColor(slot, contents.chips.at(slot).color);
+    }
     tournament.clock().restore(contents.clock);
 }
 

@@ -9,7 +9,7 @@ class Tournament;
 namespace TournamentJournal {
 
 JournalContents capture(Tournament &tournament, const TimeSource &time);
-// Settings, structure, entrants and places as they were; the clock held on manual pause.
+// Settings, structure, entrants, places and chips as they were; the clock held on manual pause.
 void restore(Tournament &tournament, const JournalContents &contents);
 // "Resume the tournament <name> (level <n>, <mm:ss> left, <k> of <m> players)?"
 QString resumeQuestion(const JournalContents &contents);
