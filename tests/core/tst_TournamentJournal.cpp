@@ -2,6 +2,7 @@
 #include "core/journal/TournamentJournal.h"
 #include "core/structure/SettingFields.h"
 #include "core/structure/SettingsFile.h"
+#include "core/text/DateTime.h"
 #include "support/RunningTournament.h"
 
 #include <QJsonArray>
@@ -161,6 +162,22 @@ private slots:
         QCOMPARE(fresh.tournament.settings().values(), contents.settings);
     }
 
+    // The last moment the database takes is read and written back as it was.
+    void latestDateIsKept()
+    {
+        RunningTournament played;
+        JournalContents contents = playedContents(played);
+        contents.written = DateTime::latest;
+        contents.clock.record.start = DateTime::latest;
+        const QByteArray json = JournalFormat::toJson(contents);
+        QVERIFY(json.contains("\"writtenAt\": \"9999-12-31T23:59:59\""));
+        QString problem;
+        const std::optional<JournalContents> read = JournalFormat::fromJson(json, problem);
+        QVERIFY2(read, qPrintable(problem));
+        QCOMPARE(read->clock.record.start, DateTime::latest);
+        QCOMPARE(DateTime::toQDateTime(read->written), QDateTime(QDate(9999, 12, 31), QTime(23, 59, 59, 999)));
+    }
+
     void restoresHeldOnPause()
     {
         RunningTournament played;
@@ -262,6 +279,17 @@ private slots:
             << "settings" << QJsonValue() << "the settings is missing or not a group of values";
         QTest::newRow("another format") << "format" << QJsonValue(2)
                                         << "\"format\" in the journal is 2; it must be a whole number from 1 to 1";
+        const QString date = u"; it must be a date from 30 December 1899 to 31 December 9999"_s;
+        QTest::newRow("written beyond what a date holds")
+            << "written" << QJsonValue(1e19) << "\"written\" in the journal is 1e+19" + date;
+        QTest::newRow("start beyond the year 9999")
+            << "clock.record.start" << QJsonValue(1e10) << "\"start\" in the record of the clock is 10000000000" + date;
+        QTest::newRow("end on 1 January 10000")
+            << "clock.record.end" << QJsonValue(2958466) << "\"end\" in the record of the clock is 2958466" + date;
+        QTest::newRow("start before 1900")
+            << "clock.record.start" << QJsonValue(-1) << "\"start\" in the record of the clock is -1" + date;
+        QTest::newRow("start as a text") << "clock.record.start" << QJsonValue("today")
+                                         << "\"start\" in the record of the clock is \"today\"" + date;
         QTest::newRow("five chips") << "chips" << QJsonValue(QJsonArray{1, 2, 3, 4, 5})
                                     << "the journal must hold all 6 chips";
         QTest::newRow("chip without colour")

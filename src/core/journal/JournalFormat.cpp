@@ -111,11 +111,13 @@ public:
         return static_cast<qint32>(integer(object, key, where, range.minimum, range.maximum));
     }
 
+    // A date-time the database can store and the program can write back.
     double number(const QJsonObject &object, const char *key, const QString &where)
     {
         const QJsonValue value = object.value(QLatin1String(key));
-        if (!value.isDouble() || value.toDouble() < 0) {
-            fail(QStringLiteral("\"%1\" in %2 is %3; it must be a date").arg(QLatin1String(key), where, shown(value)));
+        if (!value.isDouble() || !(value.toDouble() >= 0 && value.toDouble() <= DateTime::latest)) {
+            fail(QStringLiteral("\"%1\" in %2 is %3; it must be a date from 30 December 1899 to 31 December 9999")
+                     .arg(QLatin1String(key), where, shown(value)));
             return 0.0;
         }
         return value.toDouble();
