@@ -300,6 +300,28 @@ private slots:
         QVERIFY(!fresh.tournament.clock().isRunning());
         QVERIFY(fresh.tournament.entrants().isEmpty());
     }
+
+    // A journal that is valid but larger than any the program writes is refused before it is read.
+    void oversizedJournalIsRefusedUnread()
+    {
+        JournaledTournament played;
+        played.start();
+        QFile padded(played.file.path());
+        QVERIFY(padded.open(QIODevice::Append));
+        QVERIFY(padded.write(QByteArray(JournalFile::maximumSize, ' ')) == JournalFile::maximumSize);
+        padded.close();
+
+        RunningTournament fresh;
+        fresh.tournament.entrants().clear();
+        const Outcome found = JournalResume(played.file, fresh.tournament).find();
+        QCOMPARE(found.kind(), Outcome::Kind::Error);
+        QVERIFY2(found.text().startsWith(QStringLiteral("The saved running tournament could not be read: it is larger "
+                                                        "than the 16 MB a running tournament's file can take. It is "
+                                                        "kept as ")),
+                 qPrintable(found.text()));
+        QVERIFY(!played.file.exists());
+        QVERIFY(fresh.tournament.entrants().isEmpty());
+    }
 };
 
 QTEST_GUILESS_MAIN(TestJournaling)

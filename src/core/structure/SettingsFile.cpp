@@ -22,9 +22,9 @@ const QString extension = QStringLiteral(".r5t");
 // a file goes through a temporary one named like it with seven characters more.
 constexpr qsizetype maximumFileNameBytes = 255 - 7;
 
-// Every key a full file holds, with as much room again for entries other programs add.
+// Every section and key a full file holds, with as much room again for what other programs add.
 constexpr qsizetype maximumEntries =
-    2 * (1 + SettingFields::inSettingsFile + TournamentSettings::places + SettingRanges::maximumLevels);
+    2 * (2 + 1 + SettingFields::inSettingsFile + TournamentSettings::places + SettingRanges::maximumLevels);
 
 QString levelKey(int number)
 {
@@ -158,9 +158,10 @@ std::optional<SettingsFileContents> fromIni(const IniFile &ini, QString &error)
         contents.levels << level;
     }
     if (unread) {
-        error = badValue(unread->key, unread->value,
-                         QStringLiteral("one entry more than the %1 a tournament settings file can hold")
-                             .arg(QString::number(maximumEntries)));
+        const QString beyond = QStringLiteral("one entry more than the %1 a tournament settings file can hold")
+                                   .arg(QString::number(maximumEntries));
+        error = unread->isSection ? QStringLiteral("the section \"[%1]\" is %2").arg(excerpt(unread->section), beyond)
+                                  : badValue(unread->key, unread->value, beyond);
         return std::nullopt;
     }
     return contents;
@@ -246,7 +247,7 @@ std::optional<QString> SettingsFile::storedName(const QString &path)
 {
     IniFile ini;
     QString error;
-    if (!ini.load(path, error))
+    if (!ini.load(path, error, maximumEntries))
         return std::nullopt;
     return ini.readString(tournamentSection, nameKey);
 }

@@ -29,8 +29,8 @@ QByteArray toBytes(const SettingsFileContents &settings);
 // A missing or empty key reads as the empty name or 0; the levels end at the first missing or empty
 // key. Anything the program would not have written (no [Tournament] section, a number out of its
 // range, a blind that is no number, a pause flag other than "Yes" or "No", a name too long, more
-// levels than a tournament has) refuses the whole file: nothing, with the first such key, its value
-// and what is wrong in `error`.
+// levels than a tournament has, more sections and entries than a settings file holds) refuses the
+// whole file: nothing, with the first such key, its value and what is wrong in `error`.
 std::optional<SettingsFileContents> fromBytes(const QByteArray &bytes, QString &error);
 
 // Ante, small blind, big blind, two reserved fields and the pause flag, each ending with the
@@ -48,7 +48,8 @@ QString fileNameFor(const QString &tournamentName);
 bool save(const QString &path, const SettingsFileContents &settings, QString &error);
 // Nothing with the reason when the file cannot be read or is refused as fromBytes() refuses it.
 std::optional<SettingsFileContents> load(const QString &path, QString &error);
-// The tournament name in the file, or nothing when the file cannot be read.
+// The tournament name in the file, or nothing when the file cannot be read; read within the same
+// bounds as load().
 std::optional<QString> storedName(const QString &path);
 
 } // namespace SettingsFile
