@@ -217,8 +217,10 @@ void Application::offerResume(JournalResume &resume)
         resume.decline();
 }
 
+// The clock as it is when the signal comes goes into the journal before the window closes.
 void Application::endOn(ProgramEnding &ending)
 {
     ending.setMainWindow(m_mainWindow.get());
+    QObject::connect(&ending, &ProgramEnding::ending, m_journaling.get(), &Journaling::save);
     QObject::connect(&ending, &ProgramEnding::ending, m_mainWindow.get(), &MainWindow::closeWithoutQuestion);
 }
