@@ -1,5 +1,6 @@
 #include "app/Application.h"
 #include "app/LiveView.h"
+#include "core/Tournament.h"
 #include "core/journal/JournalFormat.h"
 #include "core/journal/TournamentJournal.h"
 #include "core/settings/IniFile.h"
@@ -146,6 +147,39 @@ private slots:
         m_app->liveView().stop();
         QCoreApplication::sendPostedEvents();
         QVERIFY(!journal().liveView);
+    }
+
+    // The director hears once that the file cannot be written, play goes on, and a write that works
+    // again makes the next failure heard again.
+    void writeFailureIsToldOnce()
+    {
+        QVERIFY(QDir().mkpath(journalPath()));
+        startProgram();
+        Tournament &tournament = m_app->tournament();
+        tournament.settings().setLevelMinutes(15);
+        tournament.structure().setLevels({{QStringLiteral("0"), QStringLiteral("25"), QStringLiteral("50"), {}}});
+        tournament.clock().start();
+        QCoreApplication::sendPostedEvents();
+        tournament.clock().togglePause();
+        QCoreApplication::sendPostedEvents();
+        ScriptedPrompter &prompter = m_env->prompter;
+        QCOMPARE(prompter.shown.size(), 1);
+        QCOMPARE(prompter.shown.first().kind, ScriptedPrompter::Kind::Information);
+        QVERIFY2(prompter.lastText().startsWith(QStringLiteral("The running tournament could not be saved to ")
+                                                + journalPath() + QStringLiteral(" (")),
+                 qPrintable(prompter.lastText()));
+        QVERIFY(
+            prompter.lastText().endsWith(QStringLiteral("). Play goes on; saving is tried again every 10 seconds.")));
+        QVERIFY(tournament.clock().controls().pausePressed);
+
+        QVERIFY(QDir().rmdir(journalPath()));
+        tournament.clock().togglePause();
+        QCoreApplication::sendPostedEvents();
+        QVERIFY(!journal().clock.manualPause);
+        QVERIFY(QFile::remove(journalPath()) && QDir().mkpath(journalPath()));
+        tournament.clock().togglePause();
+        QCoreApplication::sendPostedEvents();
+        QCOMPARE(prompter.shown.size(), 2);
     }
 
     void startsFreshAndKeepsTheJournalAside()
