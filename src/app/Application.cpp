@@ -8,9 +8,11 @@
 #include "core/journal/JournalResume.h"
 #include "core/journal/Journaling.h"
 #include "core/structure/TournamentFile.h"
+#include "gui/Asking.h"
 #include "gui/BuyIn.h"
 #include "gui/ClockActions.h"
 #include "gui/EntrantRequests.h"
+#include "gui/JournalWarning.h"
 #include "gui/MainWindow.h"
 #include "gui/PrizeCalculator.h"
 #include "gui/ResultRecording.h"
@@ -19,6 +21,7 @@
 #include "gui/StructureEditor.h"
 #include "gui/TimerController.h"
 #include "gui/TimerTab.h"
+#include "gui/TournamentFileController.h"
 #include "gui/TournamentScreen.h"
 #include "gui/dialogs/AboutDialog.h"
 #include "gui/dialogs/ChipValueSetsDialog.h"
@@ -55,8 +58,10 @@ Application::Application(Services &services)
     m_statistics = std::make_unique<Statistics>(*m_database);
     m_tournamentDeletion = std::make_unique<TournamentDeletion>(*m_database);
     m_chipValueSets = std::make_unique<ChipValueSets>(*m_database);
-    m_tournamentFile = std::make_unique<TournamentFile>(m_tournament->settings(), m_tournament->structure(),
-                                                        services.prompter, services.dataFolder);
+    m_tournamentFile =
+        std::make_unique<TournamentFile>(m_tournament->settings(), m_tournament->structure(), services.dataFolder);
+    m_tournamentFileController =
+        std::make_unique<TournamentFileController>(*m_tournamentFile, m_tournament->settings(), services.prompter);
 
     Tournament &tournament = *m_tournament;
     QApplication::setStyle(new ButtonStyle);
@@ -148,8 +153,9 @@ void Application::wireSetupTab()
     QObject::connect(tab, &SetupTab::editLevelRequested, editor,
                      [tab, editor] { editor->editLevel(tab->chosenLevel()); });
     QObject::connect(tab, &SetupTab::deleteLevelRequested, editor, &StructureEditor::deleteLevel);
-    QObject::connect(tab, &SetupTab::saveRequested, tab, [this] { m_tournamentFile->save(); });
-    QObject::connect(tab, &SetupTab::loadRequested, tab, [this] { m_tournamentFile->load(); });
+    TournamentFileController *files = m_tournamentFileController.get();
+    QObject::connect(tab, &SetupTab::saveRequested, files, &TournamentFileController::save);
+    QObject::connect(tab, &SetupTab::loadRequested, files, &TournamentFileController::load);
     QObject::connect(tab, &SetupTab::calculateRequested, m_prizeCalculator.get(), &PrizeCalculator::calculate);
     QObject::connect(tab, &SetupTab::buyInRequested, m_buyIn.get(), &BuyIn::buyIn);
     QObject::connect(m_buyIn.get(), &BuyIn::buyInWanted, tab, &SetupTab::focusBuyIn);
@@ -185,8 +191,12 @@ void Application::wireTimerTab()
 void Application::startJournal()
 {
     m_journalFile = std::make_unique<JournalFile>(m_services.dataFolder + QStringLiteral("running.r5j"));
-    resumeFromJournal(*m_journalFile, *m_tournament, m_services.prompter);
-    m_journaling = std::make_unique<Journaling>(*m_tournament, *m_journalFile, m_services.time, m_services.prompter);
+    m_journaling = std::make_unique<Journaling>(*m_tournament, *m_journalFile, m_services.time);
+    m_journalWarning = std::make_unique<JournalWarning>(*m_journaling, m_services.prompter);
+    QObject::connect(m_liveView.get(), &LiveView::switched, m_journaling.get(), &Journaling::setLiveViewOn);
+    JournalResume resume(*m_journalFile, *m_tournament);
+    QObject::connect(&resume, &JournalResume::liveViewWasOn, m_liveView.get(), &LiveView::start);
+    offerResume(resume);
     m_journaling->save();
     QObject::connect(m_resultRecording.get(), &ResultRecording::resultsWritten, m_journaling.get(),
                      &Journaling::discard);
@@ -194,8 +204,23 @@ void Application::startJournal()
                      &Journaling::discard);
 }
 
+void Application::offerResume(JournalResume &resume)
+{
+    const Outcome found = resume.find();
+    if (!found.isQuestion()) {
+        Asking::show(m_services.prompter, found);
+        return;
+    }
+    if (m_services.prompter.confirm(found.text()))
+        resume.resume();
+    else
+        resume.decline();
+}
+
+// The clock as it is when the signal comes goes into the journal before the window closes.
 void Application::endOn(ProgramEnding &ending)
 {
     ending.setMainWindow(m_mainWindow.get());
+    QObject::connect(&ending, &ProgramEnding::ending, m_journaling.get(), &Journaling::save);
     QObject::connect(&ending, &ProgramEnding::ending, m_mainWindow.get(), &MainWindow::closeWithoutQuestion);
 }

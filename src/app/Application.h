@@ -13,6 +13,8 @@ class ClearResultsDialog;
 class Database;
 class EntrantRequests;
 class JournalFile;
+class JournalResume;
+class JournalWarning;
 class Journaling;
 class LiveView;
 class MainWindow;
@@ -31,6 +33,7 @@ class TimerTab;
 class Tournament;
 class TournamentDeletion;
 class TournamentFile;
+class TournamentFileController;
 class TournamentScreen;
 
 // The composition root: builds the tournament, the database's statements and the windows, and wires
@@ -64,6 +67,7 @@ private:
     void wireSetupTab();
     void wireTimerTab();
     void startJournal();
+    void offerResume(JournalResume &resume);
     template <typename Dialog, typename... Arguments>
     Dialog &dialog(std::unique_ptr<Dialog> &made, Arguments &...arguments);
 
@@ -78,6 +82,7 @@ private:
     std::unique_ptr<TournamentDeletion> m_tournamentDeletion;
     std::unique_ptr<ChipValueSets> m_chipValueSets;
     std::unique_ptr<TournamentFile> m_tournamentFile;
+    std::unique_ptr<TournamentFileController> m_tournamentFileController;
     SetupTab *m_setupTab = nullptr;
     TimerTab *m_timerTab = nullptr;
     ResultsTab *m_resultsTab = nullptr;
@@ -97,6 +102,7 @@ private:
     std::unique_ptr<TournamentScreen> m_tournamentScreen;
     std::unique_ptr<LiveView> m_liveView;
     std::unique_ptr<JournalFile> m_journalFile;
+    std::unique_ptr<JournalWarning> m_journalWarning;
     // Last, so that it goes first and hears nothing of the program's own ending.
     std::unique_ptr<Journaling> m_journaling;
 };

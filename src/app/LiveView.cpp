@@ -30,7 +30,7 @@ LiveViewDialog &LiveView::openDialog()
 {
     if (!m_dialog) {
         m_dialog = new LiveViewDialog(m_window);
-        connect(m_dialog, &LiveViewDialog::liveViewToggled, this, [this](bool on) { on ? start() : stop(); });
+        connect(m_dialog, &LiveViewDialog::liveViewToggled, this, &LiveView::setOn);
         if (m_server->isListening())
             m_dialog->showAddress(address());
     }
@@ -48,13 +48,22 @@ void LiveView::start()
     }
     if (m_dialog)
         m_dialog->showAddress(address());
+    emit switched(true);
 }
 
 void LiveView::stop()
 {
+    const bool wasOn = m_server->isListening();
     m_server->close();
     if (m_dialog)
         m_dialog->showStopped();
+    if (wasOn)
+        emit switched(false);
+}
+
+void LiveView::setOn(bool on)
+{
+    on ? start() : stop();
 }
 
 QString LiveView::address() const

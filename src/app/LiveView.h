@@ -26,10 +26,17 @@ public:
     ~LiveView() override;
 
     LiveViewDialog &openDialog();
-    void start();
-    void stop();
     // Where players find the page; empty while the view is off.
     QString address() const;
+
+public slots:
+    void start();
+    void stop();
+    void setOn(bool on);
+
+signals:
+    // The view went on or off.
+    void switched(bool on);
 
 private:
     quint16 configuredPort() const;

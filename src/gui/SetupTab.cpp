@@ -95,25 +95,24 @@ SetupTab::SetupTab(TournamentSettings &settings, const BlindStructure &structure
                         Qt::black, QRect(2, 2, rightWidth - 20, 26), Qt::AlignCenter);
     m_name->setAccessibleDescription(QStringLiteral("Tournament name"));
 
+    using Values = TournamentSettings::Values;
     const int boxWidth = 88;
-    const auto boxAt = [&](const QString &name, const QString &caption, int column, const SettingRange &range) {
-        return addSettingsBox(name, caption, QRect(8 + column * (boxWidth + 9), 158, boxWidth, 22), boxWidth + 8,
-                              range.minimum, range.maximum);
+    const auto boxAt = [&](const QString &name, const QString &caption, int column, const SettingRange &range,
+                           qint32 Values::*field, Entry entry = Entry::Typed) {
+        return addNumberBox(name, caption, QRect(8 + column * (boxWidth + 9), 158, boxWidth, 22), boxWidth + 8, range,
+                            field, entry);
     };
-    m_levelMinutes = boxAt(QStringLiteral("eLevelMin"), QStringLiteral("Level (min)"), 0, SettingRanges::minutes);
-    m_pauseMinutes = boxAt(QStringLiteral("ePauseMin"), QStringLiteral("Pause (min)"), 1, SettingRanges::minutes);
-    m_buyIn = boxAt(QStringLiteral("eBuyIn"), QStringLiteral("Buy In"), 2, SettingRanges::buyIn);
-    m_prizeMoney = boxAt(QStringLiteral("ePrice"), QStringLiteral("Price Money"), 3, SettingRanges::prizeMoney);
-    m_prizeTotal = boxAt(QStringLiteral("ePriceTotal"), QStringLiteral("Total Price $"), 4,
-                         SettingRange{std::numeric_limits<qint32>::min(), std::numeric_limits<qint32>::max()});
-    m_players = boxAt(QStringLiteral("ePlayer"), QStringLiteral("#-Player"), 5, SettingRanges::players);
-    m_prizeTotal->setComputed(true);
-    m_players->setComputed(true);
-    m_setupControls << m_buyIn << m_prizeMoney;
-    takeTypedNumber(m_levelMinutes, &TournamentSettings::setLevelMinutes);
-    takeTypedNumber(m_pauseMinutes, &TournamentSettings::setPauseMinutes);
-    takeTypedNumber(m_buyIn, &TournamentSettings::setBuyIn);
-    takeTypedNumber(m_prizeMoney, &TournamentSettings::setPrizeMoney);
+    boxAt(QStringLiteral("eLevelMin"), QStringLiteral("Level (min)"), 0, SettingRanges::minutes, &Values::levelMinutes);
+    boxAt(QStringLiteral("ePauseMin"), QStringLiteral("Pause (min)"), 1, SettingRanges::minutes, &Values::pauseMinutes);
+    m_buyIn = boxAt(QStringLiteral("eBuyIn"), QStringLiteral("Buy In"), 2, SettingRanges::buyIn, &Values::buyIn);
+    IntegerEdit *prizeMoney = boxAt(QStringLiteral("ePrice"), QStringLiteral("Price Money"), 3,
+                                    SettingRanges::prizeMoney, &Values::prizeMoney);
+    boxAt(QStringLiteral("ePriceTotal"), QStringLiteral("Total Price $"), 4,
+          SettingRange{std::numeric_limits<qint32>::min(), std::numeric_limits<qint32>::max()}, &Values::prizeTotal,
+          Entry::Computed);
+    boxAt(QStringLiteral("ePlayer"), QStringLiteral("#-Player"), 5, SettingRanges::players, &Values::players,
+          Entry::Computed);
+    m_setupControls << m_buyIn << prizeMoney;
 
     addButton(QStringLiteral("btnCalc"), QStringLiteral("&Calculate Price Structure"), QRect(8, 188, 200, buttonHeight),
               &SetupTab::calculateRequested);
@@ -122,9 +121,8 @@ SetupTab::SetupTab(TournamentSettings &settings, const BlindStructure &structure
     const int columnWidth = 144;
     for (int place = 1; place <= TournamentSettings::places; ++place) {
         const QRect box(8 + ((place - 1) / 5) * columnWidth, 236 + ((place - 1) % 5) * 38, 52, 20);
-        IntegerEdit *percentage =
-            addSettingsBox(QStringLiteral("ep%1").arg(place), placeCaption(place), box, columnWidth - 8,
-                           SettingRanges::percentage.minimum, SettingRanges::percentage.maximum);
+        IntegerEdit *percentage = addSettingsBox(QStringLiteral("ep%1").arg(place), placeCaption(place), box,
+                                                 columnWidth - 8, SettingRanges::percentage);
         connect(percentage, &QLineEdit::textChanged, this,
                 [this, percentage, place] { m_settings.setPercentage(place, percentage->value()); });
         m_percentages << percentage;
@@ -150,23 +148,16 @@ SetupTab::SetupTab(TournamentSettings &settings, const BlindStructure &structure
               &SetupTab::resetPlacesRequested)
         ->setToolTip(QStringLiteral("Resets the Finished Places"));
     // The chips behind the average stack, under the entrant buttons.
-    const auto chipsBox = [&](const QString &name, const QString &caption, int row) {
+    const auto chipsBox = [&](const QString &name, const QString &caption, int row, qint32 Values::*field) {
         const QRect box(entrantButton.x(), 544 + row * 44, entrantButton.width(), 22);
-        return addSettingsBox(name, caption, box, box.width(), SettingRanges::chips.minimum,
-                              SettingRanges::chips.maximum);
+        return addNumberBox(name, caption, box, box.width(), SettingRanges::chips, field);
     };
-    m_startingChips = chipsBox(QStringLiteral("eStartingChips"), QStringLiteral("Starting Chips"), 0);
-    m_rebuyChips = chipsBox(QStringLiteral("eRebuyChips"), QStringLiteral("Re-Buy Chips"), 1);
-    m_addOnChips = chipsBox(QStringLiteral("eAddOnChips"), QStringLiteral("Add-On Chips"), 2);
-    takeTypedNumber(m_startingChips, &TournamentSettings::setStartingChips);
-    takeTypedNumber(m_rebuyChips, &TournamentSettings::setRebuyChips);
-    takeTypedNumber(m_addOnChips, &TournamentSettings::setAddOnChips);
+    chipsBox(QStringLiteral("eStartingChips"), QStringLiteral("Starting Chips"), 0, &Values::startingChips);
+    chipsBox(QStringLiteral("eRebuyChips"), QStringLiteral("Re-Buy Chips"), 1, &Values::rebuyChips);
+    chipsBox(QStringLiteral("eAddOnChips"), QStringLiteral("Add-On Chips"), 2, &Values::addOnChips);
 
     showSettings();
-    connect(&settings, &TournamentSettings::nameChanged, this, &SetupTab::showSettings);
     connect(&settings, &TournamentSettings::valuesChanged, this, &SetupTab::showSettings);
-    connect(&settings, &TournamentSettings::percentageChanged, this, &SetupTab::showSettings);
-    connect(&settings, &TournamentSettings::placeAmountChanged, this, &SetupTab::showSettings);
     connect(&clock, &TournamentClock::runningChanged, this, &SetupTab::showRunning);
 }
 
@@ -195,46 +186,48 @@ QPushButton *SetupTab::addButton(const QString &name, const QString &caption, co
 
 // A bold underlined caption over a whole-number box; the caption is the name a screen reader gives the box.
 IntegerEdit *SetupTab::addSettingsBox(const QString &name, const QString &caption, const QRect &box, int captionWidth,
-                                      qint32 minimum, qint32 maximum)
+                                      const SettingRange &range)
 {
     QLabel *title = Controls::label(m_right, name + QStringLiteral("Label"), caption,
                                     Fonts::font(Fonts::Face::SansSerif, 11, true, true), Qt::black,
                                     QRect(box.x(), box.y() - 16, captionWidth, 15));
     auto *edit = new IntegerEdit(name, m_right);
-    edit->setRange(minimum, maximum);
+    edit->setRange(range.minimum, range.maximum);
     edit->setGeometry(box);
     title->setBuddy(edit);
     return edit;
 }
 
+// What the director types is the setting at once.
+IntegerEdit *SetupTab::addNumberBox(const QString &name, const QString &caption, const QRect &box, int captionWidth,
+                                    const SettingRange &range, qint32 TournamentSettings::Values::*field, Entry entry)
+{
+    IntegerEdit *edit = addSettingsBox(name, caption, box, captionWidth, range);
+    m_numberBoxes.append({edit, field});
+    if (entry == Entry::Computed) {
+        edit->setComputed(true);
+        return edit;
+    }
+    TournamentSettings &settings = m_settings;
+    connect(edit, &QLineEdit::textChanged, this, [&settings, edit, field] { settings.setValue(field, edit->value()); });
+    return edit;
+}
+
 void SetupTab::showSettings()
 {
-    m_name->setText(m_settings.name());
+    const TournamentSettings::Values &values = m_settings.values();
+    m_name->setText(values.name);
     const auto show = [](IntegerEdit *edit, qint32 value) {
         // A box being typed into keeps its text while it holds the same number.
         if (edit->value() != value)
             edit->setValue(value);
     };
-    show(m_levelMinutes, m_settings.levelMinutes());
-    show(m_pauseMinutes, m_settings.pauseMinutes());
-    show(m_buyIn, m_settings.buyIn());
-    show(m_prizeMoney, m_settings.prizeMoney());
-    show(m_prizeTotal, m_settings.prizeTotal());
-    show(m_players, m_settings.players());
-    show(m_startingChips, m_settings.startingChips());
-    show(m_rebuyChips, m_settings.rebuyChips());
-    show(m_addOnChips, m_settings.addOnChips());
+    for (const NumberBox &box : std::as_const(m_numberBoxes))
+        show(box.edit, values.*box.field);
     for (int place = 1; place <= TournamentSettings::places; ++place) {
-        show(m_percentages[place - 1], m_settings.percentage(place));
-        m_placeAmounts[place - 1]->setText(m_settings.placeAmount(place));
+        show(m_percentages[place - 1], values.percentages[place - 1]);
+        m_placeAmounts[place - 1]->setText(values.placeAmounts[place - 1]);
     }
-}
-
-// What the director types is the setting at once.
-void SetupTab::takeTypedNumber(IntegerEdit *edit, void (TournamentSettings::*set)(qint32))
-{
-    TournamentSettings &settings = m_settings;
-    connect(edit, &QLineEdit::textChanged, this, [&settings, edit, set] { (settings.*set)(edit->value()); });
 }
 
 void SetupTab::showRunning(bool running)

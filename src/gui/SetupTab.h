@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/structure/TournamentSettings.h"
 #include "gui/widgets/GradientPanel.h"
 
 #include <QList>
@@ -11,7 +12,7 @@ class IntegerEdit;
 class QLabel;
 class QPushButton;
 class TournamentClock;
-class TournamentSettings;
+struct SettingRange;
 
 // The Setup tab: the blind structure on the left; tournament, level and player buttons, the
 // tournament's name, its settings, the prize structure and the entrants on the right. It shows the
@@ -54,10 +55,21 @@ private:
     QPushButton *addButton(const QString &name, const QString &caption, const QRect &geometry,
                            void (SetupTab::*request)());
     IntegerEdit *addSettingsBox(const QString &name, const QString &caption, const QRect &box, int captionWidth,
-                                qint32 minimum, qint32 maximum);
+                                const SettingRange &range);
+    enum class Entry { Typed, Computed };
+    // A box that shows one whole number of the settings; what is typed into it is the setting, unless
+    // the program computes that.
+    IntegerEdit *addNumberBox(const QString &name, const QString &caption, const QRect &box, int captionWidth,
+                              const SettingRange &range, qint32 TournamentSettings::Values::*field,
+                              Entry entry = Entry::Typed);
     void showSettings();
-    void takeTypedNumber(IntegerEdit *edit, void (TournamentSettings::*set)(qint32));
     void showRunning(bool running);
+
+    struct NumberBox
+    {
+        IntegerEdit *edit;
+        qint32 TournamentSettings::Values::*field;
+    };
 
     TournamentSettings &m_settings;
     GradientPanel *m_left;
@@ -65,15 +77,8 @@ private:
     GridView *m_levels;
     GridView *m_entrants;
     QLabel *m_name;
-    IntegerEdit *m_levelMinutes;
-    IntegerEdit *m_pauseMinutes;
     IntegerEdit *m_buyIn;
-    IntegerEdit *m_prizeMoney;
-    IntegerEdit *m_prizeTotal;
-    IntegerEdit *m_players;
-    IntegerEdit *m_startingChips;
-    IntegerEdit *m_rebuyChips;
-    IntegerEdit *m_addOnChips;
+    QList<NumberBox> m_numberBoxes;
     QList<IntegerEdit *> m_percentages;
     QList<QLabel *> m_placeAmounts;
     // Disabled while the clock runs.

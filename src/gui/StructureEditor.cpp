@@ -2,8 +2,8 @@
 
 #include "core/Prompter.h"
 #include "core/structure/BlindStructure.h"
-#include "core/structure/TournamentName.h"
 #include "core/structure/TournamentSettings.h"
+#include "gui/TournamentNameInput.h"
 #include "gui/dialogs/LevelDialog.h"
 
 StructureEditor::StructureEditor(TournamentSettings &settings, BlindStructure &structure, Prompter &prompter,
@@ -22,7 +22,7 @@ void StructureEditor::newTournament()
     const QString caption = QStringLiteral("New Tournament");
     const QString prompt = QStringLiteral("Name your new Tournament");
     const QString name =
-        TournamentName::storable(m_prompter, caption, prompt, m_prompter.inputBox(caption, prompt, QString()));
+        TournamentNameInput::storable(m_prompter, caption, prompt, m_prompter.inputBox(caption, prompt, QString()));
     if (name.isEmpty())
         return;
     m_settings.setName(name);

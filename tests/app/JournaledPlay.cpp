@@ -27,7 +27,7 @@ int main(int argc, char *argv[])
 
     RunningTournament running;
     const JournalFile file(QDir(arguments.at(1)).filePath(QStringLiteral("running.r5j")));
-    Journaling journaling(running.tournament, file, running.time, running.prompter);
+    Journaling journaling(running.tournament, file, running.time);
     JournaledPlayState::setUp(running.tournament);
 
     const auto report = [&running] {

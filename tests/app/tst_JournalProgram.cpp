@@ -1,6 +1,9 @@
 #include "app/Application.h"
+#include "app/LiveView.h"
+#include "core/Tournament.h"
 #include "core/journal/JournalFormat.h"
 #include "core/journal/TournamentJournal.h"
+#include "core/settings/IniFile.h"
 #include "gui/MainWindow.h"
 #include "storage/Database.h"
 #include "support/RunningTournament.h"
@@ -61,6 +64,17 @@ private:
         return found;
     }
 
+    JournalContents journal() const
+    {
+        QFile file(journalPath());
+        QString problem;
+        const std::optional<JournalContents> contents =
+            JournalFormat::fromJson(file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray(), problem);
+        if (!contents)
+            qFatal("The journal cannot be read: %s", qPrintable(problem));
+        return *contents;
+    }
+
     QStringList setAside() const
     {
         return QDir(m_env->services.dataFolder).entryList({QStringLiteral("running-*.r5j")});
@@ -101,6 +115,71 @@ private slots:
         m_app->tournament().clock().levelTick();
         QCOMPARE(widget<QLabel>("lTime")->text(), QStringLiteral("Next Level in 10:00"));
         QVERIFY(setAside().isEmpty());
+    }
+
+    // The chips beside the clock as they were in play, and the phones' page back on.
+    void resumesTheChipsAndTheLiveView()
+    {
+        RunningTournament played;
+        played.start();
+        played.play(3min);
+        played.tournament.chips().setValue(4, QStringLiteral("2500"));
+        played.tournament.chips().setColor(4, 9);
+        JournalContents contents = TournamentJournal::capture(played.tournament, played.time);
+        contents.liveView = true;
+        leaveRunningTournament(JournalFormat::toJson(contents));
+        IniFile ini;
+        ini.writeString(QStringLiteral("LiveView"), QStringLiteral("Port"), QStringLiteral("0"));
+        QString error;
+        QVERIFY2(ini.save(m_env->services.settingsFolder + QStringLiteral("r5VedevEdudu.ini"), error),
+                 qPrintable(error));
+
+        m_env->prompter.answerYes();
+        startProgram();
+        QCOMPARE(m_app->tournament().chips().value(4), QStringLiteral("2500"));
+        QCOMPARE(m_app->tournament().chips().color(4), 9);
+        QCOMPARE(widget<QLabel>("lBlack")->text(), QStringLiteral("2500"));
+        QVERIFY(m_app->liveView().address().startsWith(QStringLiteral("http://")));
+        QVERIFY(journal().liveView);
+        QCOMPARE(journal().chips, contents.chips);
+
+        // Turned off in play, it stays off after the next resume.
+        m_app->liveView().stop();
+        QCoreApplication::sendPostedEvents();
+        QVERIFY(!journal().liveView);
+    }
+
+    // The director hears once that the file cannot be written, play goes on, and a write that works
+    // again makes the next failure heard again.
+    void writeFailureIsToldOnce()
+    {
+        QVERIFY(QDir().mkpath(journalPath()));
+        startProgram();
+        Tournament &tournament = m_app->tournament();
+        tournament.settings().setLevelMinutes(15);
+        tournament.structure().setLevels({{QStringLiteral("0"), QStringLiteral("25"), QStringLiteral("50"), {}}});
+        tournament.clock().start();
+        QCoreApplication::sendPostedEvents();
+        tournament.clock().togglePause();
+        QCoreApplication::sendPostedEvents();
+        ScriptedPrompter &prompter = m_env->prompter;
+        QCOMPARE(prompter.shown.size(), 1);
+        QCOMPARE(prompter.shown.first().kind, ScriptedPrompter::Kind::Information);
+        QVERIFY2(prompter.lastText().startsWith(QStringLiteral("The running tournament could not be saved to ")
+                                                + journalPath() + QStringLiteral(" (")),
+                 qPrintable(prompter.lastText()));
+        QVERIFY(
+            prompter.lastText().endsWith(QStringLiteral("). Play goes on; saving is tried again every 10 seconds.")));
+        QVERIFY(tournament.clock().controls().pausePressed);
+
+        QVERIFY(QDir().rmdir(journalPath()));
+        tournament.clock().togglePause();
+        QCoreApplication::sendPostedEvents();
+        QVERIFY(!journal().clock.manualPause);
+        QVERIFY(QFile::remove(journalPath()) && QDir().mkpath(journalPath()));
+        tournament.clock().togglePause();
+        QCoreApplication::sendPostedEvents();
+        QCOMPARE(prompter.shown.size(), 2);
     }
 
     void startsFreshAndKeepsTheJournalAside()

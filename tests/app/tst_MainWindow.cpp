@@ -75,7 +75,7 @@ private slots:
     {
         const QString dataDirectory = m_env->services.dataFolder;
         QCOMPARE(dataDirectory, m_env->folder.path() + QStringLiteral("/Data/"));
-        const TournamentFile file(tournament().settings(), tournament().structure(), m_env->prompter, dataDirectory);
+        const TournamentFile file(tournament().settings(), tournament().structure(), dataDirectory);
         QCOMPARE(file.openDialogFolder(), m_env->folder.path() + QStringLiteral("/Data"));
     }
 

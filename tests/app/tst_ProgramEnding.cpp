@@ -1,5 +1,6 @@
 #include "app/ProgramEnding.h"
 #include "core/Tournament.h"
+#include "core/journal/JournalFormat.h"
 #include "gui/MainWindow.h"
 #include "gui/QtPrompter.h"
 #include "storage/Database.h"
@@ -34,6 +35,17 @@ class TestProgramEnding : public ProgramTestCase
     }
 
     QWidget &window() { return mainWindow(); }
+
+    ClockSnapshot journaledClock() const
+    {
+        QFile file(m_env->services.dataFolder + QStringLiteral("running.r5j"));
+        QString problem;
+        const std::optional<JournalContents> contents =
+            JournalFormat::fromJson(file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray(), problem);
+        if (!contents)
+            qFatal("The journal cannot be read: %s", qPrintable(problem));
+        return contents->clock;
+    }
 
     // Runs the event loop as the program does; an ending that does not come fails the test.
     static int runEventLoop()
@@ -91,6 +103,33 @@ private slots:
         QVERIFY(!m_app->database().isConnected());
         QCOMPARE(endings.count(), 1);
         QCOMPARE(endings.first().first().toInt(), signalNumber);
+        QVERIFY(m_env->prompter.shown.isEmpty());
+    }
+
+    // The running tournament's file gets the clock as it is when the signal comes, not as it was at the
+    // last periodic write, seconds before.
+    void signalWritesTheJournalOnceMore_data() { signalRows(); }
+
+    void signalWritesTheJournalOnceMore()
+    {
+        QFETCH(int, signalNumber);
+        ProgramEnding ending;
+        m_app->endOn(ending);
+        window().show();
+        tournament().settings().setLevelMinutes(15);
+        tournament().structure().setLevels({{QStringLiteral("0"), QStringLiteral("25"), QStringLiteral("50"), {}},
+                                            {QStringLiteral("0"), QStringLiteral("50"), QStringLiteral("100"), {}}});
+        tournament().clock().start();
+        QCoreApplication::sendPostedEvents();
+        QCOMPARE(journaledClock().remainingMilliseconds, 15 * 60000);
+
+        m_env->time.advance(std::chrono::milliseconds(7400));
+        QCOMPARE(::kill(::getpid(), signalNumber), 0);
+        QCOMPARE(runEventLoop(), 0);
+
+        const ClockSnapshot kept = journaledClock();
+        QCOMPARE(kept.level, 1);
+        QCOMPARE(kept.remainingMilliseconds, 15 * 60000 - 7400);
         QVERIFY(m_env->prompter.shown.isEmpty());
     }
 

@@ -100,11 +100,13 @@ private slots:
         QTest::addColumn<int>("maximum");
         QTest::addColumn<QStringList>("read");
         QTest::addColumn<QString>("unread");
-        QTest::newRow("room for all") << 5 << QStringList({u"1"_s, u"2"_s, u"3"_s, u"4"_s}) << QString();
+        // Sections count as entries do.
+        QTest::newRow("room for all") << 7 << QStringList({u"1"_s, u"2"_s, u"3"_s, u"4"_s}) << QString();
         QTest::newRow("stops in the second section")
-            << 4 << QStringList({u"1"_s, u"2"_s, u"3"_s, QString()}) << u"B|d|4"_s;
+            << 6 << QStringList({u"1"_s, u"2"_s, u"3"_s, QString()}) << u"B|d|4"_s;
+        QTest::newRow("stops at a section") << 4 << QStringList({u"1"_s, u"2"_s, QString(), QString()}) << u"[B]"_s;
         QTest::newRow("a repeated key counts")
-            << 1 << QStringList({u"1"_s, QString(), QString(), QString()}) << u"A|A|repeated"_s;
+            << 2 << QStringList({u"1"_s, QString(), QString(), QString()}) << u"A|A|repeated"_s;
     }
 
     void iniReadingStopsAfterTheLargestNumberOfEntries()
@@ -118,7 +120,11 @@ private slots:
                               ini.readString(u"B"_s, u"c"_s), ini.readString(u"B"_s, u"d"_s)}),
                  read);
         const std::optional<IniFile::UnreadEntry> &entry = ini.firstUnreadEntry();
-        QCOMPARE(entry ? QStringList({entry->section, entry->key, entry->value}).join(u'|') : QString(), unread);
+        const QString stoppedAt = !entry ? QString()
+                                  : entry->isSection
+                                      ? u"["_s + entry->section + u"]"_s
+                                      : QStringList({entry->section, entry->key, entry->value}).join(u'|');
+        QCOMPARE(stoppedAt, unread);
     }
 
     void iniWritingKeepsSectionsTogether()

@@ -24,7 +24,7 @@ struct JournaledTournament : RunningTournament
 {
     JournaledTournament()
         : file(folder.filePath(QStringLiteral("running.r5j")))
-        , journaling(tournament, file, time, prompter)
+        , journaling(tournament, file, time)
     {
     }
 
@@ -116,7 +116,7 @@ private slots:
         journaled.addOn(3, 25);
         QCOMPARE(saved.count(), 1);
         QCOMPARE(journaled.written().entrants.at(3).spent, 45);
-        QCOMPARE(journaled.written().prizeMoney, 25);
+        QCOMPARE(journaled.written().settings.prizeMoney, 25);
         journaled.tournament.clock().togglePause();
         journaled.settle();
         QVERIFY(journaled.written().clock.manualPause);
@@ -164,6 +164,7 @@ private slots:
         JournaledTournament journaled;
         journaled.start();
         const QByteArray before = journaled.bytes();
+        QSignalSpy failing(&journaled.journaling, &Journaling::failingChanged);
 
         putUp(obstacle, journaled);
         journaled.eliminate(0);
@@ -174,24 +175,46 @@ private slots:
 
         QVERIFY(journaled.journaling.isFailing());
         QCOMPARE(journaled.bytes(), before);
-        QStringList messages = journaled.prompter.texts().filter(QStringLiteral("could not be saved"));
-        QCOMPARE(messages.size(), 1);
-        QVERIFY2(messages.first().startsWith(QStringLiteral("The running tournament could not be saved to ")
-                                             + journaled.file.path() + QStringLiteral(" (")),
-                 qPrintable(messages.first()));
+        QCOMPARE(failing.count(), 1);
+        QCOMPARE(failing.first().first().toBool(), true);
+        const Outcome failure = journaled.journaling.failure();
+        QCOMPARE(failure.kind(), Outcome::Kind::Notice);
+        QVERIFY2(failure.text().startsWith(QStringLiteral("The running tournament could not be saved to ")
+                                           + journaled.file.path() + QStringLiteral(" (")),
+                 qPrintable(failure.text()));
         QCOMPARE(journaled.tournament.entrants().at(1).spent, 30);
         QCOMPARE(journaled.tournament.clock().snapshot().remainingMilliseconds, 15 * 60000 - 100000);
 
         // The next write works, and a later failure is told again.
         journaled.play(10s);
         QVERIFY(!journaled.journaling.isFailing());
+        QCOMPARE(failing.count(), 2);
+        QCOMPARE(failing.last().first().toBool(), false);
         QCOMPARE(journaled.written().entrants, journaled.tournament.entrants().entrants());
-        QCOMPARE(journaled.written().prizeMoney, 10);
+        QCOMPARE(journaled.written().settings.prizeMoney, 10);
         putUp(obstacle, journaled);
         journaled.eliminate(2);
         takeDown(obstacle, journaled);
-        messages = journaled.prompter.texts().filter(QStringLiteral("could not be saved"));
-        QCOMPARE(messages.size(), 2);
+        QCOMPARE(failing.count(), 3);
+        QCOMPARE(failing.last().first().toBool(), true);
+    }
+
+    // Changing a chip beside the clock or turning the live view on is kept like any action.
+    void keepsChipsAndTheLiveView()
+    {
+        JournaledTournament journaled;
+        journaled.start();
+        journaled.tournament.chips().setValue(3, QStringLiteral("5000"));
+        journaled.settle();
+        QCOMPARE(journaled.written().chips.at(3).value, QStringLiteral("5000"));
+        QVERIFY(!journaled.written().liveView);
+        journaled.journaling.setLiveViewOn(true);
+        journaled.settle();
+        QVERIFY(journaled.written().liveView);
+        journaled.tournament.chips().nextColor(3);
+        journaled.settle();
+        QCOMPARE(journaled.written().chips.at(3).color, 4);
+        QVERIFY(journaled.written().liveView);
     }
 
     void keptAfterTheEndUntilResultsAreSettled()
@@ -232,11 +255,13 @@ private slots:
 
         RunningTournament fresh;
         fresh.tournament.entrants().clear();
-        resume ? fresh.prompter.answerYes() : fresh.prompter.answerNo();
-        resumeFromJournal(played.file, fresh.tournament, fresh.prompter);
-        QCOMPARE(fresh.prompter.texts(),
-                 QStringList{"Resume the tournament Friday Night (level 1, 10:45 left, 3 of 4 players)?"});
+        JournalResume found(played.file, fresh.tournament);
+        QSignalSpy liveViewWasOn(&found, &JournalResume::liveViewWasOn);
+        QCOMPARE(found.find(),
+                 Outcome::question("Resume the tournament Friday Night (level 1, 10:45 left, 3 of 4 players)?"));
+        resume ? found.resume() : found.decline();
         QCOMPARE(fresh.tournament.entrants().entrants(), resume ? contents.entrants : QList<Entrant>());
+        QCOMPARE(liveViewWasOn.count(), 0);
         QCOMPARE(fresh.tournament.clock().isRunning(), resume);
         QCOMPARE(played.file.exists(), resume);
         const QString aside =
@@ -262,16 +287,38 @@ private slots:
 
         RunningTournament fresh;
         fresh.tournament.entrants().clear();
-        resumeFromJournal(file, fresh.tournament, fresh.prompter);
+        const Outcome found = JournalResume(file, fresh.tournament).find();
         const QString aside = QString(earlier).replace(QStringLiteral(".r5j"), QStringLiteral("-2.r5j"));
-        QCOMPARE(fresh.prompter.shown.size(), 1);
-        const QString message = fresh.prompter.lastText();
+        QCOMPARE(found.kind(), Outcome::Kind::Error);
+        const QString message = found.text();
         QVERIFY2(message.startsWith("The saved running tournament could not be read: it is not readable JSON ("),
                  qPrintable(message));
         QVERIFY2(message.endsWith("). It is kept as " + QDir::toNativeSeparators(aside) + "."), qPrintable(message));
         QVERIFY(!file.exists());
         QVERIFY(QFile::exists(aside));
         QVERIFY(!fresh.tournament.clock().isRunning());
+        QVERIFY(fresh.tournament.entrants().isEmpty());
+    }
+
+    // A journal that is valid but larger than any the program writes is refused before it is read.
+    void oversizedJournalIsRefusedUnread()
+    {
+        JournaledTournament played;
+        played.start();
+        QFile padded(played.file.path());
+        QVERIFY(padded.open(QIODevice::Append));
+        QVERIFY(padded.write(QByteArray(JournalFile::maximumSize, ' ')) == JournalFile::maximumSize);
+        padded.close();
+
+        RunningTournament fresh;
+        fresh.tournament.entrants().clear();
+        const Outcome found = JournalResume(played.file, fresh.tournament).find();
+        QCOMPARE(found.kind(), Outcome::Kind::Error);
+        QVERIFY2(found.text().startsWith(QStringLiteral("The saved running tournament could not be read: it is larger "
+                                                        "than the 16 MB a running tournament's file can take. It is "
+                                                        "kept as ")),
+                 qPrintable(found.text()));
+        QVERIFY(!played.file.exists());
         QVERIFY(fresh.tournament.entrants().isEmpty());
     }
 };

@@ -94,7 +94,7 @@ private slots:
         QFETCH(QString, bigBlind);
         QFETCH(QString, pauseAfter);
         SettingsFileContents written;
-        written.name = u"Friday"_s;
+        written.settings.name = u"Friday"_s;
         written.levels = {Level{u"0"_s, u"10"_s, u"20"_s, u"No"_s}, Level{ante, smallBlind, bigBlind, pauseAfter},
                           Level{u"0"_s, u"20"_s, u"40"_s, u"Yes"_s}};
         QString error;
@@ -186,12 +186,12 @@ private slots:
         QString error;
         const std::optional<SettingsFileContents> settings = SettingsFile::fromBytes(file, error);
         QVERIFY2(settings, qPrintable(error));
-        QCOMPARE(settings->name, name);
-        QCOMPARE(settings->buyIn, buyIn);
+        QCOMPARE(settings->settings.name, name);
+        QCOMPARE(settings->settings.buyIn, buyIn);
         QCOMPARE(settings->levels.size(), levels);
         if (levels > 0)
             QCOMPARE(settings->levels.first().ante, firstAnte);
-        for (qint32 percentage : settings->percentages)
+        for (qint32 percentage : settings->settings.percentages)
             QCOMPARE(percentage, 0);
     }
 
@@ -296,7 +296,14 @@ private slots:
             entries += "note" + QByteArray::number(entry) + "=x\r\n";
         QTest::newRow("more entries than a settings file holds")
             << entries
-            << u"the key \"note2059\" holds \"x\", one entry more than the 2058 a tournament settings file can hold"_s;
+            << u"the key \"note2062\" holds \"x\", one entry more than the 2062 a tournament settings file can hold"_s;
+        // Each costs memory as an entry does, a repeated one time.
+        QByteArray sections = "[Tournament]\r\nname=Friday\r\n";
+        for (int section = 1; section <= 3000; ++section)
+            sections += "[s" + QByteArray::number(section) + "]\r\n";
+        QTest::newRow("more sections than a settings file holds")
+            << sections
+            << u"the section \"[s2061]\" is one entry more than the 2062 a tournament settings file can hold"_s;
     }
 
     void nonsenseIsRefused()
@@ -320,13 +327,13 @@ private slots:
         QString error;
         const std::optional<SettingsFileContents> settings = SettingsFile::fromBytes(file, error);
         QVERIFY2(settings, qPrintable(error));
-        QCOMPARE(settings->name.size(), StoredText::tournamentNameLength);
-        QCOMPARE(settings->buyIn, 2147483647);
-        QCOMPARE(settings->price, -2147483647 - 1);
-        QCOMPARE(settings->player, 7);
-        QCOMPARE(settings->levelMin, 0);
-        QCOMPARE(settings->pauseMin, 0);
-        QCOMPARE(settings->percentages[0], 100);
+        QCOMPARE(settings->settings.name.size(), StoredText::tournamentNameLength);
+        QCOMPARE(settings->settings.buyIn, 2147483647);
+        QCOMPARE(settings->settings.prizeMoney, -2147483647 - 1);
+        QCOMPARE(settings->settings.players, 7);
+        QCOMPARE(settings->settings.levelMinutes, 0);
+        QCOMPARE(settings->settings.pauseMinutes, 0);
+        QCOMPARE(settings->settings.percentages[0], 100);
         QCOMPARE(settings->levels.size(), SettingRanges::maximumLevels);
         const Level &last = settings->levels.last();
         QCOMPARE(QStringList({QString::number(settings->levels.size()), last.ante, last.smallBlind, last.bigBlind,

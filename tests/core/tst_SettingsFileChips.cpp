@@ -1,9 +1,11 @@
+#include "core/structure/SettingFields.h"
 #include "core/structure/SettingsFile.h"
 
+#include <QFile>
 #include <QTest>
 
-// The chips of a buy-in, a re-buy and an add-on in tournament settings files, beside files written
-// before they were kept.
+// The settings added after the first version (the chips of a buy-in, a re-buy and an add-on) in
+// tournament settings files, beside files written before they were kept.
 class SettingsFileChips : public QObject
 {
     Q_OBJECT
@@ -12,18 +14,35 @@ private slots:
     void keptAndReadBack()
     {
         SettingsFileContents written;
-        written.name = QStringLiteral("Deepstack");
-        written.startChips = 20000;
-        written.rebuyChips = 15000;
-        written.addOnChips = 2147483647;
+        written.settings.name = QStringLiteral("Deepstack");
+        written.settings.startingChips = 20000;
+        written.settings.rebuyChips = 15000;
+        written.settings.addOnChips = 2147483647;
         const QByteArray bytes = SettingsFile::toBytes(written);
         QVERIFY(bytes.contains("startchips=20000\r\n"));
         QString error;
         const std::optional<SettingsFileContents> read = SettingsFile::fromBytes(bytes, error);
         QVERIFY2(read, qPrintable(error));
-        QCOMPARE(read->startChips, 20000);
-        QCOMPARE(read->rebuyChips, 15000);
-        QCOMPARE(read->addOnChips, 2147483647);
+        QCOMPARE(read->settings, written.settings);
+    }
+
+    // Every setting added later is written only when set: a tournament that does not use it is the
+    // file it always was, and such a file reads it as 0.
+    void olderFileIsTheSameFileAfterLoadingAndSaving()
+    {
+        QFile older(QFINDTESTDATA("CafeFriday.r5t"));
+        QVERIFY(older.open(QIODevice::ReadOnly));
+        const QByteArray bytes = older.readAll();
+        QString error;
+        const std::optional<SettingsFileContents> read = SettingsFile::fromBytes(bytes, error);
+        QVERIFY2(read, qPrintable(error));
+        for (const SettingFields::Number &number : SettingFields::numbers) {
+            if (number.kept == SettingFields::Kept::WhenSet) {
+                QVERIFY2(!bytes.contains(number.fileKey), number.fileKey);
+                QCOMPARE(read->settings.*number.field, 0);
+            }
+        }
+        QCOMPARE(SettingsFile::toBytes(*read), bytes);
     }
 
     void chipsInOlderAndWrongFiles_data()
@@ -52,9 +71,9 @@ private slots:
             SettingsFile::fromBytes(QByteArray("[Tournament]\r\n") + tournament, error);
         QCOMPARE(bool(read), accepted);
         if (accepted) {
-            QCOMPARE(read->startChips, 0);
-            QCOMPARE(read->rebuyChips, 0);
-            QCOMPARE(read->addOnChips, 0);
+            QCOMPARE(read->settings.startingChips, 0);
+            QCOMPARE(read->settings.rebuyChips, 0);
+            QCOMPARE(read->settings.addOnChips, 0);
         } else {
             QVERIFY2(error.startsWith(errorStart), qPrintable(error));
         }

@@ -1,6 +1,9 @@
 #include "TournamentFixture.h"
 #include "core/journal/JournalFormat.h"
 #include "core/journal/TournamentJournal.h"
+#include "core/structure/SettingFields.h"
+#include "core/structure/SettingsFile.h"
+#include "core/text/DateTime.h"
 #include "support/RunningTournament.h"
 
 #include <QJsonArray>
@@ -14,6 +17,7 @@ using namespace std::chrono_literals;
 using Phase = TournamentClock::Phase;
 
 Q_DECLARE_METATYPE(std::optional<qint32>)
+using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -25,6 +29,8 @@ JournalContents playedContents(RunningTournament &running)
     running.addOn(0, 20);
     running.play(15min);
     running.play(7min + 30s);
+    running.tournament.chips().setValue(5, QStringLiteral("1000"));
+    running.tournament.chips().setColor(0, 7);
     return TournamentJournal::capture(running.tournament, running.time);
 }
 
@@ -76,13 +82,116 @@ private slots:
         QCOMPARE(contents.entrants.at(0).spent, 40);
         // The chips, for the average stack the screen shows.
         QCOMPARE(contents.entrants.at(0).addOns, 1);
-        QCOMPARE(contents.startingChips, 10000);
-        QCOMPARE(contents.rebuyChips, 5000);
-        QCOMPARE(contents.addOnChips, 8000);
+        QCOMPARE(contents.settings.startingChips, 10000);
+        QCOMPARE(contents.settings.rebuyChips, 5000);
+        QCOMPARE(contents.settings.addOnChips, 8000);
         QString problem;
         const std::optional<JournalContents> read = JournalFormat::fromJson(JournalFormat::toJson(contents), problem);
         QVERIFY2(read, qPrintable(problem));
         QVERIFY(*read == contents);
+    }
+
+    // The chips beside the clock and the live view's state, which earlier journals lacked.
+    void keepsTheChipsAndTheLiveView()
+    {
+        RunningTournament played;
+        JournalContents contents = playedContents(played);
+        contents.liveView = true;
+        QCOMPARE(contents.chips.size(), ChipSet::slotCount);
+        QCOMPARE(contents.chips.at(5), (JournalContents::Chip{QStringLiteral("1000"), 5}));
+        QCOMPARE(contents.chips.at(0), (JournalContents::Chip{QStringLiteral("1"), 7}));
+        QString problem;
+        const std::optional<JournalContents> read = JournalFormat::fromJson(JournalFormat::toJson(contents), problem);
+        QVERIFY2(read, qPrintable(problem));
+        QCOMPARE(*read, contents);
+
+        RunningTournament fresh;
+        TournamentJournal::restore(fresh.tournament, *read);
+        QCOMPARE(fresh.tournament.chips().value(5), QStringLiteral("1000"));
+        QCOMPARE(fresh.tournament.chips().color(0), 7);
+        QCOMPARE(fresh.tournament.chips().value(0), QStringLiteral("1"));
+    }
+
+    // A journal written before the chips, the live view and the chips of a buy-in were kept.
+    void earlierJournalStillResumes()
+    {
+        RunningTournament played;
+        const QByteArray json = JournalFormat::toJson(playedContents(played));
+        QJsonObject root = QJsonDocument::fromJson(json).object();
+        root.remove(QStringLiteral("chips"));
+        root.remove(QStringLiteral("liveView"));
+        QJsonObject settings = root.value(QStringLiteral("settings")).toObject();
+        for (const char *key : {"startingChips", "rebuyChips", "addOnChips"})
+            settings.remove(QLatin1String(key));
+        root.insert(QStringLiteral("settings"), settings);
+        QString problem;
+        const std::optional<JournalContents> read = JournalFormat::fromJson(QJsonDocument(root).toJson(), problem);
+        QVERIFY2(read, qPrintable(problem));
+        QVERIFY(read->chips.isEmpty());
+        QVERIFY(!read->liveView);
+        QCOMPARE(read->settings.startingChips, 0);
+        QCOMPARE(read->settings.buyIn, 20);
+
+        RunningTournament fresh;
+        fresh.tournament.chips().setValue(2, QStringLiteral("50"));
+        TournamentJournal::restore(fresh.tournament, *read);
+        QCOMPARE(fresh.tournament.chips().value(2), QStringLiteral("50"));
+        QCOMPARE(fresh.tournament.entrants().entrants(), read->entrants);
+    }
+
+    // Every whole-number setting, the ones to come too, goes into both files and comes back: the journal
+    // keeps them all, a settings file all but what only a running tournament keeps.
+    void everySettingIsKeptInBothFiles()
+    {
+        RunningTournament played;
+        JournalContents contents = playedContents(played);
+        qint32 distinct = 0;
+        for (const SettingFields::Number &number : SettingFields::numbers)
+            contents.settings.*number.field = qMax(number.range.minimum, 0) + 100 + ++distinct;
+        QString problem;
+        const std::optional<JournalContents> journaled =
+            JournalFormat::fromJson(JournalFormat::toJson(contents), problem);
+        QVERIFY2(journaled, qPrintable(problem));
+        QCOMPARE(journaled->settings, contents.settings);
+
+        const QByteArray file = SettingsFile::toBytes({contents.settings, contents.levels});
+        const std::optional<SettingsFileContents> saved = SettingsFile::fromBytes(file, problem);
+        QVERIFY2(saved, qPrintable(problem));
+        for (const SettingFields::Number &number : SettingFields::numbers) {
+            const bool inFile = number.kept != SettingFields::Kept::WhileRunning;
+            QCOMPARE(saved->settings.*number.field, inFile ? contents.settings.*number.field : 0);
+            if (inFile)
+                QVERIFY2(file.contains(QByteArray(number.fileKey) + '='), number.fileKey);
+        }
+    }
+
+    // Restoring is one change of the settings.
+    void settingsComeBackAtOnce()
+    {
+        RunningTournament played;
+        const JournalContents contents = playedContents(played);
+        RunningTournament fresh;
+        fresh.tournament.settings().setValues({});
+        QSignalSpy changes(&fresh.tournament.settings(), &TournamentSettings::valuesChanged);
+        TournamentJournal::restore(fresh.tournament, contents);
+        QCOMPARE(changes.count(), 1);
+        QCOMPARE(fresh.tournament.settings().values(), contents.settings);
+    }
+
+    // The last moment the database takes is read and written back as it was.
+    void latestDateIsKept()
+    {
+        RunningTournament played;
+        JournalContents contents = playedContents(played);
+        contents.written = DateTime::latest;
+        contents.clock.record.start = DateTime::latest;
+        const QByteArray json = JournalFormat::toJson(contents);
+        QVERIFY(json.contains("\"writtenAt\": \"9999-12-31T23:59:59\""));
+        QString problem;
+        const std::optional<JournalContents> read = JournalFormat::fromJson(json, problem);
+        QVERIFY2(read, qPrintable(problem));
+        QCOMPARE(read->clock.record.start, DateTime::latest);
+        QCOMPARE(DateTime::toQDateTime(read->written), QDateTime(QDate(9999, 12, 31), QTime(23, 59, 59, 999)));
     }
 
     void restoresHeldOnPause()
@@ -264,6 +373,27 @@ private slots:
             << "settings" << QJsonValue() << "the settings is missing or not a group of values";
         QTest::newRow("another format") << "format" << QJsonValue(2)
                                         << "\"format\" in the journal is 2; it must be a whole number from 1 to 1";
+        const QString date = u"; it must be a date from 30 December 1899 to 31 December 9999"_s;
+        QTest::newRow("written beyond what a date holds")
+            << "written" << QJsonValue(1e19) << "\"written\" in the journal is 1e+19" + date;
+        QTest::newRow("start beyond the year 9999")
+            << "clock.record.start" << QJsonValue(1e10) << "\"start\" in the record of the clock is 10000000000" + date;
+        QTest::newRow("end on 1 January 10000")
+            << "clock.record.end" << QJsonValue(2958466) << "\"end\" in the record of the clock is 2958466" + date;
+        QTest::newRow("start before 1900")
+            << "clock.record.start" << QJsonValue(-1) << "\"start\" in the record of the clock is -1" + date;
+        QTest::newRow("start as a text") << "clock.record.start" << QJsonValue("today")
+                                         << "\"start\" in the record of the clock is \"today\"" + date;
+        QTest::newRow("five chips") << "chips" << QJsonValue(QJsonArray{1, 2, 3, 4, 5})
+                                    << "the journal must hold all 6 chips";
+        QTest::newRow("chip without colour")
+            << "chips.2" << QJsonValue(QJsonObject{{u"value"_s, u"25"_s}})
+            << "\"color\" in chip 3 is missing; it must be a whole number from -2147483648 to 2147483647";
+        QTest::newRow("chip value longer than a chip set holds")
+            << "chips.4.value" << QJsonValue(QString(51, u'9'))
+            << "the value of chip 5 must be a text of at most 50 Western European characters";
+        QTest::newRow("live view neither on nor off")
+            << "liveView" << QJsonValue(u"yes"_s) << "\"liveView\" in the journal must be true or false";
     }
 
     void refusesNonsense()

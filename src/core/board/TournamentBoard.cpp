@@ -55,10 +55,7 @@ TournamentBoard::TournamentBoard(const TournamentClock &clock, const TournamentS
 {
     connect(&clock, &TournamentClock::timeChanged, this, &TournamentBoard::update);
     connect(&clock, &TournamentClock::phaseChanged, this, &TournamentBoard::update);
-    connect(&settings, &TournamentSettings::nameChanged, this, &TournamentBoard::update);
     connect(&settings, &TournamentSettings::valuesChanged, this, &TournamentBoard::update);
-    connect(&settings, &TournamentSettings::percentageChanged, this, &TournamentBoard::update);
-    connect(&settings, &TournamentSettings::placeAmountChanged, this, &TournamentBoard::update);
     connect(&entrants, &EntrantList::entrantsReset, this, &TournamentBoard::update);
     connect(&entrants, &EntrantList::entrantChanged, this, &TournamentBoard::update);
     connect(&chips, &ChipSet::slotChanged, this, &TournamentBoard::update);

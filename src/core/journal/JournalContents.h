@@ -8,27 +8,28 @@
 #include <QList>
 #include <QString>
 
-#include <array>
-
 // Everything needed to carry on a running tournament after the program ended unexpectedly.
 struct JournalContents
 {
-    QString name;
-    qint32 levelMinutes = 0;
-    qint32 pauseMinutes = 0;
-    qint32 buyIn = 0;
-    qint32 prizeMoney = 0;
-    qint32 players = 0;
-    qint32 prizeTotal = 0;
-    qint32 startingChips = 0;
-    qint32 rebuyChips = 0;
-    qint32 addOnChips = 0;
-    std::array<qint32, TournamentSettings::places> percentages{};
-    std::array<QString, TournamentSettings::places> placeAmounts;
+    // One of the chips beside the clock.
+    struct Chip
+    {
+        QString value;
+        qint32 color = 0;
+
+        friend bool operator==(const Chip &, const Chip &) = default;
+    };
+
+    TournamentSettings::Values settings;
     QList<Level> levels;
     QList<Entrant> entrants;
     qint32 nextPlace = 0;
     ClockSnapshot clock;
+    // Every slot in order; none from a journal written before the chips were kept, which leaves the
+    // chips as they are.
+    QList<Chip> chips;
+    // Whether the live view for the players' phones was on.
+    bool liveView = false;
     // Wall-clock date-time of the writing, days since 30 December 1899.
     double written = 0.0;
 

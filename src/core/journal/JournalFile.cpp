@@ -40,7 +40,23 @@ std::optional<QByteArray> JournalFile::read(QString &error) const
         error = file.errorString();
         return std::nullopt;
     }
-    return file.readAll();
+    const QString tooLarge = QStringLiteral("it is larger than the %1 MB a running tournament's file can take")
+                                 .arg(maximumSize / (1024 * 1024));
+    if (file.size() > maximumSize) {
+        error = tooLarge;
+        return std::nullopt;
+    }
+    // A file that grows while it is read is still read no further than the limit.
+    QByteArray bytes = file.read(maximumSize + 1);
+    if (file.error() != QFileDevice::NoError) {
+        error = file.errorString();
+        return std::nullopt;
+    }
+    if (bytes.size() > maximumSize) {
+        error = tooLarge;
+        return std::nullopt;
+    }
+    return bytes;
 }
 
 QString JournalFile::setAside() const

@@ -2,8 +2,11 @@
 
 #include "core/prizes/AmountFormat.h"
 #include "core/prizes/PlaceResult.h"
+#include "core/chips/ChipSet.h"
+#include "core/structure/SettingFields.h"
 #include "core/structure/SettingRanges.h"
 #include "core/text/DateTime.h"
+#include "core/text/StoredText.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -74,14 +77,19 @@ public:
 
     QJsonObject object(const QJsonValue &value, const QString &where, std::initializer_list<const char *> keys)
     {
+        QSet<QString> known;
+        for (const char *key : keys)
+            known.insert(QLatin1String(key));
+        return object(value, where, known);
+    }
+
+    QJsonObject object(const QJsonValue &value, const QString &where, const QSet<QString> &known)
+    {
         if (!value.isObject()) {
             fail(QStringLiteral("%1 is missing or not a group of values").arg(where));
             return {};
         }
         const QJsonObject object = value.toObject();
-        QSet<QString> known;
-        for (const char *key : keys)
-            known.insert(QLatin1String(key));
         for (const QString &key : object.keys()) {
             if (!known.contains(key))
                 fail(QStringLiteral("%1 holds \"%2\", which is not known").arg(where, key));
@@ -108,11 +116,13 @@ public:
         return static_cast<qint32>(integer(object, key, where, range.minimum, range.maximum));
     }
 
+    // A date-time the database can store and the program can write back.
     double number(const QJsonObject &object, const char *key, const QString &where)
     {
         const QJsonValue value = object.value(QLatin1String(key));
-        if (!value.isDouble() || value.toDouble() < 0) {
-            fail(QStringLiteral("\"%1\" in %2 is %3; it must be a date").arg(QLatin1String(key), where, shown(value)));
+        if (!value.isDouble() || !(value.toDouble() >= 0 && value.toDouble() <= DateTime::latest)) {
+            fail(QStringLiteral("\"%1\" in %2 is %3; it must be a date from 30 December 1899 to 31 December 9999")
+                     .arg(QLatin1String(key), where, shown(value)));
             return 0.0;
         }
         return value.toDouble();
@@ -163,23 +173,19 @@ private:
     }
 };
 
-void readSettings(Reader &reader, const QJsonObject &root, JournalContents &contents)
+void readSettings(Reader &reader, const QJsonObject &root, TournamentSettings::Values &values)
 {
     const QString where = QStringLiteral("the settings");
-    const QJsonObject settings =
-        reader.object(root.value(QLatin1String("settings")), where,
-                      {"name", "levelMinutes", "pauseMinutes", "buyIn", "prizeMoney", "players", "prizeTotal",
-                       "startingChips", "rebuyChips", "addOnChips", "percentages", "placeAmounts"});
-    contents.name = reader.text(settings, "name", where);
-    contents.levelMinutes = reader.integer32(settings, "levelMinutes", where, SettingRanges::minutes);
-    contents.pauseMinutes = reader.integer32(settings, "pauseMinutes", where, SettingRanges::minutes);
-    contents.buyIn = reader.integer32(settings, "buyIn", where, SettingRanges::buyIn);
-    contents.prizeMoney = reader.integer32(settings, "prizeMoney", where, SettingRanges::prizeMoney);
-    contents.players = reader.integer32(settings, "players", where, SettingRanges::players);
-    contents.prizeTotal = reader.integer32(settings, "prizeTotal", where, SettingRanges::prizeMoney);
-    contents.startingChips = reader.integer32(settings, "startingChips", where, SettingRanges::chips);
-    contents.rebuyChips = reader.integer32(settings, "rebuyChips", where, SettingRanges::chips);
-    contents.addOnChips = reader.integer32(settings, "addOnChips", where, SettingRanges::chips);
+    QSet<QString> known{QStringLiteral("name"), QStringLiteral("percentages"), QStringLiteral("placeAmounts")};
+    for (const SettingFields::Number &number : SettingFields::numbers)
+        known.insert(QLatin1String(number.journalName));
+    const QJsonObject settings = reader.object(root.value(QLatin1String("settings")), where, known);
+    values.name = reader.text(settings, "name", where);
+    for (const SettingFields::Number &number : SettingFields::numbers) {
+        // A setting added later is missing from the journal of a tournament begun before it.
+        if (number.kept != SettingFields::Kept::WhenSet || settings.contains(QLatin1String(number.journalName)))
+            values.*number.field = reader.integer32(settings, number.journalName, where, number.range);
+    }
     const QJsonArray percentages = reader.array(settings, "percentages", where, TournamentSettings::places);
     const QJsonArray amounts = reader.array(settings, "placeAmounts", where, TournamentSettings::places);
     if (reader.failed())
@@ -193,9 +199,9 @@ void readSettings(Reader &reader, const QJsonObject &root, JournalContents &cont
         const QString placeWhere = QStringLiteral("place %1 of the settings").arg(place);
         const QJsonObject percentage{{QStringLiteral("percentage"), percentages.at(place - 1)}};
         const QJsonObject amount{{QStringLiteral("amount"), amounts.at(place - 1)}};
-        contents.percentages[place - 1] =
+        values.percentages[place - 1] =
             reader.integer32(percentage, "percentage", placeWhere, SettingRanges::percentage);
-        contents.placeAmounts[place - 1] = reader.text(amount, "amount", placeWhere);
+        values.placeAmounts[place - 1] = reader.text(amount, "amount", placeWhere);
     }
 }
 
@@ -215,7 +221,7 @@ void readEntrants(Reader &reader, const QJsonObject &root, JournalContents &cont
 {
     const QJsonArray entrants = reader.array(root, "entrants", QStringLiteral("the journal"), mostEntrants);
     // Places count down from the entrants, whatever the number of players says.
-    const SettingRange placeRange{0, qMax(contents.players, static_cast<qint32>(entrants.size()))};
+    const SettingRange placeRange{0, qMax(contents.settings.players, static_cast<qint32>(entrants.size()))};
     QSet<qint32> places;
     for (qsizetype index = 0; index < entrants.size() && !reader.failed(); ++index) {
         const QString where = QStringLiteral("entrant %1").arg(index + 1);
@@ -266,7 +272,8 @@ void readClock(Reader &reader, const QJsonObject &root, JournalContents &content
     snapshot.levelMinutes = reader.integer32(clock, "levelMinutes", where, SettingRanges::minutes);
     snapshot.inScheduledPause = reader.boolean(clock, "inScheduledPause", where);
     snapshot.manualPause = reader.boolean(clock, "manualPause", where);
-    const qint64 longest = qint64(snapshot.inScheduledPause ? contents.pauseMinutes : snapshot.levelMinutes) * 60000;
+    const qint64 longest =
+        qint64(snapshot.inScheduledPause ? contents.settings.pauseMinutes : snapshot.levelMinutes) * 60000;
     snapshot.remainingMilliseconds = reader.integer(clock, "remainingMilliseconds", where, 0, longest);
     const QString recordWhere = QStringLiteral("the record of the clock");
     const QJsonObject record = reader.object(clock.value(QLatin1String("record")), recordWhere,
@@ -282,44 +289,78 @@ void readClock(Reader &reader, const QJsonObject &root, JournalContents &content
         reader.fail(QStringLiteral("the clock is paused before its first level"));
 }
 
+// The chips beside the clock, and the live view; a journal written before they were kept has neither.
+void readChipsAndLiveView(Reader &reader, const QJsonObject &root, JournalContents &contents)
+{
+    const QString where = QStringLiteral("the journal");
+    contents.liveView = root.contains(QLatin1String("liveView")) && reader.boolean(root, "liveView", where);
+    if (!root.contains(QLatin1String("chips")))
+        return;
+    const QJsonArray chips = reader.array(root, "chips", where, ChipSet::slotCount);
+    if (!reader.failed() && chips.size() != ChipSet::slotCount)
+        reader.fail(QStringLiteral("the journal must hold all %1 chips").arg(ChipSet::slotCount));
+    for (qsizetype index = 0; index < chips.size() && !reader.failed(); ++index) {
+        const QString chipWhere = QStringLiteral("chip %1").arg(index + 1);
+        const QJsonObject object = reader.object(chips.at(index), chipWhere, {"value", "color"});
+        const JournalContents::Chip chip{
+            reader.text(object, "value", chipWhere),
+            reader.integer32(object, "color", chipWhere, {std::numeric_limits<qint32>::min(), SettingRanges::largest})};
+        // As the chip value sets in the database hold it.
+        if (!reader.failed() && !StoredText::problem(QString(), chip.value, StoredText::chipValueLength).isEmpty())
+            reader.fail(QStringLiteral("the value of %1 must be a text of at most %2 Western European characters")
+                            .arg(chipWhere)
+                            .arg(StoredText::chipValueLength));
+        contents.chips.append(chip);
+    }
+}
+
+QJsonArray chipsArray(const QList<JournalContents::Chip> &chips)
+{
+    QJsonArray array;
+    for (const JournalContents::Chip &chip : chips)
+        array.append(QJsonObject{{QStringLiteral("value"), chip.value}, {QStringLiteral("color"), chip.color}});
+    return array;
+}
+
+QJsonObject settingsObject(const TournamentSettings::Values &values)
+{
+    QJsonArray percentages;
+    QJsonArray amounts;
+    for (int place = 0; place < TournamentSettings::places; ++place) {
+        percentages.append(values.percentages[place]);
+        amounts.append(values.placeAmounts[place]);
+    }
+    QJsonObject settings{{QStringLiteral("name"), values.name},
+                         {QStringLiteral("percentages"), percentages},
+                         {QStringLiteral("placeAmounts"), amounts}};
+    for (const SettingFields::Number &number : SettingFields::numbers)
+        settings.insert(QLatin1String(number.journalName), values.*number.field);
+    return settings;
+}
+
 } // namespace
 
 namespace JournalFormat {
 
 QByteArray toJson(const JournalContents &contents)
 {
-    QJsonArray percentages;
-    QJsonArray amounts;
-    for (int place = 0; place < TournamentSettings::places; ++place) {
-        percentages.append(contents.percentages[place]);
-        amounts.append(contents.placeAmounts[place]);
-    }
-    const QJsonObject settings{{QStringLiteral("name"), contents.name},
-                               {QStringLiteral("levelMinutes"), contents.levelMinutes},
-                               {QStringLiteral("pauseMinutes"), contents.pauseMinutes},
-                               {QStringLiteral("buyIn"), contents.buyIn},
-                               {QStringLiteral("prizeMoney"), contents.prizeMoney},
-                               {QStringLiteral("players"), contents.players},
-                               {QStringLiteral("prizeTotal"), contents.prizeTotal},
-                               {QStringLiteral("startingChips"), contents.startingChips},
-                               {QStringLiteral("rebuyChips"), contents.rebuyChips},
-                               {QStringLiteral("addOnChips"), contents.addOnChips},
-                               {QStringLiteral("percentages"), percentages},
-                               {QStringLiteral("placeAmounts"), amounts}};
     QJsonArray levels;
     for (const Level &level : contents.levels)
         levels.append(levelObject(level));
     QJsonArray entrants;
     for (const Entrant &entrant : contents.entrants)
         entrants.append(entrantObject(entrant));
-    const QJsonObject root{{QStringLiteral("format"), formatVersion},
-                           {QStringLiteral("written"), contents.written},
-                           {QStringLiteral("writtenAt"), DateTime::toQDateTime(contents.written).toString(Qt::ISODate)},
-                           {QStringLiteral("settings"), settings},
-                           {QStringLiteral("levels"), levels},
-                           {QStringLiteral("entrants"), entrants},
-                           {QStringLiteral("nextPlace"), contents.nextPlace},
-                           {QStringLiteral("clock"), clockObject(contents.clock)}};
+    QJsonObject root{{QStringLiteral("format"), formatVersion},
+                     {QStringLiteral("written"), contents.written},
+                     {QStringLiteral("writtenAt"), DateTime::toQDateTime(contents.written).toString(Qt::ISODate)},
+                     {QStringLiteral("settings"), settingsObject(contents.settings)},
+                     {QStringLiteral("levels"), levels},
+                     {QStringLiteral("entrants"), entrants},
+                     {QStringLiteral("nextPlace"), contents.nextPlace},
+                     {QStringLiteral("clock"), clockObject(contents.clock)},
+                     {QStringLiteral("liveView"), contents.liveView}};
+    if (!contents.chips.isEmpty())
+        root.insert(QStringLiteral("chips"), chipsArray(contents.chips));
     return QJsonDocument(root).toJson(QJsonDocument::Indented);
 }
 
@@ -336,15 +377,17 @@ std::optional<JournalContents> fromJson(const QByteArray &json, QString &problem
     Reader reader;
     const QJsonObject root =
         reader.object(document.isObject() ? QJsonValue(document.object()) : QJsonValue(), QStringLiteral("the journal"),
-                      {"format", "written", "writtenAt", "settings", "levels", "entrants", "nextPlace", "clock"});
+                      {"format", "written", "writtenAt", "settings", "levels", "entrants", "nextPlace", "clock",
+                       "chips", "liveView"});
     JournalContents contents;
     reader.integer(root, "format", QStringLiteral("the journal"), formatVersion, formatVersion);
     contents.written = reader.number(root, "written", QStringLiteral("the journal"));
     reader.text(root, "writtenAt", QStringLiteral("the journal"));
-    readSettings(reader, root, contents);
+    readSettings(reader, root, contents.settings);
     readLevels(reader, root, contents);
     readEntrants(reader, root, contents);
     readClock(reader, root, contents);
+    readChipsAndLiveView(reader, root, contents);
     if (reader.failed()) {
         problem = reader.problem;
         return std::nullopt;

@@ -1,28 +1,48 @@
 #include "core/journal/JournalResume.h"
 
-#include "core/Prompter.h"
 #include "core/journal/JournalFile.h"
 #include "core/journal/JournalFormat.h"
 #include "core/journal/TournamentJournal.h"
 
 #include <QDir>
 
-void resumeFromJournal(const JournalFile &file, Tournament &tournament, Prompter &prompter)
+#include <utility>
+
+JournalResume::JournalResume(const JournalFile &file, Tournament &tournament, QObject *parent)
+    : QObject(parent)
+    , m_file(file)
+    , m_tournament(tournament)
 {
-    if (!file.exists())
-        return;
+}
+
+Outcome JournalResume::find()
+{
+    m_found.reset();
+    if (!m_file.exists())
+        return Outcome::done();
     QString problem;
-    std::optional<JournalContents> contents;
-    if (const std::optional<QByteArray> bytes = file.read(problem))
-        contents = JournalFormat::fromJson(*bytes, problem);
-    if (!contents) {
-        const QString aside = file.setAside();
-        prompter.showError(QStringLiteral("The saved running tournament could not be read: %1. It is kept as %2.")
-                               .arg(problem, QDir::toNativeSeparators(aside.isEmpty() ? file.path() : aside)));
-        return;
+    if (const std::optional<QByteArray> bytes = m_file.read(problem))
+        m_found = JournalFormat::fromJson(*bytes, problem);
+    if (!m_found) {
+        const QString aside = m_file.setAside();
+        return Outcome::error(QStringLiteral("The saved running tournament could not be read: %1. It is kept as %2.")
+                                  .arg(problem, QDir::toNativeSeparators(aside.isEmpty() ? m_file.path() : aside)));
     }
-    if (prompter.confirm(TournamentJournal::resumeQuestion(*contents)))
-        TournamentJournal::restore(tournament, *contents);
-    else
-        file.setAside();
+    return Outcome::question(TournamentJournal::resumeQuestion(*m_found));
+}
+
+void JournalResume::resume()
+{
+    if (!m_found)
+        return;
+    const JournalContents found = *std::exchange(m_found, std::nullopt);
+    TournamentJournal::restore(m_tournament, found);
+    if (found.liveView)
+        emit liveViewWasOn();
+}
+
+void JournalResume::decline()
+{
+    if (std::exchange(m_found, std::nullopt))
+        m_file.setAside();
 }

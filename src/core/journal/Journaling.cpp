@@ -1,24 +1,17 @@
 #include "core/journal/Journaling.h"
 
-#include "core/Prompter.h"
 #include "core/Tournament.h"
 #include "core/journal/JournalFile.h"
 #include "core/journal/JournalFormat.h"
 #include "core/journal/TournamentJournal.h"
 
-Journaling::Journaling(Tournament &tournament, const JournalFile &file, TimeSource &time, Prompter &prompter,
-                       QObject *parent)
+Journaling::Journaling(Tournament &tournament, const JournalFile &file, TimeSource &time, QObject *parent)
     : QObject(parent)
     , m_tournament(tournament)
     , m_file(file)
     , m_time(time)
-    , m_prompter(prompter)
 {
-    TournamentSettings &settings = tournament.settings();
-    connect(&settings, &TournamentSettings::nameChanged, this, &Journaling::scheduleSave);
-    connect(&settings, &TournamentSettings::valuesChanged, this, &Journaling::scheduleSave);
-    connect(&settings, &TournamentSettings::percentageChanged, this, &Journaling::scheduleSave);
-    connect(&settings, &TournamentSettings::placeAmountChanged, this, &Journaling::scheduleSave);
+    connect(&tournament.settings(), &TournamentSettings::valuesChanged, this, &Journaling::scheduleSave);
     BlindStructure &structure = tournament.structure();
     connect(&structure, &BlindStructure::levelAppended, this, &Journaling::scheduleSave);
     connect(&structure, &BlindStructure::levelReplaced, this, &Journaling::scheduleSave);
@@ -26,6 +19,7 @@ Journaling::Journaling(Tournament &tournament, const JournalFile &file, TimeSour
     connect(&structure, &BlindStructure::levelsReset, this, &Journaling::scheduleSave);
     connect(&tournament.entrants(), &EntrantList::entrantsReset, this, &Journaling::scheduleSave);
     connect(&tournament.entrants(), &EntrantList::entrantChanged, this, &Journaling::scheduleSave);
+    connect(&tournament.chips(), &ChipSet::slotChanged, this, &Journaling::scheduleSave);
     TournamentClock &clock = tournament.clock();
     connect(&clock, &TournamentClock::runningChanged, this, &Journaling::clockRunningChanged);
     connect(&clock, &TournamentClock::phaseChanged, this, &Journaling::scheduleSave);
@@ -74,29 +68,49 @@ void Journaling::save()
     m_saveScheduled = false;
     if (!isOn())
         return;
-    const JournalContents contents = TournamentJournal::capture(m_tournament, m_time);
+    JournalContents contents = TournamentJournal::capture(m_tournament, m_time);
+    contents.liveView = m_liveViewOn;
     m_lastWrite = m_time.monotonic();
     m_writtenLevel = contents.clock.level;
     m_writtenInPause = contents.clock.inScheduledPause;
     QString error;
     if (m_file.write(JournalFormat::toJson(contents), error)) {
-        m_failing = false;
+        setFailing(false);
         emit saved();
         return;
     }
-    if (m_failing)
+    m_writeError = error;
+    setFailing(true);
+}
+
+Outcome Journaling::failure() const
+{
+    return Outcome::notice(QStringLiteral("The running tournament could not be saved to %1 (%2). Play goes on; "
+                                          "saving is tried again every %3 seconds.")
+                               .arg(m_file.path(), m_writeError)
+                               .arg(interval.count()));
+}
+
+// Set before it is told: the clock ticks on while the message is shown.
+void Journaling::setFailing(bool failing)
+{
+    if (m_failing == failing)
         return;
-    // Set before the message: the clock ticks on while it is shown.
-    m_failing = true;
-    m_prompter.showInformation(QStringLiteral("The running tournament could not be saved to %1 (%2). Play goes on; "
-                                              "saving is tried again every %3 seconds.")
-                                   .arg(m_file.path(), error)
-                                   .arg(interval.count()));
+    m_failing = failing;
+    emit failingChanged(failing);
+}
+
+void Journaling::setLiveViewOn(bool on)
+{
+    if (m_liveViewOn == on)
+        return;
+    m_liveViewOn = on;
+    scheduleSave();
 }
 
 void Journaling::discard()
 {
     m_file.remove();
-    m_failing = false;
+    setFailing(false);
     m_ended = false;
 }

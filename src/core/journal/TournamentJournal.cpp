@@ -10,50 +10,30 @@ namespace TournamentJournal {
 
 JournalContents capture(Tournament &tournament, const TimeSource &time)
 {
-    const TournamentSettings &settings = tournament.settings();
     JournalContents contents;
-    contents.name = settings.name();
-    contents.levelMinutes = settings.levelMinutes();
-    contents.pauseMinutes = settings.pauseMinutes();
-    contents.buyIn = settings.buyIn();
-    contents.prizeMoney = settings.prizeMoney();
-    contents.players = settings.players();
-    contents.prizeTotal = settings.prizeTotal();
-    contents.startingChips = settings.startingChips();
-    contents.rebuyChips = settings.rebuyChips();
-    contents.addOnChips = settings.addOnChips();
-    for (int place = 1; place <= TournamentSettings::places; ++place) {
-        contents.percentages[place - 1] = settings.percentage(place);
-        contents.placeAmounts[place - 1] = settings.placeAmount(place);
-    }
+    contents.settings = tournament.settings().values();
     contents.levels = tournament.structure().levels();
     contents.entrants = tournament.entrants().entrants();
     contents.nextPlace = tournament.entrants().nextPlace();
     contents.clock = tournament.clock().snapshot();
+    const ChipSet &chips = tournament.chips();
+    for (int slot = 0; slot < ChipSet::slotCount; ++slot)
+        contents.chips.append({chips.value(slot), chips.color(slot)});
     contents.written = time.now();
     return contents;
 }
 
 void restore(Tournament &tournament, const JournalContents &contents)
 {
-    TournamentSettings &settings = tournament.settings();
-    settings.setName(contents.name);
-    settings.setLevelMinutes(contents.levelMinutes);
-    settings.setPauseMinutes(contents.pauseMinutes);
-    settings.setBuyIn(contents.buyIn);
-    settings.setPrizeMoney(contents.prizeMoney);
-    settings.setPlayers(contents.players);
-    settings.setPrizeTotal(contents.prizeTotal);
-    settings.setStartingChips(contents.startingChips);
-    settings.setRebuyChips(contents.rebuyChips);
-    settings.setAddOnChips(contents.addOnChips);
-    for (int place = 1; place <= TournamentSettings::places; ++place) {
-        settings.setPercentage(place, contents.percentages[place - 1]);
-        settings.setPlaceAmount(place, contents.placeAmounts[place - 1]);
-    }
+    tournament.settings().setValues(contents.settings);
     tournament.structure().setLevels(contents.levels);
     tournament.entrants().setEntrants(contents.entrants);
     tournament.entrants().setNextPlace(contents.nextPlace);
+    ChipSet &chips = tournament.chips();
+    for (int slot = 0; slot < qMin(int(contents.chips.size()), ChipSet::slotCount); ++slot) {
+        chips.setValue(slot, contents.chips.at(slot).value);
+        chips.setColor(slot, contents.chips.at(slot).color);
+    }
     tournament.clock().restore(contents.clock);
 }
 
@@ -66,7 +46,7 @@ QString resumeQuestion(const JournalContents &contents)
     // The time left of a break is the break's, not the level's.
     const QString where = clock.inScheduledPause ? QStringLiteral("break after level %1") : QStringLiteral("level %1");
     return QStringLiteral("Resume the tournament %1 (%2, %3 left, %4 of %5 players)?")
-        .arg(contents.name, where.arg(clock.level), ClockTexts::remainingTime(left), QString::number(playing),
+        .arg(contents.settings.name, where.arg(clock.level), ClockTexts::remainingTime(left), QString::number(playing),
              QString::number(contents.entrants.size()));
 }
 

@@ -61,6 +61,10 @@ IniFile IniFile::fromBytes(const QByteArray &bytes, qsizetype maximumEntries)
         if (line.startsWith(QLatin1Char('['))) {
             const qsizetype close = line.indexOf(QLatin1Char(']'));
             const QString name = trimmedText(QStringView(line).sliced(1, (close < 0 ? line.size() : close) - 1));
+            if (++entryCount > maximumEntries) {
+                file.m_firstUnreadEntry = UnreadEntry{name, QString(), QString(), true};
+                break;
+            }
             // A repeated section is never searched: its entries are skipped.
             current = nullptr;
             if (!file.findSection(name)) {

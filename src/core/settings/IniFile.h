@@ -16,8 +16,8 @@ class IniFile
 public:
     static constexpr qsizetype unlimited = std::numeric_limits<qsizetype>::max();
 
-    // Reading stops at the first entry beyond `maximumEntries`, so a huge file costs no more than
-    // that many entries; that entry is kept as firstUnreadEntry().
+    // Reading stops at the first section or entry beyond `maximumEntries` (the two count alike), so
+    // a huge file costs no more than that many; where it stopped is kept as firstUnreadEntry().
     static IniFile fromBytes(const QByteArray &bytes, qsizetype maximumEntries = unlimited);
     QByteArray toBytes() const;
 
@@ -32,8 +32,10 @@ public:
         QString section;
         QString key;
         QString value;
+        // Reading stopped at the section's heading, not at an entry in it.
+        bool isSection = false;
     };
-    // The entry at which reading stopped, if it stopped early.
+    // The section or entry at which reading stopped, if it stopped early.
     const std::optional<UnreadEntry> &firstUnreadEntry() const { return m_firstUnreadEntry; }
 
     bool hasSection(const QString &section) const { return findSection(section) != nullptr; }

@@ -2,6 +2,7 @@
 
 #include "core/settings/IniFile.h"
 #include "core/structure/SeparatedField.h"
+#include "core/structure/SettingFields.h"
 #include "core/structure/SettingRanges.h"
 #include "core/text/StoredText.h"
 #include "core/text/WholeNumber.h"
@@ -21,8 +22,9 @@ const QString extension = QStringLiteral(".r5t");
 // a file goes through a temporary one named like it with seven characters more.
 constexpr qsizetype maximumFileNameBytes = 255 - 7;
 
-// Every key a full file holds, with as much room again for entries other programs add.
-constexpr qsizetype maximumEntries = 2 * (9 + SettingsFileContents::places + SettingRanges::maximumLevels);
+// Every section and key a full file holds, with as much room again for what other programs add.
+constexpr qsizetype maximumEntries =
+    2 * (2 + 1 + SettingFields::inSettingsFile + TournamentSettings::places + SettingRanges::maximumLevels);
 
 QString levelKey(int number)
 {
@@ -34,27 +36,20 @@ QString percentageKey(int place)
     return QStringLiteral("Player%1").arg(place);
 }
 
-IniFile toIni(const SettingsFileContents &settings)
+IniFile toIni(const SettingsFileContents &contents)
 {
+    const TournamentSettings::Values &settings = contents.settings;
     IniFile ini;
     ini.writeString(tournamentSection, nameKey, settings.name);
-    ini.writeInteger(tournamentSection, QStringLiteral("buyin"), settings.buyIn);
-    ini.writeInteger(tournamentSection, QStringLiteral("price"), settings.price);
-    ini.writeInteger(tournamentSection, QStringLiteral("player"), settings.player);
-    ini.writeInteger(tournamentSection, QStringLiteral("levelmin"), settings.levelMin);
-    ini.writeInteger(tournamentSection, QStringLiteral("pausemin"), settings.pauseMin);
-    // Chips are written only when set, so that a tournament without them is the file it always was.
-    const std::pair<QString, qint32> chips[] = {{QStringLiteral("startchips"), settings.startChips},
-                                                {QStringLiteral("rebuychips"), settings.rebuyChips},
-                                                {QStringLiteral("addonchips"), settings.addOnChips}};
-    for (const auto &[key, value] : chips) {
-        if (value != 0)
-            ini.writeInteger(tournamentSection, key, value);
+    for (const SettingFields::Number &number : SettingFields::numbers) {
+        const qint32 value = settings.*number.field;
+        if (number.kept == SettingFields::Kept::Always || (number.kept == SettingFields::Kept::WhenSet && value != 0))
+            ini.writeInteger(tournamentSection, QLatin1String(number.fileKey), value);
     }
-    for (qsizetype index = 0; index < settings.levels.size(); ++index)
+    for (qsizetype index = 0; index < contents.levels.size(); ++index)
         ini.writeString(levelSection, levelKey(static_cast<int>(index) + 1),
-                        SettingsFile::levelRecord(settings.levels[index]));
-    for (int place = 1; place <= SettingsFileContents::places; ++place)
+                        SettingsFile::levelRecord(contents.levels[index]));
+    for (int place = 1; place <= TournamentSettings::places; ++place)
         ini.writeInteger(tournamentSection, percentageKey(place), settings.percentages[place - 1]);
     return ini;
 }
@@ -82,13 +77,6 @@ bool isInRange(const QString &text, SettingRange range)
     const std::optional<qint32> number = parseWholeNumber(text);
     return number && range.contains(*number);
 }
-
-struct NumberKey
-{
-    QString key;
-    SettingRange range;
-    qint32 *target;
-};
 
 // A missing or empty key keeps the default, as files of earlier versions without it were read.
 bool readNumber(const IniFile &ini, const QString &key, SettingRange range, qint32 &target, QString &error)
@@ -134,7 +122,8 @@ std::optional<SettingsFileContents> fromIni(const IniFile &ini, QString &error)
         error = QStringLiteral("it has no [Tournament] section, so it is not a tournament settings file");
         return std::nullopt;
     }
-    SettingsFileContents settings;
+    SettingsFileContents contents;
+    TournamentSettings::Values &settings = contents.settings;
     settings.name = ini.readString(tournamentSection, nameKey);
     const QString nameProblem =
         StoredText::problem(QStringLiteral("tournament name"), settings.name, StoredText::tournamentNameLength);
@@ -143,21 +132,12 @@ std::optional<SettingsFileContents> fromIni(const IniFile &ini, QString &error)
         error = QStringLiteral("the key \"name\" holds \"%1\". %2").arg(excerpt(settings.name), nameProblem.chopped(1));
         return std::nullopt;
     }
-    const NumberKey numbers[] = {
-        {QStringLiteral("buyin"), SettingRanges::buyIn, &settings.buyIn},
-        {QStringLiteral("price"), SettingRanges::prizeMoney, &settings.price},
-        {QStringLiteral("player"), SettingRanges::players, &settings.player},
-        {QStringLiteral("levelmin"), SettingRanges::minutes, &settings.levelMin},
-        {QStringLiteral("pausemin"), SettingRanges::minutes, &settings.pauseMin},
-        {QStringLiteral("startchips"), SettingRanges::chips, &settings.startChips},
-        {QStringLiteral("rebuychips"), SettingRanges::chips, &settings.rebuyChips},
-        {QStringLiteral("addonchips"), SettingRanges::chips, &settings.addOnChips},
-    };
-    for (const NumberKey &number : numbers) {
-        if (!readNumber(ini, number.key, number.range, *number.target, error))
+    for (const SettingFields::Number &number : SettingFields::numbers) {
+        if (number.kept != SettingFields::Kept::WhileRunning
+            && !readNumber(ini, QLatin1String(number.fileKey), number.range, settings.*number.field, error))
             return std::nullopt;
     }
-    for (int place = 1; place <= SettingsFileContents::places; ++place) {
+    for (int place = 1; place <= TournamentSettings::places; ++place) {
         if (!readNumber(ini, percentageKey(place), SettingRanges::percentage, settings.percentages[place - 1], error))
             return std::nullopt;
     }
@@ -175,15 +155,16 @@ std::optional<SettingsFileContents> fromIni(const IniFile &ini, QString &error)
         const Level level = SettingsFile::levelFromRecord(record);
         if (!checkLevel(levelKey(number), record, level, error))
             return std::nullopt;
-        settings.levels << level;
+        contents.levels << level;
     }
     if (unread) {
-        error = badValue(unread->key, unread->value,
-                         QStringLiteral("one entry more than the %1 a tournament settings file can hold")
-                             .arg(QString::number(maximumEntries)));
+        const QString beyond = QStringLiteral("one entry more than the %1 a tournament settings file can hold")
+                                   .arg(QString::number(maximumEntries));
+        error = unread->isSection ? QStringLiteral("the section \"[%1]\" is %2").arg(excerpt(unread->section), beyond)
+                                  : badValue(unread->key, unread->value, beyond);
         return std::nullopt;
     }
-    return settings;
+    return contents;
 }
 
 } // namespace
@@ -266,7 +247,7 @@ std::optional<QString> SettingsFile::storedName(const QString &path)
 {
     IniFile ini;
     QString error;
-    if (!ini.load(path, error))
+    if (!ini.load(path, error, maximumEntries))
         return std::nullopt;
     return ini.readString(tournamentSection, nameKey);
 }

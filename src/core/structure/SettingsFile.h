@@ -1,33 +1,20 @@
 #pragma once
 
 #include "core/structure/Level.h"
-
-#include <QList>
+#include "core/structure/TournamentSettings.h"
 
 #include <QByteArray>
 #include <QChar>
+#include <QList>
 #include <QString>
 
-#include <array>
 #include <optional>
 
-// What a settings file holds: the tournament's name, its settings, the payout percentages of the
-// twenty places and the blind structure.
+// What a settings file holds: the tournament's settings (all but what only a running tournament
+// keeps, such as the prize calculation's results) and the blind structure.
 struct SettingsFileContents
 {
-    static constexpr int places = 20;
-
-    QString name;
-    qint32 buyIn = 0;
-    qint32 price = 0;
-    qint32 player = 0;
-    qint32 levelMin = 0;
-    qint32 pauseMin = 0;
-    // Written by later versions only; older files lack them.
-    qint32 startChips = 0;
-    qint32 rebuyChips = 0;
-    qint32 addOnChips = 0;
-    std::array<qint32, places> percentages{};
+    TournamentSettings::Values settings;
     QList<Level> levels;
 };
 
@@ -42,8 +29,8 @@ QByteArray toBytes(const SettingsFileContents &settings);
 // A missing or empty key reads as the empty name or 0; the levels end at the first missing or empty
 // key. Anything the program would not have written (no [Tournament] section, a number out of its
 // range, a blind that is no number, a pause flag other than "Yes" or "No", a name too long, more
-// levels than a tournament has) refuses the whole file: nothing, with the first such key, its value
-// and what is wrong in `error`.
+// levels than a tournament has, more sections and entries than a settings file holds) refuses the
+// whole file: nothing, with the first such key, its value and what is wrong in `error`.
 std::optional<SettingsFileContents> fromBytes(const QByteArray &bytes, QString &error);
 
 // Ante, small blind, big blind, two reserved fields and the pause flag, each ending with the
@@ -61,7 +48,8 @@ QString fileNameFor(const QString &tournamentName);
 bool save(const QString &path, const SettingsFileContents &settings, QString &error);
 // Nothing with the reason when the file cannot be read or is refused as fromBytes() refuses it.
 std::optional<SettingsFileContents> load(const QString &path, QString &error);
-// The tournament name in the file, or nothing when the file cannot be read.
+// The tournament name in the file, or nothing when the file cannot be read; read within the same
+// bounds as load().
 std::optional<QString> storedName(const QString &path);
 
 } // namespace SettingsFile

@@ -1,66 +1,52 @@
 #include "core/structure/TournamentFile.h"
 
-#include "core/Prompter.h"
 #include "core/structure/BlindStructure.h"
-#include "core/structure/TournamentName.h"
 #include "core/structure/TournamentSettings.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <QTemporaryFile>
 
-const QString TournamentFile::openDialogFilter = QStringLiteral("r5VedevEdudu Tournament Settings *.r5t|*.r5t");
-const QString TournamentFile::defaultExtension = QStringLiteral("r5t");
-
-namespace {
-
-const QString saveCaption = QStringLiteral("Save Tournament");
-
-} // namespace
-
-TournamentFile::TournamentFile(TournamentSettings &settings, BlindStructure &structure, Prompter &prompter,
-                               const QString &dataFolder)
+TournamentFile::TournamentFile(TournamentSettings &settings, BlindStructure &structure, const QString &dataFolder)
     : m_settings(settings)
     , m_structure(structure)
-    , m_prompter(prompter)
     , m_dataFolder(dataFolder)
 {
 }
 
-void TournamentFile::save()
+Outcome TournamentFile::save(const Answers &answers) const
 {
-    QString tournamentName = m_settings.name();
-    if (tournamentName.isEmpty()) {
-        const QString prompt = QStringLiteral("Name your new Tournament");
-        tournamentName = TournamentName::storable(m_prompter, saveCaption, prompt,
-                                                  m_prompter.inputBox(saveCaption, prompt, QString()));
-        if (tournamentName.isEmpty())
-            return;
-        m_settings.setName(tournamentName);
-    }
-    while (write(tournamentName) == SaveOutcome::NeedsAnotherName) {
-        tournamentName = askAnotherName(tournamentName);
-        if (tournamentName.isEmpty())
-            return;
-        m_settings.setName(tournamentName);
-    }
+    const QString tournamentName = m_settings.name();
+    if (tournamentName.isEmpty())
+        return Outcome::notice(QStringLiteral("You have to name your Tournament"));
+    const QString path = savePath(tournamentName);
+    const QString question = replaceQuestion(path, tournamentName);
+    if (!question.isEmpty() && !answers.yesTo(question))
+        return Outcome::question(question, Outcome::DefaultAnswer::No);
+    QString error;
+    if (!SettingsFile::save(path, contents(), error))
+        return Outcome::error(QStringLiteral("The tournament could not be saved to the file \"%1\": %2.")
+                                  .arg(QDir::toNativeSeparators(path), error));
+    return Outcome::doneSaying(
+        QStringLiteral("The tournament was saved to the file \"%1\".").arg(QDir::toNativeSeparators(path)));
 }
 
-void TournamentFile::load()
+bool TournamentFile::takesOtherNames() const
 {
-    const QString fileName =
-        m_prompter.openFileName(openDialogFilter, defaultExtension, openDialogFolder(), m_lastFileName);
-    if (fileName.isEmpty())
-        return;
-    m_lastFileName = fileName;
+    QTemporaryFile probe(m_dataFolder + QStringLiteral("saving-XXXXXX"));
+    const QByteArray bytes = SettingsFile::toBytes(contents());
+    return probe.open() && probe.write(bytes) == bytes.size() && probe.flush();
+}
+
+Outcome TournamentFile::load(const QString &path)
+{
     QString error;
-    const std::optional<SettingsFileContents> contents = SettingsFile::load(fileName, error);
-    if (!contents) {
-        m_prompter.showError(QStringLiteral("The tournament settings file \"%1\" cannot be read: %2.")
-                                 .arg(QDir::toNativeSeparators(fileName), error));
-        return;
-    }
-    show(*contents);
+    const std::optional<SettingsFileContents> read = SettingsFile::load(path, error);
+    if (!read)
+        return Outcome::error(QStringLiteral("The tournament settings file \"%1\" cannot be read: %2.")
+                                  .arg(QDir::toNativeSeparators(path), error));
+    takeIntoTournament(*read);
+    return Outcome::done();
 }
 
 QString TournamentFile::savePath(const QString &tournamentName) const
@@ -73,88 +59,33 @@ QString TournamentFile::openDialogFolder() const
     return QDir::cleanPath(m_dataFolder);
 }
 
-TournamentFile::SaveOutcome TournamentFile::write(const QString &tournamentName)
-{
-    SettingsFileContents settings = contents();
-    settings.name = tournamentName;
-    const QString path = savePath(tournamentName);
-    if (!mayReplace(path, tournamentName))
-        return SaveOutcome::NeedsAnotherName;
-    QString error;
-    if (SettingsFile::save(path, settings, error)) {
-        m_prompter.showInformation(
-            QStringLiteral("The tournament was saved to the file \"%1\".").arg(QDir::toNativeSeparators(path)));
-        return SaveOutcome::Saved;
-    }
-    m_prompter.showError(QStringLiteral("The tournament could not be saved to the file \"%1\": %2.")
-                             .arg(QDir::toNativeSeparators(path), error));
-    return folderTakes(settings) ? SaveOutcome::NeedsAnotherName : SaveOutcome::Failed;
-}
-
-bool TournamentFile::mayReplace(const QString &path, const QString &tournamentName) const
+QString TournamentFile::replaceQuestion(const QString &path, const QString &tournamentName) const
 {
     if (!QFileInfo(path).isFile())
-        return true;
+        return QString();
     const std::optional<QString> stored = SettingsFile::storedName(path);
     // Two names can make one file name; the same tournament is saved again without a question.
     if (!stored || *stored == tournamentName)
-        return true;
+        return QString();
     const QString holder = stored->isEmpty() ? QStringLiteral("a tournament without a name")
                                              : QStringLiteral("the tournament \"%1\"").arg(*stored);
-    return m_prompter.confirmDefaultNo(
-        QStringLiteral("The file \"%1\" holds %2. Replace it with the tournament \"%3\"?")
-            .arg(QDir::toNativeSeparators(path), holder, tournamentName));
-}
-
-bool TournamentFile::folderTakes(const SettingsFileContents &contents) const
-{
-    // When the same file under a plain name can be written, it was the name that failed.
-    QTemporaryFile probe(m_dataFolder + QStringLiteral("saving-XXXXXX"));
-    const QByteArray bytes = SettingsFile::toBytes(contents);
-    return probe.open() && probe.write(bytes) == bytes.size() && probe.flush();
-}
-
-QString TournamentFile::askAnotherName(const QString &tournamentName)
-{
-    const QString prompt = QStringLiteral("Give your Tournament another name");
-    const QString answer = m_prompter.inputBox(saveCaption, prompt, tournamentName);
-    // Cancelling gives back the name that could not be saved.
-    if (answer == tournamentName)
-        return QString();
-    return TournamentName::storable(m_prompter, saveCaption, prompt, answer);
+    return QStringLiteral("The file \"%1\" holds %2. Replace it with the tournament \"%3\"?")
+        .arg(QDir::toNativeSeparators(path), holder, tournamentName);
 }
 
 SettingsFileContents TournamentFile::contents() const
 {
-    SettingsFileContents contents;
-    contents.buyIn = m_settings.buyIn();
-    contents.price = m_settings.prizeMoney();
-    contents.player = m_settings.players();
-    contents.levelMin = m_settings.levelMinutes();
-    contents.pauseMin = m_settings.pauseMinutes();
-    contents.startChips = m_settings.startingChips();
-    contents.rebuyChips = m_settings.rebuyChips();
-    contents.addOnChips = m_settings.addOnChips();
-    for (int place = 1; place <= TournamentSettings::places; ++place)
-        contents.percentages[place - 1] = m_settings.percentage(place);
-    contents.levels = m_structure.levels();
-    return contents;
+    return SettingsFileContents{m_settings.values(), m_structure.levels()};
 }
 
-void TournamentFile::show(const SettingsFileContents &contents)
+void TournamentFile::takeIntoTournament(const SettingsFileContents &contents)
 {
-    m_settings.setName(contents.name);
-    m_settings.setBuyIn(contents.buyIn);
-    m_settings.setPrizeMoney(contents.price);
-    m_settings.setPlayers(contents.player);
-    m_settings.setLevelMinutes(contents.levelMin);
-    m_settings.setPauseMinutes(contents.pauseMin);
-    m_settings.setStartingChips(contents.startChips);
-    m_settings.setRebuyChips(contents.rebuyChips);
-    m_settings.setAddOnChips(contents.addOnChips);
+    TournamentSettings::Values settings = contents.settings;
+    // The prize calculation's results are no part of a settings file: they stay until it runs again.
+    settings.prizeTotal = m_settings.prizeTotal();
+    settings.placeAmounts = m_settings.values().placeAmounts;
+    m_settings.setValues(settings);
     // A file without levels keeps the structure there is.
     if (!contents.levels.isEmpty())
         m_structure.setLevels(contents.levels);
-    for (int place = 1; place <= TournamentSettings::places; ++place)
-        m_settings.setPercentage(place, contents.percentages[place - 1]);
 }

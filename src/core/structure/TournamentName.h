@@ -2,18 +2,10 @@
 
 #include <QString>
 
-class Prompter;
-
 // The tournament's name: it goes into the database and is a settings file's name.
 namespace TournamentName {
 
 // Why the database or a settings file cannot hold the name, or the empty text when they can.
 QString problem(const QString &name);
-
-// The name as typed, or the director's correction of it, once the database and a settings file can
-// hold it: a name with a character they cannot hold, or too long, is explained and offered again in
-// the same input box. The empty text when no name comes of it: a blank answer (said so) or a
-// correction cancelled.
-QString storable(Prompter &prompter, const QString &caption, const QString &prompt, QString typed);
 
 } // namespace TournamentName

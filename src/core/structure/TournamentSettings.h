@@ -6,8 +6,9 @@
 #include <array>
 
 // The tournament's settings as the Setup tab shows them: its name, the lengths of a level and a
-// pause, the buy-in, the added prize money, the number of players, the payout percentage of each
-// of the twenty places and the prize calculation's last result.
+// pause, the buy-in, the added prize money, the number of players, the chips, the payout percentage
+// of each of the twenty places and the prize calculation's last result. They are one value, handed
+// out and taken back whole; every change of it is told once.
 class TournamentSettings : public QObject
 {
     Q_OBJECT
@@ -15,57 +16,80 @@ class TournamentSettings : public QObject
 public:
     static constexpr int places = 20;
 
+    struct Values
+    {
+        QString name;
+        qint32 levelMinutes = 0;
+        qint32 pauseMinutes = 0;
+        qint32 buyIn = 0;
+        qint32 prizeMoney = 0;
+        qint32 players = 0;
+        qint32 prizeTotal = 0;
+        // Chips an entrant gets for the buy-in, a re-buy and an add-on; 0 when not told.
+        qint32 startingChips = 0;
+        qint32 rebuyChips = 0;
+        qint32 addOnChips = 0;
+        std::array<qint32, places> percentages{};
+        // What the prize calculation shows beside a place: "=" until it first ran, then "= " and the amount.
+        std::array<QString, places> placeAmounts = notCalculated();
+
+        friend bool operator==(const Values &, const Values &) = default;
+    };
+
     explicit TournamentSettings(QObject *parent = nullptr);
 
-    QString name() const { return m_name; }
-    qint32 levelMinutes() const { return m_levelMinutes; }
-    qint32 pauseMinutes() const { return m_pauseMinutes; }
-    qint32 buyIn() const { return m_buyIn; }
-    qint32 prizeMoney() const { return m_prizeMoney; }
-    qint32 players() const { return m_players; }
-    qint32 prizeTotal() const { return m_prizeTotal; }
-    // Chips an entrant gets for the buy-in, a re-buy and an add-on; 0 when not told.
-    qint32 startingChips() const { return m_startingChips; }
-    qint32 rebuyChips() const { return m_rebuyChips; }
-    qint32 addOnChips() const { return m_addOnChips; }
-    // Place 1 to 20.
-    qint32 percentage(int place) const { return m_percentages[place - 1]; }
-    // What the prize calculation shows beside a place: "=" until it first ran, then "= " and the amount.
-    QString placeAmount(int place) const { return m_placeAmounts[place - 1]; }
+    // The place amounts before the prize calculation first ran.
+    static std::array<QString, places> notCalculated();
 
-    void setName(const QString &name);
-    void setLevelMinutes(qint32 minutes);
-    void setPauseMinutes(qint32 minutes);
-    void setBuyIn(qint32 buyIn);
-    void setPrizeMoney(qint32 prizeMoney);
-    void setPlayers(qint32 players);
-    void setPrizeTotal(qint32 prizeTotal);
-    void setStartingChips(qint32 chips);
-    void setRebuyChips(qint32 chips);
-    void setAddOnChips(qint32 chips);
-    void setPercentage(int place, qint32 percentage);
-    void setPlaceAmount(int place, const QString &amount);
+    const Values &values() const { return m_values; }
+    void setValues(const Values &values);
+    // One setting of the value, e.g. setValue(&Values::buyIn, 10).
+    template <typename T>
+    void setValue(T Values::*field, const T &value)
+    {
+        set(m_values.*field, value);
+    }
+
+    QString name() const { return m_values.name; }
+    qint32 levelMinutes() const { return m_values.levelMinutes; }
+    qint32 pauseMinutes() const { return m_values.pauseMinutes; }
+    qint32 buyIn() const { return m_values.buyIn; }
+    qint32 prizeMoney() const { return m_values.prizeMoney; }
+    qint32 players() const { return m_values.players; }
+    qint32 prizeTotal() const { return m_values.prizeTotal; }
+    qint32 startingChips() const { return m_values.startingChips; }
+    qint32 rebuyChips() const { return m_values.rebuyChips; }
+    qint32 addOnChips() const { return m_values.addOnChips; }
+    // Place 1 to 20.
+    qint32 percentage(int place) const { return m_values.percentages[place - 1]; }
+    QString placeAmount(int place) const { return m_values.placeAmounts[place - 1]; }
+
+    void setName(const QString &name) { set(m_values.name, name); }
+    void setLevelMinutes(qint32 minutes) { set(m_values.levelMinutes, minutes); }
+    void setPauseMinutes(qint32 minutes) { set(m_values.pauseMinutes, minutes); }
+    void setBuyIn(qint32 buyIn) { set(m_values.buyIn, buyIn); }
+    void setPrizeMoney(qint32 prizeMoney) { set(m_values.prizeMoney, prizeMoney); }
+    void setPlayers(qint32 players) { set(m_values.players, players); }
+    void setPrizeTotal(qint32 prizeTotal) { set(m_values.prizeTotal, prizeTotal); }
+    void setStartingChips(qint32 chips) { set(m_values.startingChips, chips); }
+    void setRebuyChips(qint32 chips) { set(m_values.rebuyChips, chips); }
+    void setAddOnChips(qint32 chips) { set(m_values.addOnChips, chips); }
+    void setPercentage(int place, qint32 percentage) { set(m_values.percentages[place - 1], percentage); }
+    void setPlaceAmount(int place, const QString &amount) { set(m_values.placeAmounts[place - 1], amount); }
 
 signals:
-    void nameChanged(const QString &name);
-    // One of the whole-number settings changed.
+    // Once for every change of the value, whatever part of it changed.
     void valuesChanged();
-    void percentageChanged(int place);
-    void placeAmountChanged(int place);
 
 private:
-    void setValue(qint32 &field, qint32 value);
+    template <typename T>
+    void set(T &property, const T &value)
+    {
+        if (property == value)
+            return;
+        property = value;
+        emit valuesChanged();
+    }
 
-    QString m_name;
-    qint32 m_levelMinutes = 0;
-    qint32 m_pauseMinutes = 0;
-    qint32 m_buyIn = 0;
-    qint32 m_prizeMoney = 0;
-    qint32 m_players = 0;
-    qint32 m_prizeTotal = 0;
-    qint32 m_startingChips = 0;
-    qint32 m_rebuyChips = 0;
-    qint32 m_addOnChips = 0;
-    std::array<qint32, places> m_percentages{};
-    std::array<QString, places> m_placeAmounts;
+    Values m_values;
 };

@@ -8,6 +8,8 @@ namespace DateTime {
 
 constexpr double minute = 1.0 / 1440.0;
 constexpr double second = 1.0 / 86400.0;
+// 31 December 9999, 23:59:59.999: the last moment the database takes and a date-time can be written.
+constexpr double latest = 2958465.0 + 86399999.0 / 86400000.0;
 
 double fromQDateTime(const QDateTime &dateTime);
 QDateTime toQDateTime(double days);

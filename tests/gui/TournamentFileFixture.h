@@ -3,6 +3,7 @@
 #include "core/structure/BlindStructure.h"
 #include "core/structure/TournamentFile.h"
 #include "core/structure/TournamentSettings.h"
+#include "gui/TournamentFileController.h"
 #include "support/ScriptedPrompter.h"
 
 #include <QDir>
@@ -13,7 +14,7 @@
 #include <memory>
 
 // A program folder with its data folder in a temporary folder, the tournament's settings and structure,
-// and saving and loading them there with scripted prompts.
+// and saving and loading them there as the Setup tab's buttons do, with scripted prompts.
 class TournamentFileFixture
 {
 public:
@@ -27,15 +28,19 @@ public:
     // shown so far stay.
     void restart()
     {
+        m_controller.reset();
         m_file.reset();
         m_structure = std::make_unique<BlindStructure>();
         m_settings = std::make_unique<TournamentSettings>();
-        m_file = std::make_unique<TournamentFile>(*m_settings, *m_structure, prompter, dataFolder());
+        m_file = std::make_unique<TournamentFile>(*m_settings, *m_structure, dataFolder());
+        m_controller = std::make_unique<TournamentFileController>(*m_file, *m_settings, prompter);
     }
 
     TournamentSettings &settings() { return *m_settings; }
     BlindStructure &structure() { return *m_structure; }
     TournamentFile &file() { return *m_file; }
+    // "Sa&ve Tournament".
+    void save() { m_controller->save(); }
 
     // What a test left unanswered or unused; empty when every prompt went as scripted.
     QString promptProblems() const
@@ -56,12 +61,13 @@ public:
         return QDir(dataFolder())
             .entryList({QStringLiteral("*r5t*")}, QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
     }
-    static QString fixturePath() { return QFINDTESTDATA("CafeFriday.r5t"); }
+    static QString fixturePath() { return QFINDTESTDATA("../core/CafeFriday.r5t"); }
 
-    void load(const QString &path)
+    // "&LoadTournament", choosing `path` in the open-file dialog; without a path, cancelling it.
+    void load(const QString &path = QString())
     {
-        prompter.answerFile(path);
-        m_file->load();
+        path.isEmpty() ? prompter.answerCancel() : prompter.answerFile(path);
+        m_controller->load();
     }
 
     void setLevels(const QList<LevelValues> &levels)
@@ -113,4 +119,5 @@ private:
     std::unique_ptr<TournamentSettings> m_settings;
     std::unique_ptr<BlindStructure> m_structure;
     std::unique_ptr<TournamentFile> m_file;
+    std::unique_ptr<TournamentFileController> m_controller;
 };

@@ -2,6 +2,7 @@
 
 #include "core/structure/SettingRanges.h"
 
+#include <QSignalSpy>
 #include <QTest>
 
 #include <optional>
@@ -37,7 +38,7 @@ private slots:
         settings().setPlaceAmount(1, u"= 47.5"_s);
 
         prompter().answerText(u"Friday"_s);
-        f().file().save();
+        f().save();
         QCOMPARE(prompter().shown.size(), 2);
         QCOMPARE(prompter().shown[0].caption, u"Save Tournament"_s);
         QCOMPARE(prompter().shown[0].text, u"Name your new Tournament"_s);
@@ -75,10 +76,39 @@ private slots:
         settings().setPercentage(3, 20);
         f().setLevels({{0, 25, 50, false}, {5, 50, 100, true}, {10, 100, 200, false}});
 
-        f().file().save();
+        f().save();
         QCOMPARE(prompter().shown.size(), 1);
         f().verifySavedMessage(0, f().dataFile(u"Café Friday.r5t"_s));
         QCOMPARE(f().readBytes(f().dataFile(u"Café Friday.r5t"_s)), f().readBytes(f().fixturePath()));
+    }
+
+    // A file of a version before the chips were kept, loaded over a tournament that has them, is saved
+    // as the same file.
+    void olderFileIsSavedAgainAsItWas()
+    {
+        settings().setStartingChips(20000);
+        settings().setRebuyChips(10000);
+        f().load(f().fixturePath());
+        QCOMPARE(settings().startingChips(), 0);
+        QCOMPARE(settings().rebuyChips(), 0);
+        f().save();
+        f().verifySavedMessage(1, f().dataFile(u"Café Friday.r5t"_s));
+        QCOMPARE(f().readBytes(f().dataFile(u"Café Friday.r5t"_s)), f().readBytes(f().fixturePath()));
+    }
+
+    // Loading is one change of the settings, whatever the file holds; the prize calculation's results
+    // stay until it runs again.
+    void loadingChangesTheSettingsOnce()
+    {
+        settings().setPrizeTotal(95);
+        settings().setPlaceAmount(1, u"= 47.5"_s);
+        QSignalSpy changes(&settings(), &TournamentSettings::valuesChanged);
+        f().load(f().fixturePath());
+        QCOMPARE(changes.count(), 1);
+        QCOMPARE(settings().prizeTotal(), 95);
+        QCOMPARE(settings().placeAmount(1), u"= 47.5"_s);
+        f().load(f().fixturePath());
+        QCOMPARE(changes.count(), 1);
     }
 
     void fixtureLoadsUnderTheNameInsideIt()
@@ -153,7 +183,7 @@ private slots:
         f().load(f().dataFile(u"gaps.r5t"_s));
         QCOMPARE(f().levelRows(), rows);
 
-        f().file().save();
+        f().save();
         f().restart();
         f().load(f().dataFile(u"Gaps.r5t"_s));
         QCOMPARE(prompter().shown.last().kind, ScriptedPrompter::Kind::OpenFile);
@@ -255,7 +285,7 @@ private slots:
     void emptyStructureIsSavedWithoutLevelsAndLoadingKeepsTheStructure()
     {
         settings().setName(u"Empty"_s);
-        f().file().save();
+        f().save();
         QVERIFY(!f().readBytes(f().dataFile(u"Empty.r5t"_s)).contains("[Level]"));
 
         f().setLevels({{0, 25, 50, false}, {0, 50, 100, true}});
@@ -282,8 +312,7 @@ private slots:
         QCOMPARE(prompter().lastFileName, QString());
 
         settings().setBuyIn(77);
-        prompter().answerCancel();
-        f().file().load();
+        f().load();
         QCOMPARE(prompter().lastFileName, f().fixturePath());
         QCOMPARE(settings().buyIn(), 77);
         QCOMPARE(settings().name(), u"Café Friday"_s);

@@ -30,7 +30,7 @@ private slots:
         f().writeFile(f().dataFile(u"Friday.r5t"_s), "[Tournament]\r\nname=Friday\r\nextra=1\r\n[Other]\r\nx=y\r\n");
         settings().setName(u"Friday"_s);
         f().setLevels({{0, 25, 50, false}});
-        f().file().save();
+        f().save();
         // The file holds the same tournament: no question.
         QCOMPARE(prompter().shown.size(), 1);
         f().verifySavedMessage(0, f().dataFile(u"Friday.r5t"_s));
@@ -51,7 +51,7 @@ private slots:
         {
             // Writes beyond a few bytes fail, for root too.
             const FileSizeLimit limit(64);
-            f().file().save();
+            f().save();
         }
         QCOMPARE(f().readBytes(f().dataFile(u"Friday.r5t"_s)), old);
         QCOMPARE(f().settingsFiles(), QStringList({u"Friday.r5t"_s}));
@@ -74,7 +74,7 @@ private slots:
     {
         QFETCH(QString, answer);
         answer.isNull() ? prompter().answerCancel() : prompter().answerText(answer);
-        f().file().save();
+        f().save();
         QCOMPARE(prompter().texts(),
                  QStringList({u"Name your new Tournament"_s, u"You have to name your Tournament"_s}));
         QCOMPARE(prompter().shown[1].kind, ScriptedPrompter::Kind::Information);
@@ -100,7 +100,7 @@ private slots:
         QFETCH(QString, name);
         QFETCH(QString, fileName);
         prompter().answerText(name);
-        f().file().save();
+        f().save();
         QCOMPARE(f().settingsFiles(), QStringList({fileName}));
         f().verifySavedMessage(1, f().dataFile(fileName));
         QCOMPARE(QDir(f().folder.path()).entryList({u"*r5t*"_s}, QDir::AllEntries | QDir::Hidden), QStringList());
@@ -115,14 +115,14 @@ private slots:
         const QString name = QString(255, u'x');
         f().writeFile(f().dataFile(u"long.r5t"_s), "[Tournament]\r\nname=" + name.toLatin1() + "\r\nbuyin=10\r\n");
         f().load(f().dataFile(u"long.r5t"_s));
-        f().file().save();
+        f().save();
         const QString fileName = QString(244, u'x') + u".r5t"_s;
         QCOMPARE(prompter().shown.size(), 2);
         f().verifySavedMessage(1, f().dataFile(fileName));
 
         // Saved again under the same file name, without a question.
         settings().setBuyIn(20);
-        f().file().save();
+        f().save();
         QCOMPARE(prompter().shown.size(), 3);
         f().verifySavedMessage(2, f().dataFile(fileName));
 
@@ -150,7 +150,7 @@ private slots:
         QFETCH(QString, message);
         prompter().answerText(typed);
         prompter().answerText(u"Night"_s);
-        f().file().save();
+        f().save();
         const auto &shown = prompter().shown;
         QCOMPARE(shown.size(), 4);
         QCOMPARE(shown[1].kind, ScriptedPrompter::Kind::Information);
@@ -183,7 +183,7 @@ private slots:
         QFETCH(QString, nameAfter);
         QFETCH(QStringList, files);
         settings().setName(u"a_b"_s);
-        f().file().save();
+        f().save();
         f().restart();
         prompter().clear();
 
@@ -195,7 +195,7 @@ private slots:
             prompter().answerNo();
             answers == u"no"_s ? prompter().answerCancel() : prompter().answerText(u"a-b"_s);
         }
-        f().file().save();
+        f().save();
 
         const auto &shown = prompter().shown;
         QCOMPARE(shown[0].kind, ScriptedPrompter::Kind::Confirmation);
@@ -218,8 +218,8 @@ private slots:
         QString error;
         const std::optional<SettingsFileContents> inFile = SettingsFile::load(f().dataFile(u"a_b.r5t"_s), error);
         QVERIFY(inFile);
-        QCOMPARE(inFile->name, fileHolds);
-        QCOMPARE(inFile->buyIn, fileHolds == u"a/b"_s ? 30 : 0);
+        QCOMPARE(inFile->settings.name, fileHolds);
+        QCOMPARE(inFile->settings.buyIn, fileHolds == u"a/b"_s ? 30 : 0);
     }
 
     void nameTakenByAFolderLetsTheDirectorGiveAnother()
@@ -227,7 +227,7 @@ private slots:
         QDir(f().dataFolder()).mkdir(u"Friday.r5t"_s);
         settings().setName(u"Friday"_s);
         prompter().answerText(u"Friday 2"_s);
-        f().file().save();
+        f().save();
         const auto &shown = prompter().shown;
         QCOMPARE(shown.size(), 3);
         QCOMPARE(shown[0].kind, ScriptedPrompter::Kind::Error);
