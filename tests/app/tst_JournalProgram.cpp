@@ -170,7 +170,7 @@ private slots:
                  qPrintable(prompter.lastText()));
         QVERIFY(
             prompter.lastText().endsWith(QStringLiteral("). Play goes on; saving is tried again every 10 seconds.")));
-        QVERIFY(tournament.clock().controls().pausePressed);
+        QCOMPARE(tournament.clock().phase(), TournamentClock::Phase::ManualPause);
 
         QVERIFY(QDir().rmdir(journalPath()));
         tournament.clock().togglePause();

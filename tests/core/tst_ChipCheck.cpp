@@ -346,7 +346,8 @@ private slots:
         QCOMPARE(file->levels.size(), 3);
 
         const ChipCase clockChips = ChipCase::fromChipSet(ChipSet());
-        QCOMPARE(ChipCheck::check(file->levels, clockChips, file->player, file->startChips), QList<ChipFinding>());
+        QCOMPARE(ChipCheck::check(file->levels, clockChips, file->settings.players, file->settings.startingChips),
+                 QList<ChipFinding>());
         QList<BlindLevel> levels;
         for (const Level &level : file->levels)
             levels << BlindLevel::fromLevel(level).value();
@@ -354,7 +355,7 @@ private slots:
         QCOMPARE(ChipsInPlay::colourUps(levels, clockChips), QList<ColourUp>{(ColourUp{2, {5}})});
 
         const ChipCase tournamentCase = chipsOf(tournamentChips, {300, 100, 50, 40, 10});
-        const QList<ChipFinding> found = ChipCheck::check(file->levels, tournamentCase, file->player, 5000);
+        const QList<ChipFinding> found = ChipCheck::check(file->levels, tournamentCase, file->settings.players, 5000);
         QCOMPARE(textsOf(found), (QStringList{u"Level 2: the chips cannot make the ante 5"_s,
                                               u"Level 3: the chips cannot make the ante 10"_s}));
         // A stack of 5,000 takes four 1,000s: the case's forty are enough for nine players, not for eleven.

@@ -330,21 +330,21 @@ private slots:
         input.breakEveryMinutes = 60;
         const GeneratedStructure structure = StructureGenerator::generate(input);
         SettingsFileContents written;
-        written.name = u"Friday Generated"_s;
-        written.player = input.players;
-        written.levelMin = structure.levelMinutes;
-        written.pauseMin = structure.breakMinutes;
-        written.startChips = input.startingStack;
+        written.settings.name = u"Friday Generated"_s;
+        written.settings.players = input.players;
+        written.settings.levelMinutes = structure.levelMinutes;
+        written.settings.pauseMinutes = structure.breakMinutes;
+        written.settings.startingChips = input.startingStack;
         written.levels = structure.toLevels();
         QTemporaryDir folder;
-        const QString path = folder.filePath(SettingsFile::fileNameFor(written.name));
+        const QString path = folder.filePath(SettingsFile::fileNameFor(written.settings.name));
         QString error;
         QVERIFY2(SettingsFile::save(path, written, error), qPrintable(error));
         const std::optional<SettingsFileContents> read = SettingsFile::load(path, error);
         QVERIFY2(read, qPrintable(error));
         QCOMPARE(read->levels, written.levels);
-        QCOMPARE(read->levelMin, 20);
-        QCOMPARE(read->pauseMin, 10);
+        QCOMPARE(read->settings.levelMinutes, 20);
+        QCOMPARE(read->settings.pauseMinutes, 10);
         QList<BlindLevel> loaded;
         for (const Level &level : read->levels) {
             const std::optional<BlindLevel> blinds = BlindLevel::fromLevel(level);
@@ -354,7 +354,8 @@ private slots:
         QCOMPARE(loaded, structure.levels);
         QCOMPARE(breaksOf(loaded), (QList<int>{3, 6, 9}));
         QCOMPARE(ChipsInPlay::colourUps(loaded, input.chips), structure.colourUps);
-        QCOMPARE(ChipCheck::check(read->levels, input.chips, read->player, read->startChips), QList<ChipFinding>());
+        QCOMPARE(ChipCheck::check(read->levels, input.chips, read->settings.players, read->settings.startingChips),
+                 QList<ChipFinding>());
     }
 };
 

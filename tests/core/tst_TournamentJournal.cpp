@@ -414,7 +414,7 @@ private slots:
     {
         RunningTournament running;
         JournalContents contents = playedContents(running);
-        contents.players = 2;
+        contents.settings.players = 2;
         QCOMPARE(contents.entrants.at(2).place, 4);
         QCOMPARE(contents.nextPlace, 3);
         QString problem;

@@ -1,8 +1,8 @@
 #include "core/journal/JournalFormat.h"
 
+#include "core/chips/ChipSet.h"
 #include "core/prizes/AmountFormat.h"
 #include "core/prizes/PlaceResult.h"
-#include "core/chips/ChipSet.h"
 #include "core/structure/SettingFields.h"
 #include "core/structure/SettingRanges.h"
 #include "core/text/DateTime.h"
