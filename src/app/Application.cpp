@@ -70,7 +70,7 @@ Application::Application(Services &services)
         std::make_unique<ResultRecording>(tournament.settings(), tournament.entrants(), tournament.clock(),
                                           *m_resultRecorder, tournament.prizeCalculation(), services.prompter, window);
     m_liveView = std::make_unique<LiveView>(tournament.board(), tournament.clock(), services.liveViewAddress,
-                                            services.settingsFolder + QStringLiteral("r5VedevEdudu.ini"), window);
+                                            services.settings, window);
     wireSetupTab();
     startJournal();
     // Queued: the whole window is drawn and on screen before the rest is made.
@@ -108,7 +108,7 @@ TournamentScreen &Application::openTournamentScreen()
     if (!m_tournamentScreen) {
         Tournament &tournament = *m_tournament;
         m_tournamentScreen = std::make_unique<TournamentScreen>(
-            tournament.board(), tournament.clock(), tournament.chips(), m_services.settingsFolder, m_mainWindow.get());
+            tournament.board(), tournament.clock(), tournament.chips(), m_services.settings, m_mainWindow.get());
     }
     m_tournamentScreen->open();
     return *m_tournamentScreen;

@@ -24,7 +24,7 @@ public:
     QString dataFolder() const;
     // The data folder without the trailing separator.
     QString dataFolderNoSeparator() const;
-    // Where r5VedevEdudu.ini is read from; with a trailing separator.
+    // Where the program's settings file is; with a trailing separator.
     QString settingsFolder() const;
     // Where the program's plugins are looked for, in this order: beside the program, then in an
     // installed copy's ../lib/r5VedevEdudu; each with a trailing separator.

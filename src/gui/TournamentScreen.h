@@ -5,6 +5,7 @@
 #include <QList>
 
 class ChipSet;
+class ProgramSettings;
 class QLabel;
 class TournamentBoard;
 class TournamentClock;
@@ -19,7 +20,7 @@ class TournamentScreen : public GradientPanel
 
 public:
     TournamentScreen(const TournamentBoard &board, TournamentClock &clock, const ChipSet &chips,
-                     const QString &settingsFolder, QWidget *parent = nullptr);
+                     ProgramSettings &settings, QWidget *parent = nullptr);
 
     // Shows the window, full screen on a second screen if one is attached, and brings it to the front.
     void open();
@@ -47,12 +48,11 @@ private:
     void showTexts();
     void showChips();
     void setTextColor(QLabel *label, const QColor &color);
-    QString rememberedScreen() const;
-    void rememberScreen() const;
+    void rememberScreen();
 
     const TournamentBoard &m_board;
     const ChipSet &m_chips;
-    const QString m_settingsFile;
+    ProgramSettings &m_settings;
     QList<Place> m_places;
     QLabel *m_name;
     QLabel *m_level;

@@ -149,7 +149,7 @@ private:
         IniFile ini;
         ini.writeString(QStringLiteral("LiveView"), QStringLiteral("Port"), port);
         QString error;
-        QVERIFY(ini.save(m_env->services.settingsFolder + QStringLiteral("r5VedevEdudu.ini"), error));
+        QVERIFY(ini.save(m_env->services.settings.filePath(), error));
     }
 
     QCheckBox *openDialog()

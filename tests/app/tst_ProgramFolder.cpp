@@ -1,4 +1,5 @@
 #include "app/ProgramFolder.h"
+#include "core/settings/ProgramSettings.h"
 #include "storage/DatabaseSettings.h"
 
 #include <QCoreApplication>
@@ -161,8 +162,9 @@ private slots:
         QCOMPARE(contentOf(data + QStringLiteral("sx/nl.wav")), installed ? QByteArray("shipped sound") : QByteArray());
 
         QCOMPARE(DatabaseSettings::filePath(placed->dataFolder()), data + QStringLiteral("R5BTDB.FDB"));
-        writeFile(settings + QStringLiteral("r5VedevEdudu.ini"), "[Database]\npassword=from settings\n");
-        QCOMPARE(DatabaseSettings::password(placed->settingsFolder()), QStringLiteral("from settings"));
+        const ProgramSettings programSettings(placed->settingsFolder());
+        writeFile(programSettings.filePath(), "[Database]\npassword=from settings\n");
+        QCOMPARE(DatabaseSettings::password(programSettings), QStringLiteral("from settings"));
     }
 
     // Each start adds the shipped files the user's data folder lacks and replaces none.

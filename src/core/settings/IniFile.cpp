@@ -180,6 +180,12 @@ QString IniFile::readString(const QString &section, const QString &key, const QS
     return entry == found->entryIndex.cend() ? defaultValue : found->entries[*entry].value;
 }
 
+bool IniFile::hasKey(const QString &section, const QString &key) const
+{
+    const Section *found = findSection(section);
+    return found && found->entryIndex.contains(nameKey(key));
+}
+
 qint32 IniFile::readInteger(const QString &section, const QString &key, qint32 defaultValue) const
 {
     bool isNumber = false;

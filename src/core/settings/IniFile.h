@@ -40,6 +40,7 @@ public:
     const std::optional<UnreadEntry> &firstUnreadEntry() const { return m_firstUnreadEntry; }
 
     bool hasSection(const QString &section) const { return findSection(section) != nullptr; }
+    bool hasKey(const QString &section, const QString &key) const;
     QString readString(const QString &section, const QString &key, const QString &defaultValue = QString()) const;
     // The default also stands for a value that is not a decimal 32-bit integer.
     qint32 readInteger(const QString &section, const QString &key, qint32 defaultValue) const;
