@@ -3,10 +3,10 @@
 #include "app/ProgramFolder.h"
 #include "core/Tournament.h"
 #include "core/clock/TournamentClock.h"
+#include "core/settings/ProgramSettings.h"
 #include "core/structure/BlindStructure.h"
 #include "core/structure/TournamentSettings.h"
 #include "gui/MainWindow.h"
-#include "storage/DatabaseSettings.h"
 #include "support/TestEnvironment.h"
 
 #include <QElapsedTimer>
@@ -86,12 +86,8 @@ static void BM_RunningClockCpuShare(benchmark::State &state)
     RecordingSoundPlayer sound;
     QTemporaryDir folder;
     const ProgramFolder programFolder(folder.path());
-    Services services{prompter,
-                      time,
-                      sound,
-                      programFolder.dataFolder(),
-                      DatabaseSettings::location(programFolder.dataFolder(), programFolder.settingsFolder()),
-                      programFolder.settingsFolder()};
+    ProgramSettings settings(programFolder.settingsFolder());
+    Services services = Services::inFolder(programFolder, prompter, time, sound, settings);
     Application application(services);
     application.finishStart();
     fillLevels(application.tournament(), 60);

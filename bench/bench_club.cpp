@@ -51,7 +51,7 @@ std::unique_ptr<TestEnvironment> serverEnvironment(const QString &name)
         return nullptr;
     auto environment = std::make_unique<TestEnvironment>(TestEnvironment::NoDatabase);
     const DatabaseLocation location = club->location(name);
-    QFile settings(environment->programFolder.path() + QStringLiteral("r5VedevEdudu.ini"));
+    QFile settings(environment->services.settings.filePath());
     if (!settings.open(QIODevice::WriteOnly))
         return nullptr;
     settings.write(QStringLiteral("[Database]\r\nserver=%1\r\ndatabase=%2\r\nuser=%3\r\npassword=%4\r\n")
@@ -105,8 +105,7 @@ void ClubRecord500Entrants(benchmark::State &state)
         state.SkipWithError("the database could not be made");
         return;
     }
-    Database database(
-        DatabaseSettings::location(program->programFolder.dataFolder(), program->programFolder.settingsFolder()));
+    Database database(DatabaseSettings::location(program->programFolder.dataFolder(), program->services.settings));
     TournamentRecord tournament;
     tournament.name = QStringLiteral("Club championship");
     tournament.players = entrants;

@@ -39,8 +39,7 @@ QString legacyInTheMoney(const QString &playerId)
 QStringList isqlArguments(const TestEnvironment &environment, const QStringList &more)
 {
     return QStringList{QStringLiteral("-q"), QStringLiteral("-user"), DatabaseSettings::user(),
-                       QStringLiteral("-password"),
-                       DatabaseSettings::password(environment.programFolder.settingsFolder())}
+                       QStringLiteral("-password"), DatabaseSettings::password(environment.services.settings)}
            + more + QStringList{environment.databaseFile()};
 }
 
@@ -65,7 +64,7 @@ TestEnvironment *statsEnvironment()
         const QString script = QStringLiteral(R5_BENCH_SOURCE_DIR "/fill_stats_database.sql");
         runIsql(*made, {QStringLiteral("-i"), script});
         Database database(made->databaseFile(), DatabaseSettings::user(),
-                          DatabaseSettings::password(made->programFolder.settingsFolder()));
+                          DatabaseSettings::password(made->services.settings));
         Query results(database, QStringLiteral("select count(*) as n from result"));
         results.open();
         if (results.integer(QStringLiteral("n")) != 100'000)
@@ -173,7 +172,7 @@ void StatsStatementPerPlayerWithoutGrid(benchmark::State &state)
         return;
     }
     Database database(environment->databaseFile(), DatabaseSettings::user(),
-                      DatabaseSettings::password(environment->programFolder.settingsFolder()));
+                      DatabaseSettings::password(environment->services.settings));
     for (auto _ : state) {
         Query statistics(database, legacyStatistics);
         for (statistics.open(); !statistics.eof(); statistics.next()) {

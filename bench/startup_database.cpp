@@ -3,6 +3,7 @@
 //
 //     r5startupdatabase PROGRAM_FOLDER
 #include "app/ProgramFolder.h"
+#include "core/settings/ProgramSettings.h"
 #include "storage/Database.h"
 #include "storage/DatabaseError.h"
 #include "storage/DatabaseSettings.h"
@@ -21,7 +22,7 @@ int main(int argc, char **argv)
     }
     try {
         const ProgramFolder folder = ProgramFolder::forProgramIn(QString::fromLocal8Bit(argv[1]));
-        Database database(DatabaseSettings::location(folder.dataFolder(), folder.settingsFolder()));
+        Database database(DatabaseSettings::location(folder.dataFolder(), ProgramSettings(folder.settingsFolder())));
         database.create(programSchema());
     } catch (const DatabaseError &error) {
         std::fprintf(stderr, "r5startupdatabase: %s\n", qPrintable(error.message()));

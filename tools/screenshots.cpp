@@ -8,6 +8,7 @@
 #include "core/clock/TournamentClock.h"
 #include "core/entrants/EntrantList.h"
 #include "core/prizes/PrizeCalculation.h"
+#include "core/settings/ProgramSettings.h"
 #include "core/structure/BlindStructure.h"
 #include "core/structure/TournamentSettings.h"
 #include "gui/MainWindow.h"
@@ -137,7 +138,8 @@ int main(int argc, char *argv[])
     QDir(programFolder.path()).mkpath(QStringLiteral("Data"));
     const ProgramFolder folder(programFolder.path());
     QtSoundPlayer sound(folder.pluginFolders());
-    Services services = Services::inFolder(folder, prompter, time, sound);
+    ProgramSettings settings(folder.settingsFolder());
+    Services services = Services::inFolder(folder, prompter, time, sound, settings);
     {
         Database database(services.database);
         database.create(programSchema());

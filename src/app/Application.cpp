@@ -90,7 +90,7 @@ Application::Application(Services &services)
     QObject::connect(m_clockActions->action(ClockActions::Id::End), &QAction::triggered, m_timerController,
                      &TimerController::end);
     m_liveView = std::make_unique<LiveView>(tournament.board(), tournament.clock(), services.liveViewAddress,
-                                            services.settingsFolder + QStringLiteral("r5VedevEdudu.ini"), window);
+                                            services.settings, window);
     wireSetupTab();
     startJournal();
     // Queued: the whole window is drawn and on screen before the rest is made.
@@ -130,7 +130,7 @@ TournamentScreen &Application::openTournamentScreen()
     if (!m_tournamentScreen) {
         Tournament &tournament = *m_tournament;
         m_tournamentScreen = std::make_unique<TournamentScreen>(tournament.board(), tournament.chips(), *m_clockActions,
-                                                                m_services.settingsFolder, m_mainWindow.get());
+                                                                m_services.settings, m_mainWindow.get());
     }
     m_tournamentScreen->open();
     return *m_tournamentScreen;

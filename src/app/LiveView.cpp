@@ -1,21 +1,21 @@
 #include "app/LiveView.h"
 
-#include "core/settings/IniFile.h"
+#include "core/settings/ProgramSettings.h"
 #include "gui/dialogs/LiveViewDialog.h"
 #include "net/LanAddress.h"
 #include "net/LiveViewServer.h"
 
 namespace {
 
-const QString section = QStringLiteral("LiveView");
-const QString portKey = QStringLiteral("Port");
+// A value that is no port gives the usual one.
+const ProgramSetting<quint16> portSetting{QStringLiteral("LiveView"), QStringLiteral("Port"), LiveView::defaultPort};
 
 } // namespace
 
 LiveView::LiveView(const TournamentBoard &board, const TournamentClock &clock, const QHostAddress &address,
-                   const QString &settingsFile, QWidget *window)
+                   const ProgramSettings &settings, QWidget *window)
     : m_address(address)
-    , m_settingsFile(settingsFile)
+    , m_settings(settings)
     , m_window(window)
     , m_server(new LiveViewServer(board, clock, this))
 {
@@ -41,7 +41,7 @@ LiveViewDialog &LiveView::openDialog()
 
 void LiveView::start()
 {
-    if (!m_server->listen(m_address, configuredPort())) {
+    if (!m_server->listen(m_address, m_settings.value(portSetting))) {
         if (m_dialog)
             m_dialog->showStopped(QStringLiteral("The live view could not start: no port free."));
         return;
@@ -73,15 +73,4 @@ QString LiveView::address() const
     const bool everywhere = m_address == QHostAddress(QHostAddress::AnyIPv4) || m_address == QHostAddress::Any;
     const QHostAddress shown = everywhere ? lanAddress() : m_address;
     return QStringLiteral("http://%1:%2/").arg(shown.toString(), QString::number(m_server->port()));
-}
-
-// A missing or unreadable file, or a value that is no port, gives the usual port.
-quint16 LiveView::configuredPort() const
-{
-    IniFile ini;
-    QString error;
-    if (!ini.load(m_settingsFile, error))
-        return defaultPort;
-    const qint32 port = ini.readInteger(section, portKey, defaultPort);
-    return quint16(port >= 0 && port <= 65535 ? port : defaultPort);
 }

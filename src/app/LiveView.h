@@ -7,12 +7,13 @@
 
 class LiveViewDialog;
 class LiveViewServer;
+class ProgramSettings;
 class QWidget;
 class TournamentBoard;
 class TournamentClock;
 
 // The live view as the director sees it: the dialog that turns it on and off, and the server on the
-// port of the settings file ([LiveView] Port, 8080 by default; 0 for any free port).
+// port of the program's settings ([LiveView] Port, 8080 by default; 0 for any free port).
 class LiveView : public QObject
 {
     Q_OBJECT
@@ -22,7 +23,7 @@ public:
 
     // The server listens on `address` only.
     LiveView(const TournamentBoard &board, const TournamentClock &clock, const QHostAddress &address,
-             const QString &settingsFile, QWidget *window);
+             const ProgramSettings &settings, QWidget *window);
     ~LiveView() override;
 
     LiveViewDialog &openDialog();
@@ -39,10 +40,8 @@ signals:
     void switched(bool on);
 
 private:
-    quint16 configuredPort() const;
-
     QHostAddress m_address;
-    QString m_settingsFile;
+    const ProgramSettings &m_settings;
     QWidget *m_window;
     LiveViewServer *m_server;
     QPointer<LiveViewDialog> m_dialog;

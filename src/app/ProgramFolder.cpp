@@ -1,10 +1,15 @@
 #include "app/ProgramFolder.h"
 
+#include "core/settings/ProgramSettings.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
 #include <QStandardPaths>
+#include <QTemporaryDir>
+
+#include <optional>
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -28,9 +33,10 @@ QString shippedDataFolder(const QString &programFolder)
     return QDir::cleanPath(QDir(programFolder).absoluteFilePath(QStringLiteral("../share/r5VedevEdudu")));
 }
 
-// Files the director already has are kept as they are.
-void copyMissingFiles(const QString &from, const QString &to)
+// Files the director already has are kept as they are. False when one could not be copied.
+bool copyMissingFiles(const QString &from, const QString &to)
 {
+    bool complete = true;
     QDirIterator files(from, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
     while (files.hasNext()) {
         const QString source = files.next();
@@ -38,8 +44,33 @@ void copyMissingFiles(const QString &from, const QString &to)
         if (QFileInfo::exists(target))
             continue;
         QDir().mkpath(QFileInfo(target).path());
-        QFile::copy(source, target);
+        complete = QFile::copy(source, target) && complete;
     }
+    return complete;
+}
+
+// The folder of the shipped files that a build's marker names; nothing beside any other program.
+std::optional<QString> shippedByBuild(const QString &programFolder)
+{
+    QFile marker(programFolder + ProgramFolder::buildMarker());
+    if (!marker.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    return QFile::decodeName(marker.readLine().trimmed());
+}
+
+// Copied whole into a new folder that takes the user's folder's name only once complete, so that an
+// interrupted copy is never taken for the director's data.
+bool copyDataFolder(const QString &from, const QString &to)
+{
+    const QString parent = QFileInfo(to.chopped(1)).path();
+    QDir().mkpath(parent);
+    QTemporaryDir incoming(parent + QStringLiteral("/.r5-incoming-XXXXXX"));
+    if (!incoming.isValid() || !copyMissingFiles(from, withSeparator(incoming.path())))
+        return false;
+    if (!QDir().rename(incoming.path(), to.chopped(1)))
+        return false;
+    incoming.setAutoRemove(false);
+    return true;
 }
 
 } // namespace
@@ -49,20 +80,46 @@ ProgramFolder ProgramFolder::ofRunningProgram()
     return forProgramIn(QCoreApplication::applicationDirPath());
 }
 
+QString ProgramFolder::buildMarker()
+{
+    return QStringLiteral("r5VedevEdudu.build");
+}
+
 ProgramFolder ProgramFolder::forProgramIn(const QString &programFolder)
 {
-    ProgramFolder folder(programFolder);
-    const QString shipped = shippedDataFolder(programFolder);
-    if (isWritableFolder(folder.m_path) && !QFileInfo(shipped).isDir()) {
-        QDir().mkpath(folder.dataFolder());
-        return folder;
+    const ProgramFolder portable(programFolder);
+    const std::optional<QString> builtShipped = shippedByBuild(portable.m_path);
+    const QString shipped = builtShipped.value_or(shippedDataFolder(programFolder));
+    if (!builtShipped && isWritableFolder(portable.m_path) && !QFileInfo(shipped).isDir()) {
+        QDir().mkpath(portable.dataFolder());
+        return portable;
     }
+    ProgramFolder folder = portable;
     folder.m_userDataFolder = withSeparator(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
     folder.m_userSettingsFolder = withSeparator(QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation));
+    if (builtShipped && !QFileInfo::exists(folder.m_userDataFolder) && !folder.takeOverFrom(portable))
+        return portable;
     QDir().mkpath(folder.m_userDataFolder);
     if (QFileInfo(shipped).isDir())
         copyMissingFiles(withSeparator(shipped), folder.m_userDataFolder);
     return folder;
+}
+
+bool ProgramFolder::takeOverFrom(const ProgramFolder &portable) const
+{
+    const QString oldData = portable.dataFolder();
+    if (QFileInfo(oldData).isDir() && !copyDataFolder(oldData, m_userDataFolder)) {
+        qWarning("r5VedevEdudu: %s could not be copied to %s; the data stays there for now.",
+                 qPrintable(QDir::toNativeSeparators(oldData)), qPrintable(QDir::toNativeSeparators(m_userDataFolder)));
+        return false;
+    }
+    const QString oldSettings = portable.settingsFolder() + ProgramSettings::fileName();
+    const QString settings = m_userSettingsFolder + ProgramSettings::fileName();
+    if (QFileInfo::exists(oldSettings) && !QFileInfo::exists(settings)
+        && !(QDir().mkpath(m_userSettingsFolder) && QFile::copy(oldSettings, settings)))
+        qWarning("r5VedevEdudu: %s could not be copied to %s; copy it there yourself.",
+                 qPrintable(QDir::toNativeSeparators(oldSettings)), qPrintable(QDir::toNativeSeparators(settings)));
+    return true;
 }
 
 ProgramFolder::ProgramFolder(const QString &folder)

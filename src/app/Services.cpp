@@ -3,12 +3,13 @@
 #include "app/ProgramFolder.h"
 #include "storage/DatabaseSettings.h"
 
-Services Services::inFolder(const ProgramFolder &folder, Prompter &prompter, TimeSource &time, SoundPlayer &sound)
+Services Services::inFolder(const ProgramFolder &folder, Prompter &prompter, TimeSource &time, SoundPlayer &sound,
+                            ProgramSettings &settings)
 {
     return Services{prompter,
                     time,
                     sound,
+                    settings,
                     folder.dataFolder(),
-                    DatabaseSettings::location(folder.dataFolder(), folder.settingsFolder()),
-                    folder.settingsFolder()};
+                    DatabaseSettings::location(folder.dataFolder(), settings)};
 }

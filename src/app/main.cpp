@@ -3,6 +3,7 @@
 #include "app/ProgramEnding.h"
 #include "app/ProgramFolder.h"
 #include "core/TimeSource.h"
+#include "core/settings/ProgramSettings.h"
 #include "gui/MainWindow.h"
 #include "gui/QtPrompter.h"
 #include "gui/QtSoundPlayer.h"
@@ -71,7 +72,8 @@ int main(int argc, char *argv[])
     SystemTimeSource time;
     const ProgramFolder folder = ProgramFolder::ofRunningProgram();
     QtSoundPlayer sound(folder.pluginFolders());
-    Services services = Services::inFolder(folder, prompter, time, sound);
+    ProgramSettings settings(folder.settingsFolder());
+    Services services = Services::inFolder(folder, prompter, time, sound, settings);
     Application application(services);
     prompter.setParent(&application.mainWindow());
     application.endOn(ending);

@@ -2,14 +2,13 @@
 
 #include "core/board/TournamentBoard.h"
 #include "core/chips/ChipSet.h"
-#include "core/settings/IniFile.h"
+#include "core/settings/ProgramSettings.h"
 #include "gui/ClockActions.h"
 #include "gui/widgets/ChipArtwork.h"
 #include "gui/widgets/Controls.h"
 #include "gui/widgets/Fonts.h"
 #include "gui/widgets/TickingLabel.h"
 
-#include <QFileInfo>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
@@ -23,8 +22,7 @@ namespace {
 const QColor maroon(128, 0, 0);
 const QColor warningColor(200, 0, 0);
 const QColor dimmedColor(150, 150, 165);
-const QString section = QStringLiteral("TournamentScreen");
-const QString screenKey = QStringLiteral("screen");
+const ProgramSetting<QString> screenSetting{QStringLiteral("TournamentScreen"), QStringLiteral("screen")};
 
 // The window's height in shares: a heading band, the time, then two columns of lines and the chips.
 constexpr qreal lineTop = 0.575;
@@ -56,11 +54,11 @@ void setShown(QLabel *label, const QString &text)
 } // namespace
 
 TournamentScreen::TournamentScreen(const TournamentBoard &board, const ChipSet &chips, const ClockActions &actions,
-                                   const QString &settingsFolder, QWidget *parent)
+                                   ProgramSettings &settings, QWidget *parent)
     : GradientPanel(QStringLiteral("frmTournamentScreen"), parent)
     , m_board(board)
     , m_chips(chips)
-    , m_settingsFile(settingsFolder + QStringLiteral("r5VedevEdudu.ini"))
+    , m_settings(settings)
 {
     setWindowFlags(Qt::Window);
     // The program ends with its main window, whether this one is open or not.
@@ -136,7 +134,7 @@ void TournamentScreen::open()
 {
     const QList<QScreen *> screens = QGuiApplication::screens();
     if (screens.size() > 1) {
-        const QString remembered = rememberedScreen();
+        const QString remembered = m_settings.value(screenSetting);
         const QScreen *director = parentWidget() ? parentWidget()->screen() : QGuiApplication::primaryScreen();
         QScreen *target = nullptr;
         for (QScreen *screen : screens) {
@@ -259,26 +257,9 @@ void TournamentScreen::hideEvent(QHideEvent *event)
     GradientPanel::hideEvent(event);
 }
 
-QString TournamentScreen::rememberedScreen() const
-{
-    IniFile ini;
-    QString error;
-    if (!ini.load(m_settingsFile, error))
-        return QString();
-    return ini.readString(section, screenKey);
-}
-
 // A settings file that cannot be written only costs the choice of screen next time.
-void TournamentScreen::rememberScreen() const
+void TournamentScreen::rememberScreen()
 {
-    const QScreen *shownOn = screen();
-    if (!shownOn)
-        return;
-    IniFile ini;
-    QString error;
-    // A file there that cannot be read is left as it is.
-    if (!ini.load(m_settingsFile, error) && QFileInfo::exists(m_settingsFile))
-        return;
-    ini.writeString(section, screenKey, shownOn->name());
-    ini.save(m_settingsFile, error);
+    if (const QScreen *shownOn = screen())
+        m_settings.setValue(screenSetting, shownOn->name());
 }

@@ -6,6 +6,7 @@
 
 class ChipSet;
 class ClockActions;
+class ProgramSettings;
 class QLabel;
 class TournamentBoard;
 
@@ -19,7 +20,7 @@ class TournamentScreen : public GradientPanel
 
 public:
     TournamentScreen(const TournamentBoard &board, const ChipSet &chips, const ClockActions &actions,
-                     const QString &settingsFolder, QWidget *parent = nullptr);
+                     ProgramSettings &settings, QWidget *parent = nullptr);
 
     // Shows the window, full screen on a second screen if one is attached, and brings it to the front
     // with the keyboard.
@@ -48,12 +49,11 @@ private:
     void showTexts();
     void showChips();
     void setTextColor(QLabel *label, const QColor &color);
-    QString rememberedScreen() const;
-    void rememberScreen() const;
+    void rememberScreen();
 
     const TournamentBoard &m_board;
     const ChipSet &m_chips;
-    const QString m_settingsFile;
+    ProgramSettings &m_settings;
     QList<Place> m_places;
     QLabel *m_name;
     QLabel *m_level;

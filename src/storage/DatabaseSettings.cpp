@@ -1,32 +1,17 @@
 #include "storage/DatabaseSettings.h"
 
-#include "core/settings/IniFile.h"
+#include "core/settings/ProgramSettings.h"
 
 #include <QDir>
 
 namespace {
 
 const QLatin1String databaseFileName("R5BTDB.FDB");
-const QLatin1String settingsFileName("r5VedevEdudu.ini");
-const QLatin1String section("Database");
-
-// The director's settings beside the program; none when there is no such file.
-IniFile programSettings(const QString &settingsFolder)
-{
-    IniFile settings;
-    QString unreadable;
-    if (!settings.load(settingsFolder + settingsFileName, unreadable))
-        return IniFile();
-    return settings;
-}
-
-QString passwordFrom(const IniFile &settings)
-{
-    const QString fromEnvironment = qEnvironmentVariable("R5_DATABASE_PASSWORD");
-    if (!fromEnvironment.isEmpty())
-        return fromEnvironment;
-    return settings.readString(section, QStringLiteral("password"), QStringLiteral("pondwater"));
-}
+const QString section = QStringLiteral("Database");
+const ProgramSetting<QString> passwordSetting{section, QStringLiteral("password"), QStringLiteral("pondwater")};
+const ProgramSetting<QString> serverSetting{section, QStringLiteral("server")};
+const ProgramSetting<QString> databaseSetting{section, QStringLiteral("database")};
+const ProgramSetting<QString> userSetting{section, QStringLiteral("user"), DatabaseSettings::user()};
 
 } // namespace
 
@@ -47,19 +32,20 @@ QString filePath(const QString &dataFolder)
     return dataFolder + databaseFileName;
 }
 
-QString password(const QString &settingsFolder)
+QString password(const ProgramSettings &settings)
 {
-    return passwordFrom(programSettings(settingsFolder));
+    const QString fromEnvironment = qEnvironmentVariable("R5_DATABASE_PASSWORD");
+    if (!fromEnvironment.isEmpty())
+        return fromEnvironment;
+    return settings.value(passwordSetting);
 }
 
-DatabaseLocation location(const QString &dataFolder, const QString &settingsFolder)
+DatabaseLocation location(const QString &dataFolder, const ProgramSettings &settings)
 {
-    const IniFile settings = programSettings(settingsFolder);
-    const QString server = settings.readString(section, QStringLiteral("server"));
+    const QString server = settings.value(serverSetting);
     if (server.isEmpty())
-        return DatabaseLocation::embedded(filePath(dataFolder), user(), passwordFrom(settings));
-    return DatabaseLocation{server, settings.readString(section, QStringLiteral("database")),
-                            settings.readString(section, QStringLiteral("user"), user()), passwordFrom(settings)};
+        return DatabaseLocation::embedded(filePath(dataFolder), user(), password(settings));
+    return DatabaseLocation{server, settings.value(databaseSetting), settings.value(userSetting), password(settings)};
 }
 
 } // namespace DatabaseSettings

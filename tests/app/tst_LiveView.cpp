@@ -3,6 +3,7 @@
 #include "core/settings/IniFile.h"
 #include "gui/widgets/QrCodeView.h"
 #include "support/ProgramTestCase.h"
+#include "support/QrReader.h"
 
 #include <QCheckBox>
 #include <QJsonArray>
@@ -149,7 +150,7 @@ private:
         IniFile ini;
         ini.writeString(QStringLiteral("LiveView"), QStringLiteral("Port"), port);
         QString error;
-        QVERIFY(ini.save(m_env->services.settingsFolder + QStringLiteral("r5VedevEdudu.ini"), error));
+        QVERIFY(ini.save(m_env->services.settings.filePath(), error));
     }
 
     QCheckBox *openDialog()
@@ -201,6 +202,12 @@ private slots:
         QVERIFY(code->isVisible());
         QVERIFY(code->code());
         QCOMPARE(code->accessibleName(), QStringLiteral("QR code of ") + shown);
+        // What a phone reads off the screen is the address.
+        QString problem;
+        const std::optional<QrReader::Reading> reading =
+            QrReader::read(QrReader::fromPicture(code->grab().toImage()), problem);
+        QVERIFY2(reading, qPrintable(problem));
+        QCOMPARE(reading->bytes, shown.toUtf8());
         QCOMPARE(statusOf(shown), QByteArray("HTTP/1.1 200 OK"));
 
         enabled->click();

@@ -1,9 +1,11 @@
 #include "app/ProgramFolder.h"
+#include "core/settings/ProgramSettings.h"
 #include "storage/DatabaseSettings.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -74,6 +76,7 @@ class TestProgramFolder : public QObject
     QString root() const { return m_root->path() + QLatin1Char('/'); }
     QString userData() const { return root() + QStringLiteral("home/.local/share/r5VedevEdudu/"); }
     QString userSettings() const { return root() + QStringLiteral("home/.config/r5VedevEdudu/"); }
+    QString userDataParent() const { return root() + QStringLiteral("home/.local/share"); }
 
     // A program folder below the temporary root; with its shipped data beside it when installed.
     QString programFolder(const QString &relativePath, bool installed)
@@ -161,8 +164,9 @@ private slots:
         QCOMPARE(contentOf(data + QStringLiteral("sx/nl.wav")), installed ? QByteArray("shipped sound") : QByteArray());
 
         QCOMPARE(DatabaseSettings::filePath(placed->dataFolder()), data + QStringLiteral("R5BTDB.FDB"));
-        writeFile(settings + QStringLiteral("r5VedevEdudu.ini"), "[Database]\npassword=from settings\n");
-        QCOMPARE(DatabaseSettings::password(placed->settingsFolder()), QStringLiteral("from settings"));
+        const ProgramSettings programSettings(placed->settingsFolder());
+        writeFile(programSettings.filePath(), "[Database]\npassword=from settings\n");
+        QCOMPARE(DatabaseSettings::password(programSettings), QStringLiteral("from settings"));
     }
 
     // Each start adds the shipped files the user's data folder lacks and replaces none.
@@ -181,7 +185,111 @@ private slots:
         QCOMPARE(contentOf(userData() + QStringLiteral("sx/extra/second.wav")), QByteArray("second shipped sound"));
     }
 
+    // The program as built from the sources: its build folder goes with a clean build, so its data
+    // lives in the user's folders from the first start on.
+    void buildKeepsItsDataInTheUserFolders()
+    {
+        const QString build = buildFolder();
+        const ProgramFolder placed = ProgramFolder::forProgramIn(build);
+        QCOMPARE(placed.dataFolder(), userData());
+        QCOMPARE(placed.settingsFolder(), userSettings());
+        QCOMPARE(contentOf(userData() + QStringLiteral("sx/nl.wav")), QByteArray("shipped sound"));
+        QVERIFY(!QFileInfo::exists(build + QStringLiteral("Data")));
+        QCOMPARE(placed.pluginFolders().constFirst(), build);
+    }
+
+    void firstStartOfABuildTakesTheOldData_data()
+    {
+        QTest::addColumn<QString>("oldFolder");
+        QTest::newRow("data") << "data";
+        QTest::newRow("Data") << "Data";
+        QTest::newRow("DATA") << "DATA";
+    }
+
+    // What an older build kept beside itself is copied once, and stays where it was.
+    void firstStartOfABuildTakesTheOldData()
+    {
+        QFETCH(QString, oldFolder);
+        const QString build = buildFolder();
+        const QString old = build + oldFolder + u'/';
+        writeFile(old + QStringLiteral("R5BTDB.FDB"), "director's database");
+        writeFile(old + QStringLiteral("Friday.r5t"), "friday");
+        writeFile(old + QStringLiteral("sx/nl.wav"), "director's own sound");
+        writeFile(build + ProgramSettings::fileName(), "[Database]\nserver=club\n");
+
+        QCOMPARE(ProgramFolder::forProgramIn(build).dataFolder(), userData());
+        QCOMPARE(contentOf(userData() + QStringLiteral("R5BTDB.FDB")), QByteArray("director's database"));
+        QCOMPARE(contentOf(userData() + QStringLiteral("Friday.r5t")), QByteArray("friday"));
+        QCOMPARE(contentOf(userData() + QStringLiteral("sx/nl.wav")), QByteArray("director's own sound"));
+        QCOMPARE(contentOf(userData() + QStringLiteral("sx/warn.wav")), QByteArray("shipped warning"));
+        QCOMPARE(contentOf(userSettings() + ProgramSettings::fileName()), QByteArray("[Database]\nserver=club\n"));
+        QCOMPARE(contentOf(old + QStringLiteral("R5BTDB.FDB")), QByteArray("director's database"));
+        QCOMPARE(contentOf(build + ProgramSettings::fileName()), QByteArray("[Database]\nserver=club\n"));
+        // Nothing of the copy's own making is left beside the user's folder.
+        QCOMPARE(QDir(userDataParent()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+                 QStringList{QStringLiteral("r5VedevEdudu")});
+
+        // Later starts leave the user's folder to the user: a deleted file stays deleted.
+        QVERIFY(QFile::remove(userData() + QStringLiteral("Friday.r5t")));
+        writeFile(old + QStringLiteral("R5BTDB.FDB"), "stale database");
+        QCOMPARE(ProgramFolder::forProgramIn(build).dataFolder(), userData());
+        QVERIFY(!QFileInfo::exists(userData() + QStringLiteral("Friday.r5t")));
+        QCOMPARE(contentOf(userData() + QStringLiteral("R5BTDB.FDB")), QByteArray("director's database"));
+    }
+
+    // A user who has run the program before (installed, say) keeps their own data and settings.
+    void buildNeverReplacesTheUsersData()
+    {
+        const QString build = buildFolder();
+        writeFile(build + QStringLiteral("data/R5BTDB.FDB"), "build's database");
+        writeFile(build + ProgramSettings::fileName(), "build's settings");
+        writeFile(userData() + QStringLiteral("R5BTDB.FDB"), "user's database");
+        writeFile(userSettings() + ProgramSettings::fileName(), "user's settings");
+
+        QCOMPARE(ProgramFolder::forProgramIn(build).dataFolder(), userData());
+        QCOMPARE(contentOf(userData() + QStringLiteral("R5BTDB.FDB")), QByteArray("user's database"));
+        QCOMPARE(contentOf(userSettings() + ProgramSettings::fileName()), QByteArray("user's settings"));
+        QCOMPARE(contentOf(userData() + QStringLiteral("sx/nl.wav")), QByteArray("shipped sound"));
+    }
+
+    // When the old data cannot be copied, this start keeps to it where it is, and the next one tries again.
+    void failedCopyKeepsToTheOldFolder()
+    {
+        const QString build = buildFolder();
+        writeFile(build + QStringLiteral("data/R5BTDB.FDB"), "director's database");
+        const QString shared = userDataParent();
+        QDir().mkpath(shared);
+        QVERIFY(QFile::setPermissions(shared, QFile::ReadOwner | QFile::ExeOwner));
+        m_readOnly << shared;
+        std::optional<ProgramFolder> placed;
+        {
+            HeldToPermissions permissions;
+            if (!permissions.held())
+                QSKIP("Running as root without the right to set aside CAP_DAC_OVERRIDE: no folder is read-only");
+            QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("could not be copied")));
+            placed = ProgramFolder::forProgramIn(build);
+        }
+        QCOMPARE(placed->dataFolder(), build + QStringLiteral("data/"));
+        QCOMPARE(placed->settingsFolder(), build);
+        QVERIFY(!QFileInfo::exists(userData()));
+
+        QVERIFY(QFile::setPermissions(shared, QFile::permissions(shared) | QFile::WriteOwner));
+        QCOMPARE(ProgramFolder::forProgramIn(build).dataFolder(), userData());
+        QCOMPARE(contentOf(userData() + QStringLiteral("R5BTDB.FDB")), QByteArray("director's database"));
+    }
+
 private:
+    // A build folder as CMake leaves it: the marker beside the program names the sources' shipped files.
+    QString buildFolder()
+    {
+        const QString sources = root() + QStringLiteral("sources/");
+        writeFile(sources + QStringLiteral("data/sx/nl.wav"), "shipped sound");
+        writeFile(sources + QStringLiteral("data/sx/warn.wav"), "shipped warning");
+        const QString build = sources + QStringLiteral("build/");
+        writeFile(build + ProgramFolder::buildMarker(), QFile::encodeName(sources + QStringLiteral("data")) + '\n');
+        return build;
+    }
+
     std::unique_ptr<QTemporaryDir> m_root;
     QList<std::optional<QByteArray>> m_saved;
     QStringList m_readOnly;

@@ -139,6 +139,28 @@ private slots:
                                            "[B]\r\ntwo=2\r\n"));
     }
 
+    // A file the director wrote by hand keeps, written back, what holds no value where it was; a new
+    // key goes after its section's last line, before the blank lines that part it from the next.
+    void iniWritingKeepsTheFilesLayout()
+    {
+        const QByteArray file = "; club station\r\n\r\n[Database]\r\n; the server in the back room\r\n"
+                                "server=192.168.1.20\r\nSERVER=ignored\r\n\r\n[LiveView]\r\nPort=8080\r\n"
+                                "[database]\r\nuser=in a repeated section\r\nno equals sign\r\n";
+        IniFile ini = IniFile::fromBytes(file);
+        QCOMPARE(ini.toBytes(), file);
+        QCOMPARE(IniFile::fromBytes("[A]\na=1\n\n; LF only\n").toBytes(),
+                 QByteArray("[A]\r\na=1\r\n\r\n; LF only\r\n"));
+
+        ini.writeString(u"database"_s, u"user"_s, u"clubstation"_s);
+        ini.writeString(u"LiveView"_s, u"port"_s, u"9000"_s);
+        ini.writeString(u"TournamentScreen"_s, u"screen"_s, u"HDMI-1"_s);
+        QCOMPARE(ini.toBytes(), QByteArray("; club station\r\n\r\n[Database]\r\n; the server in the back room\r\n"
+                                           "server=192.168.1.20\r\nSERVER=ignored\r\nuser=clubstation\r\n\r\n"
+                                           "[LiveView]\r\nPort=9000\r\n[database]\r\nuser=in a repeated section\r\n"
+                                           "no equals sign\r\n[TournamentScreen]\r\nscreen=HDMI-1\r\n"));
+        QCOMPARE(IniFile::fromBytes(ini.toBytes()).readString(u"Database"_s, u"user"_s), u"clubstation"_s);
+    }
+
     void iniValuesReadBackAsWritten_data()
     {
         QTest::addColumn<QString>("value");

@@ -33,7 +33,7 @@ private slots:
         QFETCH(QString, kept);
         QFETCH(QString, expected);
         QCOMPARE(QGuiApplication::screens().size(), 3);
-        const QString settingsFile = m_env->services.settingsFolder + QStringLiteral("r5VedevEdudu.ini");
+        const QString settingsFile = m_env->services.settings.filePath();
         if (!kept.isEmpty()) {
             IniFile ini;
             ini.writeString(QStringLiteral("Database"), QStringLiteral("password"), QStringLiteral("kept as it was"));

@@ -266,7 +266,7 @@ private slots:
     void screenIsRemembered()
     {
         screen().close();
-        QFile settings(m_env->services.settingsFolder + QStringLiteral("r5VedevEdudu.ini"));
+        QFile settings(m_env->services.settings.filePath());
         QVERIFY(settings.open(QIODevice::ReadOnly));
         const QByteArray written = settings.readAll();
         QVERIFY2(written.contains("[TournamentScreen]"), written.constData());

@@ -1,4 +1,5 @@
 #include "core/TournamentFixture.h"
+#include "core/settings/ProgramSettings.h"
 #include "net/LiveViewServer.h"
 
 #include <QElapsedTimer>
@@ -108,8 +109,8 @@ private slots:
         QTest::newRow("script, HTTP/1.0") << QByteArray("GET /live.js HTTP/1.0\r\n\r\n")
                                           << QByteArray("HTTP/1.1 200 OK") << QStringLiteral("live.js");
         QTest::newRow("unknown path") << "GET /index.htm" + end << QByteArray("HTTP/1.1 404 Not Found") << QString();
-        QTest::newRow("settings file") << "GET /r5VedevEdudu.ini" + end << QByteArray("HTTP/1.1 404 Not Found")
-                                       << QString();
+        QTest::newRow("settings file") << "GET /" + ProgramSettings::fileName().toLatin1() + end
+                                       << QByteArray("HTTP/1.1 404 Not Found") << QString();
         QTest::newRow("climbing out") << "GET /../../etc/passwd" + end << QByteArray("HTTP/1.1 404 Not Found")
                                       << QString();
         QTest::newRow("encoded climb") << "GET /%2e%2e/style.css" + end << QByteArray("HTTP/1.1 404 Not Found")

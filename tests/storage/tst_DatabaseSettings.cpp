@@ -1,3 +1,4 @@
+#include "core/settings/ProgramSettings.h"
 #include "storage/DatabaseSettings.h"
 
 #include <QDir>
@@ -17,7 +18,7 @@ private:
         ProgramFiles() { QDir(folder.path()).mkpath(QStringLiteral("Data")); }
         QString path() const { return folder.path() + QLatin1Char('/'); }
         QString dataFolder() const { return path() + QStringLiteral("Data/"); }
-        QString settingsFolder() const { return path(); }
+        QString settingsFile() const { return ProgramSettings(path()).filePath(); }
 
         QTemporaryDir folder;
     };
@@ -61,8 +62,8 @@ private slots:
         if (!environment.isNull())
             qputenv("R5_DATABASE_PASSWORD", environment);
         if (!iniFile.isNull())
-            writeFile(test.path() + "r5VedevEdudu.ini", iniFile);
-        QCOMPARE(DatabaseSettings::password(test.settingsFolder()), password);
+            writeFile(test.settingsFile(), iniFile);
+        QCOMPARE(DatabaseSettings::password(ProgramSettings(test.path())), password);
     }
 
     void location_data()
@@ -100,13 +101,13 @@ private slots:
         QFETCH(QByteArray, connectionString);
         ProgramFiles test;
         if (!iniFile.isNull())
-            writeFile(test.path() + "r5VedevEdudu.ini", iniFile);
+            writeFile(test.settingsFile(), iniFile);
         qputenv("R5_DATABASE_PASSWORD", "fromenv");
         const QString dataFolder = test.dataFolder();
         database.replace("<data>", dataFolder);
         connectionString.replace("<data>", QFile::encodeName(dataFolder));
 
-        const DatabaseLocation location = DatabaseSettings::location(test.dataFolder(), test.settingsFolder());
+        const DatabaseLocation location = DatabaseSettings::location(test.dataFolder(), ProgramSettings(test.path()));
         QCOMPARE(location.server, server);
         QCOMPARE(location.isServer(), !server.isEmpty());
         QCOMPARE(location.database, database);

@@ -8,7 +8,8 @@
 
 TestEnvironment::TestEnvironment(Start start)
     : programFolder(folder.path())
-    , services(Services::inFolder(programFolder, prompter, time, sound))
+    , settings(programFolder.settingsFolder())
+    , services(Services::inFolder(programFolder, prompter, time, sound, settings))
 {
     // A test's server is reachable from this machine only.
     services.liveViewAddress = QHostAddress(QHostAddress::LocalHost);
@@ -21,8 +22,7 @@ TestEnvironment::TestEnvironment(Start start)
 void TestEnvironment::findFoldersAgain()
 {
     services.dataFolder = programFolder.dataFolder();
-    services.database = DatabaseSettings::location(programFolder.dataFolder(), programFolder.settingsFolder());
-    services.settingsFolder = programFolder.settingsFolder();
+    services.database = DatabaseSettings::location(programFolder.dataFolder(), settings);
 }
 
 QString TestEnvironment::databaseFile() const

@@ -2,6 +2,7 @@
 
 #include "app/ProgramFolder.h"
 #include "app/Services.h"
+#include "core/settings/ProgramSettings.h"
 #include "support/ManualTimeSource.h"
 #include "support/RecordingSoundPlayer.h"
 #include "support/ScriptedPrompter.h"
@@ -27,5 +28,6 @@ struct TestEnvironment
     ManualTimeSource time;
     RecordingSoundPlayer sound;
     ProgramFolder programFolder;
+    ProgramSettings settings;
     Services services;
 };

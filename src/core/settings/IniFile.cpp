@@ -45,7 +45,14 @@ QString writtenValue(const QString &value)
 IniFile IniFile::fromBytes(const QByteArray &bytes, qsizetype maximumEntries)
 {
     IniFile file;
+    // Where entries are read into, and where the lines that hold none are kept.
     Section *current = nullptr;
+    const auto keepLine = [&file](const QString &text) {
+        if (file.m_sections.isEmpty())
+            file.m_leadingLines << text;
+        else
+            file.m_sections.last().lines << Line{-1, text};
+    };
     qsizetype entryCount = 0;
     const auto isLineBreak = [](char byte) { return byte == '\r' || byte == '\n'; };
     qsizetype lineStart = 0;
@@ -54,9 +61,10 @@ IniFile IniFile::fromBytes(const QByteArray &bytes, qsizetype maximumEntries)
         qsizetype lineEnd = lineStart;
         while (lineEnd < bytes.size() && !isLineBreak(bytes[lineEnd]))
             ++lineEnd;
-        const QString line =
-            trimmedText(Windows1252::decode(QByteArrayView(bytes).sliced(lineStart, lineEnd - lineStart)));
-        lineStart = lineEnd + 1;
+        const QString asWritten = Windows1252::decode(QByteArrayView(bytes).sliced(lineStart, lineEnd - lineStart));
+        const QString line = trimmedText(asWritten);
+        const bool crLf = lineEnd + 1 < bytes.size() && bytes[lineEnd] == '\r' && bytes[lineEnd + 1] == '\n';
+        lineStart = lineEnd + (crLf ? 2 : 1);
 
         if (line.startsWith(QLatin1Char('['))) {
             const qsizetype close = line.indexOf(QLatin1Char(']'));
@@ -65,26 +73,32 @@ IniFile IniFile::fromBytes(const QByteArray &bytes, qsizetype maximumEntries)
                 file.m_firstUnreadEntry = UnreadEntry{name, QString(), QString(), true};
                 break;
             }
-            // A repeated section is never searched: its entries are skipped.
+            // A repeated section is never searched: its entries are skipped, and kept as they are.
             current = nullptr;
-            if (!file.findSection(name)) {
-                file.m_sectionIndex.insert(nameKey(name), file.m_sections.size());
-                file.m_sections.append(Section{name, {}, {}});
-                current = &file.m_sections.last();
+            if (file.findSection(name)) {
+                keepLine(asWritten);
+                continue;
             }
+            file.m_sectionIndex.insert(nameKey(name), file.m_sections.size());
+            file.m_sections.append(Section{name, {}, {}, {}});
+            current = &file.m_sections.last();
             continue;
         }
         const qsizetype equals = line.indexOf(QLatin1Char('='));
         // Entries outside a readable section and lines without "=" carry nothing that can be read.
-        if (!current || equals < 0)
+        if (!current || equals < 0) {
+            keepLine(asWritten);
             continue;
+        }
         const QString key = trimmedText(QStringView(line).first(equals));
         const QString value = withoutEnclosingQuotes(trimmedText(QStringView(line).sliced(equals + 1)));
         if (++entryCount > maximumEntries) {
             file.m_firstUnreadEntry = UnreadEntry{current->name, key, value};
             break;
         }
-        if (!current->entryIndex.contains(nameKey(key)))
+        if (current->entryIndex.contains(nameKey(key)))
+            keepLine(asWritten);
+        else
             addEntry(*current, key, value);
     }
     return file;
@@ -93,10 +107,18 @@ IniFile IniFile::fromBytes(const QByteArray &bytes, qsizetype maximumEntries)
 QByteArray IniFile::toBytes() const
 {
     QString text;
+    for (const QString &line : m_leadingLines)
+        text += line + QLatin1String("\r\n");
     for (const Section &section : m_sections) {
         text += QLatin1Char('[') + section.name + QLatin1String("]\r\n");
-        for (const Entry &entry : section.entries)
+        for (const Line &line : section.lines) {
+            if (line.entry < 0) {
+                text += line.text + QLatin1String("\r\n");
+                continue;
+            }
+            const Entry &entry = section.entries[line.entry];
             text += entry.key + QLatin1Char('=') + writtenValue(entry.value) + QLatin1String("\r\n");
+        }
     }
     return Windows1252::encode(text);
 }
@@ -162,6 +184,12 @@ QString IniFile::readString(const QString &section, const QString &key, const QS
     return entry == found->entryIndex.cend() ? defaultValue : found->entries[*entry].value;
 }
 
+bool IniFile::hasKey(const QString &section, const QString &key) const
+{
+    const Section *found = findSection(section);
+    return found && found->entryIndex.contains(nameKey(key));
+}
+
 qint32 IniFile::readInteger(const QString &section, const QString &key, qint32 defaultValue) const
 {
     bool isNumber = false;
@@ -201,12 +229,18 @@ IniFile::Section &IniFile::sectionForWriting(const QString &name)
     if (Section *existing = findSection(name))
         return *existing;
     m_sectionIndex.insert(nameKey(name), m_sections.size());
-    m_sections.append(Section{singleLine(name), {}, {}});
+    m_sections.append(Section{singleLine(name), {}, {}, {}});
     return m_sections.last();
 }
 
+// After the section's last line that is not blank, so that blank lines still part it from the next.
 void IniFile::addEntry(Section &section, const QString &key, const QString &value)
 {
-    section.entryIndex.insert(nameKey(key), section.entries.size());
+    const qsizetype entry = section.entries.size();
+    section.entryIndex.insert(nameKey(key), entry);
     section.entries.append(Entry{key, value});
+    qsizetype place = section.lines.size();
+    while (place > 0 && section.lines[place - 1].entry < 0 && trimmedText(section.lines[place - 1].text).isEmpty())
+        --place;
+    section.lines.insert(place, Line{entry, QString()});
 }

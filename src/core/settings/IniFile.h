@@ -4,13 +4,16 @@
 #include <QHash>
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 #include <limits>
 #include <optional>
 
 // An INI file with the semantics of the Windows profile functions: section and key names match
 // without regard to case, the first of duplicate sections or keys wins, values lose the blanks at
-// both ends and one pair of enclosing quotes; lines end in CR LF, text is Windows-1252.
+// both ends and one pair of enclosing quotes; lines end in CR LF, text is Windows-1252. Written back,
+// a file keeps the lines that hold no value (comments, blank lines, repeated sections and keys) where
+// they were.
 class IniFile
 {
 public:
@@ -39,6 +42,7 @@ public:
     const std::optional<UnreadEntry> &firstUnreadEntry() const { return m_firstUnreadEntry; }
 
     bool hasSection(const QString &section) const { return findSection(section) != nullptr; }
+    bool hasKey(const QString &section, const QString &key) const;
     QString readString(const QString &section, const QString &key, const QString &defaultValue = QString()) const;
     // The default also stands for a value that is not a decimal 32-bit integer.
     qint32 readInteger(const QString &section, const QString &key, qint32 defaultValue) const;
@@ -56,11 +60,18 @@ private:
         QString key;
         QString value;
     };
+    // One line of a section: one of its entries, or a line kept as it was read.
+    struct Line
+    {
+        qsizetype entry = -1;
+        QString text;
+    };
     struct Section
     {
         QString name;
         QList<Entry> entries;
         QHash<QString, qsizetype> entryIndex;
+        QList<Line> lines;
     };
 
     Section *findSection(const QString &name);
@@ -68,6 +79,8 @@ private:
     Section &sectionForWriting(const QString &name);
     static void addEntry(Section &section, const QString &key, const QString &value);
 
+    // The lines before the first section.
+    QStringList m_leadingLines;
     QList<Section> m_sections;
     QHash<QString, qsizetype> m_sectionIndex;
     std::optional<UnreadEntry> m_firstUnreadEntry;

@@ -1,7 +1,6 @@
 #include "gui/dialogs/BuyInDialog.h"
 
 #include "core/text/TrimmedText.h"
-#include "gui/widgets/Controls.h"
 #include "gui/widgets/Fonts.h"
 #include "gui/widgets/GradientPanel.h"
 #include "gui/widgets/GridView.h"
@@ -10,7 +9,6 @@
 #include "storage/PlayerRegister.h"
 
 #include <QListWidget>
-#include <QPushButton>
 
 namespace {
 
@@ -22,14 +20,11 @@ constexpr int itemHeight = 20;
 } // namespace
 
 BuyInDialog::BuyInDialog(PlayerRegister &playerRegister, Prompter &prompter, QWidget *parent)
-    : QDialog(parent, Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
+    : ToolDialog(QStringLiteral("frmBuyInPlayer"), QStringLiteral("Add Player to the Tournament"),
+                 QSize(dialogWidth, dialogHeight), parent)
     , m_register(playerRegister)
     , m_prompter(prompter)
 {
-    setObjectName(QStringLiteral("frmBuyInPlayer"));
-    setWindowTitle(QStringLiteral("[Add Player to the Tournament]"));
-    setFixedSize(dialogWidth, dialogHeight);
-
     m_players = new QListWidget(this);
     m_players->setObjectName(QStringLiteral("lbPlayers"));
     m_players->setAccessibleName(QStringLiteral("Players"));
@@ -41,11 +36,10 @@ BuyInDialog::BuyInDialog(PlayerRegister &playerRegister, Prompter &prompter, QWi
     colours.setColor(QPalette::Base, GridView::cellColor);
     m_players->setPalette(colours);
 
-    auto *strip = new GradientPanel(QStringLiteral("pBuyIn"), this);
-    strip->setGeometry(0, dialogHeight - stripHeight, dialogWidth, stripHeight);
-    QPushButton *buyIn = Controls::button(strip, QStringLiteral("btnBuyInPlayer"), QStringLiteral("&BuyIn "),
-                                          QRect(dialogWidth - 128, 2, 120, stripHeight - 4));
-    connect(buyIn, &QPushButton::clicked, this, &QDialog::close);
+    GradientPanel *strip =
+        addStrip(QStringLiteral("pBuyIn"), QRect(0, dialogHeight - stripHeight, dialogWidth, stripHeight));
+    addButton(strip, QStringLiteral("btnBuyInPlayer"), QStringLiteral("&BuyIn "),
+              QRect(dialogWidth - 128, 2, 120, stripHeight - 4), &QDialog::close);
     // By its button or otherwise: the dialog only opens for a buy-in, which goes on once it has closed.
     connect(this, &QDialog::finished, this, [this] { emit chosen(checkedNicknames()); });
 }

@@ -1,6 +1,7 @@
 #pragma once
 
-#include <QDialog>
+#include "gui/dialogs/ToolDialog.h"
+
 #include <QSet>
 #include <QStringList>
 
@@ -11,7 +12,7 @@ struct RegisteredPlayer;
 
 // "[Add Player to the Tournament]": every registered player with a check box, the entrants checked.
 // However it is closed, the checked players are the choice.
-class BuyInDialog : public QDialog
+class BuyInDialog : public ToolDialog
 {
     Q_OBJECT
 

@@ -2,13 +2,11 @@
 
 #include "core/Prompter.h"
 #include "core/text/StoredText.h"
-#include "gui/widgets/Controls.h"
 #include "gui/widgets/GradientPanel.h"
 #include "storage/ChipValueSets.h"
 #include "storage/DatabaseErrorReports.h"
 
 #include <QListWidget>
-#include <QPushButton>
 
 namespace {
 
@@ -17,33 +15,24 @@ const QLatin1String protectedSet("Standard Valueset");
 } // namespace
 
 ChipValueSetsDialog::ChipValueSetsDialog(ChipValueSets &sets, ChipSet &chips, Prompter &prompter, QWidget *parent)
-    : QDialog(parent, Qt::Tool)
+    : ToolDialog(QStringLiteral("frmChipValue"), QStringLiteral("Manage Chip Values"), QSize(330, 287), parent)
     , m_sets(sets)
     , m_chips(chips)
     , m_prompter(prompter)
 {
-    setObjectName(QStringLiteral("frmChipValue"));
-    setWindowTitle(QStringLiteral("[Manage Chip Values]"));
-    setFixedSize(330, 287);
-
     m_names = new QListWidget(this);
     m_names->setObjectName(QStringLiteral("lbValue"));
     m_names->setAccessibleName(QStringLiteral("Value sets"));
     m_names->setGeometry(0, 0, 330, 217);
 
-    auto *buttons = new GradientPanel(QStringLiteral("pButtons"), this);
-    buttons->setGeometry(0, 217, 330, 70);
-    QPushButton *load = Controls::button(buttons, QStringLiteral("btnLoadValueSet"), QStringLiteral("Load Value Set"),
-                                         QRect(6, 6, 154, 25));
-    QPushButton *remove = Controls::button(buttons, QStringLiteral("btnDeleteValueset"),
-                                           QStringLiteral("Delete Value Set"), QRect(170, 6, 154, 25));
-    QPushButton *save = Controls::button(buttons, QStringLiteral("btnSaveValueSet"),
-                                         QStringLiteral("Save Current Value Set"), QRect(88, 38, 154, 25));
-
-    connect(save, &QPushButton::clicked, this, &ChipValueSetsDialog::saveValueSet);
-    connect(load, &QPushButton::clicked, this, &ChipValueSetsDialog::loadValueSet);
+    GradientPanel *buttons = addStrip(QStringLiteral("pButtons"), QRect(0, 217, 330, 70));
+    addButton(buttons, QStringLiteral("btnLoadValueSet"), QStringLiteral("Load Value Set"), QRect(6, 6, 154, 25),
+              &ChipValueSetsDialog::loadValueSet);
+    addButton(buttons, QStringLiteral("btnDeleteValueset"), QStringLiteral("Delete Value Set"), QRect(170, 6, 154, 25),
+              &ChipValueSetsDialog::deleteValueSet);
+    addButton(buttons, QStringLiteral("btnSaveValueSet"), QStringLiteral("Save Current Value Set"),
+              QRect(88, 38, 154, 25), &ChipValueSetsDialog::saveValueSet);
     connect(m_names, &QListWidget::itemDoubleClicked, this, &ChipValueSetsDialog::loadValueSet);
-    connect(remove, &QPushButton::clicked, this, &ChipValueSetsDialog::deleteValueSet);
 }
 
 void ChipValueSetsDialog::showEvent(QShowEvent *event)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QDialog>
+#include "gui/dialogs/ToolDialog.h"
 
 class ChipSet;
 class ChipValueSets;
@@ -9,7 +9,7 @@ class QListWidget;
 
 // "[Manage Chip Values]": the named chip value sets. The chips beside the clock are saved as a new
 // set, a set is loaded onto them (which closes the dialog), or deleted.
-class ChipValueSetsDialog : public QDialog
+class ChipValueSetsDialog : public ToolDialog
 {
     Q_OBJECT
 

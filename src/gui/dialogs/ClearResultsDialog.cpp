@@ -2,13 +2,10 @@
 
 #include "core/Prompter.h"
 #include "gui/models/RowsModel.h"
-#include "gui/widgets/Controls.h"
 #include "gui/widgets/GradientPanel.h"
 #include "gui/widgets/GridView.h"
 #include "storage/DatabaseErrorReports.h"
 #include "storage/TournamentDeletion.h"
-
-#include <QPushButton>
 
 namespace {
 
@@ -21,20 +18,15 @@ constexpr int buttonHeight = 25;
 } // namespace
 
 ClearResultsDialog::ClearResultsDialog(TournamentDeletion &deletion, Prompter &prompter, QWidget *parent)
-    : QDialog(parent, Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
+    : ToolDialog(QStringLiteral("frmClearData"), QStringLiteral("Clear Database"), QSize(clientWidth, clientHeight),
+                 parent)
     , m_deletion(deletion)
     , m_prompter(prompter)
 {
-    setObjectName(QStringLiteral("frmClearData"));
-    setWindowTitle(QStringLiteral("[Clear Database]"));
-    setFixedSize(clientWidth, clientHeight);
-
-    auto *buttonStrip = new GradientPanel(QStringLiteral("pTop"), this);
-    buttonStrip->setGeometry(0, 0, clientWidth, stripHeight);
-    QPushButton *remove = Controls::button(
-        buttonStrip, QStringLiteral("btnClearData"), QStringLiteral("Delete Tournament"),
-        QRect((clientWidth - buttonWidth) / 2, (stripHeight - buttonHeight) / 2, buttonWidth, buttonHeight));
-    connect(remove, &QPushButton::clicked, this, &ClearResultsDialog::deleteChosenTournament);
+    GradientPanel *buttonStrip = addStrip(QStringLiteral("pTop"), QRect(0, 0, clientWidth, stripHeight));
+    addButton(buttonStrip, QStringLiteral("btnClearData"), QStringLiteral("Delete Tournament"),
+              QRect((clientWidth - buttonWidth) / 2, (stripHeight - buttonHeight) / 2, buttonWidth, buttonHeight),
+              &ClearResultsDialog::deleteChosenTournament);
 
     m_rows = new RowsModel(
         {QStringLiteral("ID"), QStringLiteral("Tournament"), QStringLiteral("Date"), QStringLiteral("Players")}, this);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QDialog>
+#include "gui/dialogs/ToolDialog.h"
 
 class GridView;
 class Prompter;
@@ -9,7 +9,7 @@ class TournamentDeletion;
 
 // "[Clear Database]": every recorded tournament, and "Delete Tournament" deletes the chosen one with its
 // results, so that it no longer counts in the statistics.
-class ClearResultsDialog : public QDialog
+class ClearResultsDialog : public ToolDialog
 {
     Q_OBJECT
 

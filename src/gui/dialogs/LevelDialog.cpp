@@ -9,7 +9,6 @@
 
 #include <QCheckBox>
 #include <QLabel>
-#include <QPushButton>
 
 namespace {
 
@@ -31,17 +30,15 @@ IntegerEdit *levelBox(QWidget *parent, const QString &name, const QString &capti
 } // namespace
 
 LevelDialog::LevelDialog(Purpose purpose, BlindStructure &structure, QWidget *parent)
-    : QDialog(parent, Qt::Tool | Qt::WindowStaysOnTopHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
+    : ToolDialog(purpose == Purpose::Add ? QStringLiteral("frmAddLevel") : QStringLiteral("frmEditLevel"),
+                 purpose == Purpose::Add ? QStringLiteral("Add Level") : QStringLiteral("Edit Level"),
+                 QSize(dialogWidth, dialogHeight), parent, Qt::WindowStaysOnTopHint)
     , m_purpose(purpose)
     , m_structure(structure)
 {
     const bool adding = purpose == Purpose::Add;
-    const QString name = adding ? QStringLiteral("frmAddLevel") : QStringLiteral("frmEditLevel");
-    setObjectName(name);
-    setWindowTitle(adding ? QStringLiteral("[Add Level]") : QStringLiteral("[Edit Level]"));
-    setFixedSize(dialogWidth, dialogHeight);
-    auto *background = new GradientPanel(name + QStringLiteral("Background"), this);
-    background->setGeometry(0, 0, dialogWidth, dialogHeight);
+    GradientPanel *background =
+        addStrip(objectName() + QStringLiteral("Background"), QRect(0, 0, dialogWidth, dialogHeight));
 
     m_ante = levelBox(background, QStringLiteral("eAnte"), QStringLiteral("Ante"), 12);
     m_smallBlind = levelBox(background, QStringLiteral("eSB"), QStringLiteral("Small Blind"), 108);
@@ -51,14 +48,10 @@ LevelDialog::LevelDialog(Purpose purpose, BlindStructure &structure, QWidget *pa
     m_pauseAfter->setObjectName(QStringLiteral("cbPauseAfter"));
     m_pauseAfter->setGeometry(12, 58, 276, 20);
 
-    QPushButton *action =
-        adding
-            ? Controls::button(background, QStringLiteral("btnAdd"), QStringLiteral("&Add"), QRect(12, 90, 120, 25))
-            : Controls::button(background, QStringLiteral("btnEdit"), QStringLiteral("&Edit"), QRect(12, 90, 120, 25));
-    connect(action, &QPushButton::clicked, this, &LevelDialog::act);
-    QPushButton *closeButton = Controls::button(background, QStringLiteral("btnCancel"), QStringLiteral("&Close"),
-                                                QRect(dialogWidth - 132, 90, 120, 25));
-    connect(closeButton, &QPushButton::clicked, this, &QDialog::close);
+    addButton(background, adding ? QStringLiteral("btnAdd") : QStringLiteral("btnEdit"),
+              adding ? QStringLiteral("&Add") : QStringLiteral("&Edit"), QRect(12, 90, 120, 25), &LevelDialog::act);
+    addButton(background, QStringLiteral("btnCancel"), QStringLiteral("&Close"), QRect(dialogWidth - 132, 90, 120, 25),
+              &QDialog::close);
 }
 
 void LevelDialog::addLevels()
@@ -106,5 +99,5 @@ void LevelDialog::showLevel(const LevelValues &values)
 void LevelDialog::showCaption(int levelNumber)
 {
     const QString purpose = m_purpose == Purpose::Add ? QStringLiteral("Add") : QStringLiteral("Edit");
-    setWindowTitle(QStringLiteral("[%1 Level %2]").arg(purpose).arg(levelNumber));
+    setTitle(QStringLiteral("%1 Level %2").arg(purpose).arg(levelNumber));
 }

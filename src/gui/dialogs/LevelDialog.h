@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QDialog>
+#include "gui/dialogs/ToolDialog.h"
 
 class BlindStructure;
 class IntegerEdit;
@@ -10,7 +10,7 @@ struct LevelValues;
 // "[Add Level n]" and "[Edit Level n]": a small tool window on top of the others with the ante, the
 // blinds, the pause flag, the action button and "&Close". Both stay open after their action, so that
 // several levels can be added, or one level changed several times, in one opening.
-class LevelDialog : public QDialog
+class LevelDialog : public ToolDialog
 {
     Q_OBJECT
 

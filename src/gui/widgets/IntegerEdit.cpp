@@ -1,7 +1,9 @@
 #include "gui/widgets/IntegerEdit.h"
 
 #include "core/text/WholeNumber.h"
+#include "gui/widgets/RefusalHint.h"
 
+#include <QKeyEvent>
 #include <QLocale>
 #include <QRegularExpression>
 #include <QValidator>
@@ -106,6 +108,14 @@ IntegerEdit::IntegerEdit(const QString &name, QWidget *parent)
     setValidator(new WholeNumberValidator(this));
     setValue(0);
     connect(this, &QLineEdit::editingFinished, this, &IntegerEdit::showHeldNumber);
+    connect(this, &QLineEdit::inputRejected, this, &IntegerEdit::showRefusal);
+    connect(this, &QLineEdit::textChanged, this, &IntegerEdit::dismissRefusal);
+}
+
+// The hint lives in the window, which may outlast the box.
+IntegerEdit::~IntegerEdit()
+{
+    delete m_hint;
 }
 
 void IntegerEdit::setRange(qint32 minimum, qint32 maximum)
@@ -133,10 +143,58 @@ void IntegerEdit::setComputed(bool computed)
     setPalette(colours);
 }
 
+QString IntegerEdit::refusalReason() const
+{
+    // Grouped as the director reads numbers, whatever the locale's default for grouping.
+    QLocale locale;
+    locale.setNumberOptions(locale.numberOptions() & ~QLocale::OmitGroupSeparator);
+    return QStringLiteral("Whole numbers from %1 to %2").arg(locale.toString(m_minimum), locale.toString(m_maximum));
+}
+
+// A blank typed at either end would be trimmed away without a word; it is refused like any other.
+void IntegerEdit::keyPressEvent(QKeyEvent *event)
+{
+    const QString typed = event->text();
+    if (!isReadOnly() && typed.size() == 1 && typed.front().category() == QChar::Separator_Space) {
+        event->accept();
+        showRefusal();
+        return;
+    }
+    QLineEdit::keyPressEvent(event);
+}
+
 void IntegerEdit::focusOutEvent(QFocusEvent *event)
 {
     QLineEdit::focusOutEvent(event);
     showHeldNumber();
+    // A context menu takes the focus for a moment only.
+    if (event->reason() != Qt::PopupFocusReason)
+        dismissRefusal();
+}
+
+void IntegerEdit::hideEvent(QHideEvent *event)
+{
+    dismissRefusal();
+    QLineEdit::hideEvent(event);
+}
+
+void IntegerEdit::showRefusal()
+{
+    if (!m_hint || m_hint->parentWidget() != window()) {
+        delete m_hint;
+        m_hint = new RefusalHint(this);
+    }
+    const QString reason = refusalReason();
+    m_hint->showReason(reason);
+    setAccessibleDescription(reason);
+}
+
+void IntegerEdit::dismissRefusal()
+{
+    if (m_hint)
+        m_hint->hide();
+    if (!accessibleDescription().isEmpty())
+        setAccessibleDescription(QString());
 }
 
 void IntegerEdit::showHeldNumber()

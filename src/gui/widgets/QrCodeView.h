@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/qr/QrCode.h"
+#include "qr/QrCode.h"
 
 #include <QWidget>
 
