@@ -131,8 +131,7 @@ private slots:
         IniFile ini;
         ini.writeString(QStringLiteral("LiveView"), QStringLiteral("Port"), QStringLiteral("0"));
         QString error;
-        QVERIFY2(ini.save(m_env->services.settingsFolder + QStringLiteral("r5VedevEdudu.ini"), error),
-                 qPrintable(error));
+        QVERIFY2(ini.save(m_env->settings.filePath(), error), qPrintable(error));
 
         m_env->prompter.answerYes();
         startProgram();
