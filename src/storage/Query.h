@@ -29,6 +29,9 @@ public:
     Query(const Query &) = delete;
     Query &operator=(const Query &) = delete;
 
+    // Drops the values added so far, to run the statement again with others. In the caller's
+    // transaction it is then run again without being prepared anew.
+    Query &clearValues();
     Query &addText(const QString &value);
     Query &addInteger(qint32 value);
     Query &addDouble(double value);
