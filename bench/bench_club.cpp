@@ -4,6 +4,8 @@
 #include "gui/widgets/GridView.h"
 #include "storage/Database.h"
 #include "storage/DatabaseSettings.h"
+#include "storage/DatabaseTables.h"
+#include "storage/DatabaseThread.h"
 #include "storage/Query.h"
 #include "storage/ResultRecorder.h"
 #include "storage/ServerTables.h"
@@ -138,6 +140,39 @@ void ClubRecord500Entrants(benchmark::State &state)
     state.SetItemsProcessed(state.iterations() * (entrants + 1));
 }
 BENCHMARK(ClubRecord500Entrants)->ArgName("server")->Arg(Embedded)->Arg(Server)->Unit(benchmark::kMillisecond);
+
+// As the program records: the step sent to the database's thread and its answer awaited.
+void ClubRecord500EntrantsOnThread(benchmark::State &state)
+{
+    TestEnvironment *program = environment(Where(state.range(0)), false);
+    if (!program) {
+        state.SkipWithError("the database could not be made");
+        return;
+    }
+    DatabaseThread thread(
+        DatabaseSettings::location(program->programFolder.dataFolder(), program->programFolder.settingsFolder()));
+    const TournamentRecord tournament = championship();
+    const QList<ResultRecord> results = championshipResults();
+    for (auto _ : state) {
+        QFuture<DatabaseAnswer<qint32>> answer =
+            thread
+                .send<qint32>([tournament, results](DatabaseTables &tables, qint32 &id) {
+                    id = tables.results.store(tournament, results);
+                })
+                .answer;
+        if (!answer.result().isDone()) {
+            state.SkipWithError("the tournament could not be recorded");
+            return;
+        }
+    }
+    state.SetItemsProcessed(state.iterations() * (entrants + 1));
+}
+BENCHMARK(ClubRecord500EntrantsOnThread)
+    ->ArgName("server")
+    ->Arg(Embedded)
+    ->Arg(Server)
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
 
 // The same as the program recorded it before, the RESULT insert prepared again for every row: a
 // round trip more per row against a server.

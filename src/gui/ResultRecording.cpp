@@ -6,19 +6,20 @@
 #include "core/prizes/PlaceResult.h"
 #include "core/prizes/PrizeCalculation.h"
 #include "core/structure/TournamentSettings.h"
+#include "gui/DatabaseSteps.h"
 #include "gui/dialogs/ResultsDialog.h"
-#include "storage/DatabaseErrorReports.h"
-#include "storage/ResultRecorder.h"
+#include "storage/DatabaseError.h"
+#include "storage/DatabaseTables.h"
 
 #include <QLocale>
 
 ResultRecording::ResultRecording(TournamentSettings &settings, EntrantList &entrants, TournamentClock &clock,
-                                 ResultRecorder &recorder, PrizeCalculation &prizeCalculation, Prompter &prompter,
+                                 DatabaseSteps &database, PrizeCalculation &prizeCalculation, Prompter &prompter,
                                  QWidget *dialogParent)
     : m_settings(settings)
     , m_entrants(entrants)
     , m_clock(clock)
-    , m_recorder(recorder)
+    , m_database(database)
     , m_prizeCalculation(prizeCalculation)
     , m_prompter(prompter)
     , m_dialogParent(dialogParent)
@@ -76,13 +77,22 @@ bool ResultRecording::writeTournament()
 
     TournamentRecord tournament = m_clock.record();
     tournament.prizeTotal = m_settings.prizeTotal();
-    const bool stored = runDatabaseOperation(m_prompter, DatabaseErrorReport::ClassAndMessage, [&] {
-        const QList<ResultRecord> results =
-            ResultRecorder::resultRecords(m_entrants.entrants(), QLocale().decimalPoint());
-        tournament.id = m_recorder.store(tournament, results);
-    });
-    if (!stored)
+    QList<ResultRecord> results;
+    try {
+        results = ResultRecorder::resultRecords(m_entrants.entrants(), QLocale().decimalPoint());
+    } catch (const DatabaseError &error) {
+        m_database.report(DatabaseErrorReport::ClassAndMessage, error);
         return false;
+    }
+    const DatabaseAnswer<qint32> stored =
+        m_database.ask<qint32>(m_dialog, [tournament, results](DatabaseTables &tables, qint32 &id) {
+            id = tables.results.store(tournament, results);
+        });
+    if (stored.failure)
+        m_database.report(DatabaseErrorReport::ClassAndMessage, *stored.failure);
+    if (!stored.isDone())
+        return false;
+    tournament.id = stored.value;
     m_clock.setRecord(tournament);
     m_dialog->accept();
     emit resultsWritten();

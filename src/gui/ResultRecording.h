@@ -2,11 +2,11 @@
 
 #include <QObject>
 
+class DatabaseSteps;
 class EntrantList;
 class PrizeCalculation;
 class Prompter;
 class QWidget;
-class ResultRecorder;
 class ResultsDialog;
 class TournamentClock;
 class TournamentSettings;
@@ -21,7 +21,7 @@ class ResultRecording : public QObject
 
 public:
     ResultRecording(TournamentSettings &settings, EntrantList &entrants, TournamentClock &clock,
-                    ResultRecorder &recorder, PrizeCalculation &prizeCalculation, Prompter &prompter,
+                    DatabaseSteps &database, PrizeCalculation &prizeCalculation, Prompter &prompter,
                     QWidget *dialogParent);
 
     // The End button.
@@ -42,7 +42,7 @@ private:
     TournamentSettings &m_settings;
     EntrantList &m_entrants;
     TournamentClock &m_clock;
-    ResultRecorder &m_recorder;
+    DatabaseSteps &m_database;
     PrizeCalculation &m_prizeCalculation;
     Prompter &m_prompter;
     QWidget *m_dialogParent;

@@ -63,6 +63,7 @@ Transaction &Query::Private::prepare(Firebird::ThrowStatusWrapper *status)
 
 void Query::Private::run(Firebird::ThrowStatusWrapper *status)
 {
+    database.checkStep();
     cursor.reset();
     atEnd = true;
     changedRows = 0;

@@ -16,7 +16,8 @@ class Transaction;
 //         ids << query.text(QStringLiteral("PLAYER_ID"));
 //
 // Columns are found by name or alias without regard to case. Errors raise DatabaseError; warnings
-// of the engine never do. A closed connection is opened first.
+// of the engine never do. A closed connection is opened first. On the database's thread, a statement
+// of a step that was given up raises StepGate::GivenUp instead of running.
 class Query
 {
 public:

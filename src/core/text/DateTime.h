@@ -12,4 +12,7 @@ constexpr double second = 1.0 / 86400.0;
 double fromQDateTime(const QDateTime &dateTime);
 QDateTime toQDateTime(double days);
 
+// As the grids show a moment: the user's short date and long time, the date alone at midnight.
+QString gridText(const QDateTime &moment);
+
 } // namespace DateTime

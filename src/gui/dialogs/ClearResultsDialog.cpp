@@ -1,12 +1,12 @@
 #include "gui/dialogs/ClearResultsDialog.h"
 
 #include "core/Prompter.h"
+#include "gui/DatabaseSteps.h"
 #include "gui/models/RowsModel.h"
 #include "gui/widgets/Controls.h"
 #include "gui/widgets/GradientPanel.h"
 #include "gui/widgets/GridView.h"
-#include "storage/DatabaseErrorReports.h"
-#include "storage/TournamentDeletion.h"
+#include "storage/DatabaseTables.h"
 
 #include <QPushButton>
 
@@ -20,9 +20,9 @@ constexpr int buttonHeight = 25;
 
 } // namespace
 
-ClearResultsDialog::ClearResultsDialog(TournamentDeletion &deletion, Prompter &prompter, QWidget *parent)
+ClearResultsDialog::ClearResultsDialog(DatabaseSteps &database, Prompter &prompter, QWidget *parent)
     : QDialog(parent, Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
-    , m_deletion(deletion)
+    , m_database(database)
     , m_prompter(prompter)
 {
     setObjectName(QStringLiteral("frmClearData"));
@@ -51,11 +51,14 @@ void ClearResultsDialog::showEvent(QShowEvent *event)
 
 void ClearResultsDialog::refreshTournamentList()
 {
-    QList<QStringList> rows;
-    const bool complete = runDatabaseOperation(m_prompter, DatabaseErrorReport::ClassAndMessage,
-                                               [&] { m_deletion.readTournaments(rows); });
-    m_rows->setRows(rows, !complete);
+    const DatabaseAnswer<QList<QStringList>> answer = m_database.ask<QList<QStringList>>(
+        this, [](DatabaseTables &tables, QList<QStringList> &rows) { tables.tournaments.readTournaments(rows); });
+    if (answer.givenUp)
+        return;
+    m_rows->setRows(answer.value, answer.failure.has_value());
     m_tournaments->clearSelectedRow();
+    if (answer.failure)
+        m_database.report(DatabaseErrorReport::ClassAndMessage, *answer.failure);
 }
 
 void ClearResultsDialog::deleteChosenTournament()
@@ -75,7 +78,8 @@ void ClearResultsDialog::deleteChosenTournament()
     if (!m_prompter.confirm(QStringLiteral("Delete Tournament ") + id))
         return;
     // Deleted here or by another station meanwhile: the list is read again either way.
-    if (runDatabaseOperation(m_prompter, DatabaseErrorReport::ClassAndMessage,
-                             [&] { m_deletion.deleteTournament(tournamentId); }))
+    if (m_database.perform(this, DatabaseErrorReport::ClassAndMessage, [tournamentId](DatabaseTables &tables) {
+            tables.tournaments.deleteTournament(tournamentId);
+        }))
         refreshTournamentList();
 }

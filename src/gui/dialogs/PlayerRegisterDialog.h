@@ -2,8 +2,8 @@
 
 #include <QDialog>
 
+class DatabaseSteps;
 class GridView;
-class PlayerRegister;
 class Prompter;
 class QLineEdit;
 class RowsModel;
@@ -17,7 +17,7 @@ class PlayerRegisterDialog : public QDialog
     Q_OBJECT
 
 public:
-    PlayerRegisterDialog(PlayerRegister &playerRegister, Prompter &prompter, QWidget *parent);
+    PlayerRegisterDialog(DatabaseSteps &database, Prompter &prompter, QWidget *parent);
 
 protected:
     void showEvent(QShowEvent *event) override;
@@ -36,7 +36,7 @@ private:
     // column or holds a character the database cannot.
     bool checkStorable(const RegisteredPlayer &player);
 
-    PlayerRegister &m_register;
+    DatabaseSteps &m_database;
     Prompter &m_prompter;
     QLineEdit *m_nickname;
     QLineEdit *m_firstName;
