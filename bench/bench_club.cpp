@@ -4,9 +4,12 @@
 #include "gui/widgets/GridView.h"
 #include "storage/Database.h"
 #include "storage/DatabaseSettings.h"
+#include "storage/DatabaseTables.h"
+#include "storage/DatabaseThread.h"
 #include "storage/Query.h"
 #include "storage/ResultRecorder.h"
 #include "storage/ServerTables.h"
+#include "storage/Transaction.h"
 #include "support/FirebirdTestServer.h"
 #include "support/TestEnvironment.h"
 
@@ -97,7 +100,28 @@ TestEnvironment *environment(Where where, bool withStatistics)
     return slot.get();
 }
 
-// The end of a tournament of 500 entrants: the TOURNAMENT row and 500 RESULT rows in one transaction.
+TournamentRecord championship()
+{
+    TournamentRecord tournament;
+    tournament.name = QStringLiteral("Club championship");
+    tournament.players = entrants;
+    tournament.buyIn = 20;
+    tournament.prizeTotal = entrants * 20;
+    tournament.start = 46082.8;
+    tournament.end = 46083.1;
+    return tournament;
+}
+
+QList<ResultRecord> championshipResults()
+{
+    QList<ResultRecord> results;
+    for (int place = 1; place <= entrants; ++place)
+        results << ResultRecord{place, place, 20, place <= 50 ? 10000.0 / place : 0.0};
+    return results;
+}
+
+// The end of a tournament of 500 entrants: the TOURNAMENT row and 500 RESULT rows in one transaction,
+// the RESULT insert prepared once.
 void ClubRecord500Entrants(benchmark::State &state)
 {
     TestEnvironment *program = environment(Where(state.range(0)), false);
@@ -106,16 +130,8 @@ void ClubRecord500Entrants(benchmark::State &state)
         return;
     }
     Database database(DatabaseSettings::location(program->programFolder.dataFolder(), program->services.settings));
-    TournamentRecord tournament;
-    tournament.name = QStringLiteral("Club championship");
-    tournament.players = entrants;
-    tournament.buyIn = 20;
-    tournament.prizeTotal = entrants * 20;
-    tournament.start = 46082.8;
-    tournament.end = 46083.1;
-    QList<ResultRecord> results;
-    for (int place = 1; place <= entrants; ++place)
-        results << ResultRecord{place, place, 20, place <= 50 ? 10000.0 / place : 0.0};
+    const TournamentRecord tournament = championship();
+    const QList<ResultRecord> results = championshipResults();
     database.open();
     ResultRecorder recorder(database);
     for (auto _ : state)
@@ -123,6 +139,86 @@ void ClubRecord500Entrants(benchmark::State &state)
     state.SetItemsProcessed(state.iterations() * (entrants + 1));
 }
 BENCHMARK(ClubRecord500Entrants)->ArgName("server")->Arg(Embedded)->Arg(Server)->Unit(benchmark::kMillisecond);
+
+// As the program records: the step sent to the database's thread and its answer awaited.
+void ClubRecord500EntrantsOnThread(benchmark::State &state)
+{
+    TestEnvironment *program = environment(Where(state.range(0)), false);
+    if (!program) {
+        state.SkipWithError("the database could not be made");
+        return;
+    }
+    DatabaseThread thread(DatabaseSettings::location(program->programFolder.dataFolder(), program->services.settings));
+    const TournamentRecord tournament = championship();
+    const QList<ResultRecord> results = championshipResults();
+    for (auto _ : state) {
+        QFuture<DatabaseAnswer<qint32>> answer =
+            thread
+                .send<qint32>([tournament, results](DatabaseTables &tables, qint32 &id) {
+                    id = tables.results.store(tournament, results);
+                })
+                .answer;
+        if (!answer.result().isDone()) {
+            state.SkipWithError("the tournament could not be recorded");
+            return;
+        }
+    }
+    state.SetItemsProcessed(state.iterations() * (entrants + 1));
+}
+BENCHMARK(ClubRecord500EntrantsOnThread)
+    ->ArgName("server")
+    ->Arg(Embedded)
+    ->Arg(Server)
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
+
+// The same as the program recorded it before, the RESULT insert prepared again for every row: a
+// round trip more per row against a server.
+void ClubRecord500EntrantsPreparedEachRow(benchmark::State &state)
+{
+    TestEnvironment *program = environment(Where(state.range(0)), false);
+    if (!program) {
+        state.SkipWithError("the database could not be made");
+        return;
+    }
+    Database database(DatabaseSettings::location(program->programFolder.dataFolder(), program->services.settings));
+    const TournamentRecord tournament = championship();
+    const QList<ResultRecord> results = championshipResults();
+    database.open();
+    for (auto _ : state) {
+        Transaction transaction(database);
+        Query insertTournament(transaction,
+                               QStringLiteral("INSERT INTO TOURNAMENT (TOURNAMENT_NAME, TOURNAMENT_PLAYERS, "
+                                              "TOURNAMENT_BUYIN, TOURNAMENT_PRICETOTAL, TOURNAMENT_START, "
+                                              "TOURNAMENT_END) VALUES (?, ?, ?, ?, ?, ?) RETURNING TOURNAMENT_ID"));
+        insertTournament.addText(tournament.name)
+            .addInteger(tournament.players)
+            .addInteger(tournament.buyIn)
+            .addInteger(tournament.prizeTotal)
+            .addDateTime(tournament.start)
+            .addDateTime(tournament.end)
+            .open();
+        const qint32 tournamentId = insertTournament.integer(QStringLiteral("TOURNAMENT_ID"));
+        for (const ResultRecord &result : results) {
+            Query(transaction, QStringLiteral("INSERT INTO RESULT (TOURNAMENT_ID, PLAYER_ID, RESULT_FINISH, "
+                                              "RESULT_SPENT, RESULT_WON) VALUES (?, ?, ?, ?, ?)"))
+                .addInteger(tournamentId)
+                .addInteger(result.playerId)
+                .addInteger(result.place)
+                .addInteger(result.spent)
+                .addDouble(result.won)
+                .execute();
+        }
+        transaction.commit();
+        benchmark::DoNotOptimize(tournamentId);
+    }
+    state.SetItemsProcessed(state.iterations() * (entrants + 1));
+}
+BENCHMARK(ClubRecord500EntrantsPreparedEachRow)
+    ->ArgName("server")
+    ->Arg(Embedded)
+    ->Arg(Server)
+    ->Unit(benchmark::kMillisecond);
 
 // The Results tab reads the statistics each time it is shown.
 void showResultsTab(MainWindow &window)

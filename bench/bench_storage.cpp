@@ -22,6 +22,12 @@ std::unique_ptr<Database> programDatabase(const TestEnvironment &environment)
 
 void noPause(std::chrono::milliseconds) { }
 
+// The start-up open as the program makes it, without telling anyone of a first run.
+bool connectAtStart(Database &database)
+{
+    return openAtStart(database, noPause) == StartupOpen::Opened || finishFirstRun(database, noPause);
+}
+
 // The first open in a process also loads the embedded engine. The file is made by isql-fb in a
 // process of its own so that this one has not loaded the engine yet; run with
 // --benchmark_filter=Storage so that no other benchmark has loaded it either.
@@ -43,7 +49,7 @@ void StorageStartupFirstOpenInProcess(benchmark::State &state)
         return;
     }
     for (auto _ : state)
-        benchmark::DoNotOptimize(connectDatabase(*database, environment.prompter, noPause));
+        benchmark::DoNotOptimize(connectAtStart(*database));
 }
 BENCHMARK(StorageStartupFirstOpenInProcess)->Iterations(1)->Unit(benchmark::kMillisecond);
 
@@ -56,7 +62,7 @@ void StorageStartupCreatingDatabase(benchmark::State &state)
         auto environment = std::make_unique<TestEnvironment>(TestEnvironment::NoDatabase);
         auto database = programDatabase(*environment);
         state.ResumeTiming();
-        benchmark::DoNotOptimize(connectDatabase(*database, environment->prompter, noPause));
+        benchmark::DoNotOptimize(connectAtStart(*database));
         state.PauseTiming();
         database.reset();
         environment.reset();
@@ -71,7 +77,7 @@ void StorageStartupExistingDatabase(benchmark::State &state)
     TestEnvironment environment;
     for (auto _ : state) {
         auto database = programDatabase(environment);
-        benchmark::DoNotOptimize(connectDatabase(*database, environment.prompter, noPause));
+        benchmark::DoNotOptimize(connectAtStart(*database));
         database->close();
     }
 }

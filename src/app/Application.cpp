@@ -11,6 +11,7 @@
 #include "gui/Asking.h"
 #include "gui/BuyIn.h"
 #include "gui/ClockActions.h"
+#include "gui/DatabaseSteps.h"
 #include "gui/EntrantRequests.h"
 #include "gui/JournalWarning.h"
 #include "gui/MainWindow.h"
@@ -28,21 +29,22 @@
 #include "gui/dialogs/ClearResultsDialog.h"
 #include "gui/dialogs/PlayerRegisterDialog.h"
 #include "gui/widgets/ButtonStyle.h"
-#include "storage/ChipValueSets.h"
 #include "storage/Database.h"
 #include "storage/DatabaseStartup.h"
-#include "storage/PlayerRegister.h"
-#include "storage/ResultRecorder.h"
-#include "storage/Statistics.h"
-#include "storage/TournamentDeletion.h"
+#include "storage/DatabaseTables.h"
+#include "storage/DatabaseThread.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QFileInfo>
 
+#include <cstdlib>
+#include <unistd.h>
+
 Application::Application(Services &services)
     : m_services(services)
-    , m_database(std::make_unique<Database>(services.database))
+    , m_databaseThread(std::make_unique<DatabaseThread>(services.database))
+    , m_databaseSteps(std::make_unique<DatabaseSteps>(*m_databaseThread, services.time, services.prompter))
 {
     // The first-run message comes before the window is on screen; an existing file is opened once
     // the window is up, so that the engine's start does not hold the window back.
@@ -53,11 +55,6 @@ Application::Application(Services &services)
     m_tournament =
         std::make_unique<Tournament>(services.time, services.sound, services.dataFolder + QStringLiteral("sx/nl.wav"));
     m_tournament->sounds().setWarningSoundFile(services.dataFolder + QStringLiteral("sx/warn.wav"));
-    m_playerRegister = std::make_unique<PlayerRegister>(*m_database);
-    m_resultRecorder = std::make_unique<ResultRecorder>(*m_database);
-    m_statistics = std::make_unique<Statistics>(*m_database);
-    m_tournamentDeletion = std::make_unique<TournamentDeletion>(*m_database);
-    m_chipValueSets = std::make_unique<ChipValueSets>(*m_database);
     m_tournamentFile =
         std::make_unique<TournamentFile>(m_tournament->settings(), m_tournament->structure(), services.dataFolder);
     m_tournamentFileController =
@@ -66,7 +63,7 @@ Application::Application(Services &services)
     Tournament &tournament = *m_tournament;
     QApplication::setStyle(new ButtonStyle);
     m_setupTab = new SetupTab(tournament.settings(), tournament.structure(), tournament.entrants(), tournament.clock());
-    m_mainWindow = std::make_unique<MainWindow>(m_setupTab, *m_database, tournament.clock(), services.prompter);
+    m_mainWindow = std::make_unique<MainWindow>(m_setupTab, *m_databaseThread, tournament.clock(), services.prompter);
     QObject::connect(m_mainWindow.get(), &MainWindow::screenRequested, m_mainWindow.get(),
                      [this] { openTournamentScreen(); });
 
@@ -78,10 +75,10 @@ Application::Application(Services &services)
                                                           *m_prizeCalculator, services.prompter);
     m_buyIn =
         std::make_unique<BuyIn>(tournament.settings(), tournament.structure(), tournament.entrants(),
-                                tournament.clock(), *m_playerRegister, *m_prizeCalculator, services.prompter, window);
+                                tournament.clock(), *m_databaseSteps, *m_prizeCalculator, services.prompter, window);
     m_resultRecording =
         std::make_unique<ResultRecording>(tournament.settings(), tournament.entrants(), tournament.clock(),
-                                          *m_resultRecorder, *m_prizeCalculator, services.prompter, window);
+                                          *m_databaseSteps, *m_prizeCalculator, services.prompter, window);
     m_clockActions = new ClockActions(tournament.clock(), window);
     m_timerController =
         new TimerController(tournament.clock(), tournament.chips(), *m_resultRecording, services.prompter, window);
@@ -104,7 +101,7 @@ void Application::finishStart()
     if (!m_timerTab) {
         Tournament &tournament = *m_tournament;
         m_timerTab = new TimerTab(tournament.clock(), tournament.sounds(), tournament.chips(), *m_clockActions);
-        m_resultsTab = new ResultsTab(*m_statistics, *m_database, m_services.prompter);
+        m_resultsTab = new ResultsTab(*m_databaseSteps);
         m_mainWindow->addLaterTabs(m_timerTab, m_resultsTab);
         QObject::connect(m_resultRecording.get(), &ResultRecording::resultsWritten, m_resultsTab,
                          &ResultsTab::showResultsWritten);
@@ -118,12 +115,45 @@ void Application::openDatabase()
     if (m_databaseOpenTried)
         return;
     m_databaseOpenTried = true;
-    m_databaseConnected = connectDatabase(*m_database, m_services.prompter);
+    m_databaseConnected = connectDatabase();
     if (m_resultsTab)
         m_resultsTab->showDatabaseState();
 }
 
-Application::~Application() = default;
+// When the file cannot be opened the director is told first; a server that cannot be reached is
+// named with the reason, and play goes on without the database.
+bool Application::connectDatabase()
+{
+    const DatabaseAnswer<StartupOpen> opened = m_databaseSteps->ask<StartupOpen>(
+        nullptr, [](DatabaseTables &tables, StartupOpen &open) { open = openAtStart(tables.database); });
+    if (opened.failure)
+        m_services.prompter.showMessage(opened.failure->message());
+    if (!opened.isDone())
+        return false;
+    if (opened.value == StartupOpen::Opened)
+        return true;
+    m_services.prompter.showInformation(
+        QStringLiteral("r5VedevEdudu is started for the first time and will now register the Database DLL"));
+    const DatabaseAnswer<bool> retried = m_databaseSteps->ask<bool>(
+        nullptr, [](DatabaseTables &tables, bool &open) { open = finishFirstRun(tables.database); });
+    return retried.isDone() && retried.value;
+}
+
+Application::~Application()
+{
+    // The journal is written with every action, so nothing is lost when a step that a server keeps
+    // waiting is not waited for without end.
+    if (m_databaseThread->stop(std::chrono::seconds(3)))
+        return;
+    const char message[] = "r5VedevEdudu: the database server did not answer; the program ended without it\n";
+    [[maybe_unused]] const ssize_t written = ::write(STDERR_FILENO, message, sizeof message - 1);
+    std::_Exit(EXIT_FAILURE);
+}
+
+Database &Application::database()
+{
+    return m_databaseThread->database();
+}
 
 TournamentScreen &Application::openTournamentScreen()
 {
@@ -164,9 +194,9 @@ void Application::wireSetupTab()
     QObject::connect(tab, &SetupTab::addOnRequested, requests, &EntrantRequests::addOn);
     QObject::connect(tab, &SetupTab::resetPlacesRequested, requests, &EntrantRequests::resetPlaces);
     QObject::connect(tab, &SetupTab::playerRegisterRequested, tab,
-                     [this] { dialog(m_playerRegisterDialog, *m_playerRegister, m_services.prompter).open(); });
+                     [this] { dialog(m_playerRegisterDialog, *m_databaseSteps, m_services.prompter).open(); });
     QObject::connect(tab, &SetupTab::clearResultsRequested, tab,
-                     [this] { dialog(m_clearResultsDialog, *m_tournamentDeletion, m_services.prompter).open(); });
+                     [this] { dialog(m_clearResultsDialog, *m_databaseSteps, m_services.prompter).open(); });
     QObject::connect(tab, &SetupTab::aboutRequested, tab, [this] { dialog(m_aboutDialog).showAnimated(); });
 }
 
@@ -181,7 +211,7 @@ void Application::wireTimerTab()
             m_services.prompter.showInformation(QStringLiteral("No active Database connection."));
             return;
         }
-        dialog(m_chipValueSetsDialog, *m_chipValueSets, tournament.chips(), m_services.prompter).open();
+        dialog(m_chipValueSetsDialog, *m_databaseSteps, tournament.chips(), m_services.prompter).open();
     });
     QObject::connect(tab, &TimerTab::aboutRequested, tab, [this] { dialog(m_aboutDialog).showAnimated(); });
     QObject::connect(tab, &TimerTab::liveViewRequested, tab, [this] { m_liveView->openDialog(); });

@@ -6,11 +6,12 @@
 
 class AboutDialog;
 class BuyIn;
-class ChipValueSets;
-class ClockActions;
 class ChipValueSetsDialog;
 class ClearResultsDialog;
+class ClockActions;
 class Database;
+class DatabaseSteps;
+class DatabaseThread;
 class EntrantRequests;
 class JournalFile;
 class JournalResume;
@@ -18,29 +19,26 @@ class JournalWarning;
 class Journaling;
 class LiveView;
 class MainWindow;
-class PlayerRegister;
 class PrizeCalculator;
 class ProgramEnding;
 class PlayerRegisterDialog;
-class ResultRecorder;
 class ResultRecording;
 class ResultsTab;
 class SetupTab;
-class Statistics;
 class StructureEditor;
 class TimerController;
 class TimerTab;
 class Tournament;
-class TournamentDeletion;
 class TournamentFile;
 class TournamentFileController;
 class TournamentScreen;
 
-// The composition root: builds the tournament, the database's statements and the windows, and wires
+// The composition root: builds the tournament, the database's thread and the windows, and wires
 // what the windows ask for to whoever does it. Dialogs are made when first opened. The window comes
 // up with the Setup tab; the Timer and Results tabs are made once it has first been drawn. A database
 // file that is there already is opened then too; otherwise (first run, server) before the windows are
-// built.
+// built. Every statement runs on the database's thread; the windows wait for the answers without
+// holding up the clock.
 class Application
 {
 public:
@@ -51,7 +49,8 @@ public:
     // A signal from the system closes the main window without the question a running tournament asks.
     void endOn(ProgramEnding &ending);
     Tournament &tournament() { return *m_tournament; }
-    Database &database() { return *m_database; }
+    // The connection, for tests and tools that look into the database while no step runs.
+    Database &database();
     // What follows once the window has first been drawn: the Timer and Results tabs are made, and
     // the database is opened unless that was tried already. Later calls do nothing more.
     void finishStart();
@@ -64,6 +63,7 @@ public:
 
 private:
     void openDatabase();
+    bool connectDatabase();
     void wireSetupTab();
     void wireTimerTab();
     void startJournal();
@@ -72,15 +72,12 @@ private:
     Dialog &dialog(std::unique_ptr<Dialog> &made, Arguments &...arguments);
 
     Services &m_services;
-    std::unique_ptr<Database> m_database;
+    // First, so that it goes last.
+    std::unique_ptr<DatabaseThread> m_databaseThread;
+    std::unique_ptr<DatabaseSteps> m_databaseSteps;
     bool m_databaseOpenTried = false;
     bool m_databaseConnected = false;
     std::unique_ptr<Tournament> m_tournament;
-    std::unique_ptr<PlayerRegister> m_playerRegister;
-    std::unique_ptr<ResultRecorder> m_resultRecorder;
-    std::unique_ptr<Statistics> m_statistics;
-    std::unique_ptr<TournamentDeletion> m_tournamentDeletion;
-    std::unique_ptr<ChipValueSets> m_chipValueSets;
     std::unique_ptr<TournamentFile> m_tournamentFile;
     std::unique_ptr<TournamentFileController> m_tournamentFileController;
     SetupTab *m_setupTab = nullptr;

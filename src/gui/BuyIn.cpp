@@ -5,21 +5,21 @@
 #include "core/entrants/EntrantList.h"
 #include "core/structure/BlindStructure.h"
 #include "core/structure/TournamentSettings.h"
+#include "gui/DatabaseSteps.h"
 #include "gui/PrizeCalculator.h"
 #include "gui/dialogs/BuyInDialog.h"
-#include "storage/DatabaseErrorReports.h"
-#include "storage/PlayerRegister.h"
+#include "storage/DatabaseTables.h"
 
 #include <QHash>
 
 BuyIn::BuyIn(TournamentSettings &settings, const BlindStructure &structure, EntrantList &entrants,
-             const TournamentClock &clock, PlayerRegister &playerRegister, PrizeCalculator &prizes, Prompter &prompter,
+             const TournamentClock &clock, DatabaseSteps &database, PrizeCalculator &prizes, Prompter &prompter,
              QWidget *dialogParent)
     : m_settings(settings)
     , m_structure(structure)
     , m_entrants(entrants)
     , m_clock(clock)
-    , m_register(playerRegister)
+    , m_database(database)
     , m_prizes(prizes)
     , m_prompter(prompter)
     , m_dialogParent(dialogParent)
@@ -42,7 +42,7 @@ void BuyIn::buyIn()
         return;
     }
     if (!m_dialog) {
-        m_dialog = new BuyInDialog(m_register, m_prompter, m_dialogParent);
+        m_dialog = new BuyInDialog(m_database, m_dialogParent);
         connect(m_dialog, &BuyInDialog::chosen, this, &BuyIn::buyInChosen);
     }
     QSet<QString> entrantNicknames;
@@ -76,25 +76,30 @@ void BuyIn::buyInChosen(const QStringList &nicknames)
             firstEntrantNamed.insert(entrants[index].nickname, index);
     }
     const qint32 buyIn = m_settings.buyIn();
-    const bool fetched = runDatabaseOperation(m_prompter, DatabaseErrorReport::ClassAndMessage, [&] {
-        m_register.readNamed(nicknames, [&](const RegisteredPlayer &player) {
-            const auto found = firstEntrantNamed.constFind(player.nickname);
-            if (found == firstEntrantNamed.constEnd())
-                return;
-            Entrant &entrant = entrants[*found];
-            bool isNumber = false;
-            const qint32 id = player.id.toInt(&isNumber);
-            if (isNumber)
-                entrant.playerId = id;
-            entrant.firstName = player.firstName;
-            entrant.lastName = player.lastName;
-            entrant.email = player.email;
-            entrant.place = 0;
-            entrant.spent = buyIn;
+    const DatabaseAnswer<QList<RegisteredPlayer>> fetched = m_database.ask<QList<RegisteredPlayer>>(
+        m_dialogParent, [nicknames](DatabaseTables &tables, QList<RegisteredPlayer> &players) {
+            tables.players.readNamed(nicknames, [&players](const RegisteredPlayer &player) { players << player; });
         });
-    });
-    // The entrants are those chosen, also when the register could not tell all about them.
+    for (const RegisteredPlayer &player : fetched.value) {
+        const auto found = firstEntrantNamed.constFind(player.nickname);
+        if (found == firstEntrantNamed.constEnd())
+            continue;
+        Entrant &entrant = entrants[*found];
+        bool isNumber = false;
+        const qint32 id = player.id.toInt(&isNumber);
+        if (isNumber)
+            entrant.playerId = id;
+        entrant.firstName = player.firstName;
+        entrant.lastName = player.lastName;
+        entrant.email = player.email;
+        entrant.place = 0;
+        entrant.spent = buyIn;
+    }
+    if (fetched.failure)
+        m_database.report(DatabaseErrorReport::ClassAndMessage, *fetched.failure);
+    // The entrants are those chosen, also when the register could not tell all about them (the read
+    // failed or was given up).
     m_entrants.setEntrants(entrants);
-    if (fetched)
+    if (fetched.isDone())
         m_prizes.calculate();
 }

@@ -4,8 +4,8 @@
 
 class BlindStructure;
 class BuyInDialog;
+class DatabaseSteps;
 class EntrantList;
-class PlayerRegister;
 class PrizeCalculator;
 class Prompter;
 class QWidget;
@@ -20,7 +20,7 @@ class BuyIn : public QObject
 
 public:
     BuyIn(TournamentSettings &settings, const BlindStructure &structure, EntrantList &entrants,
-          const TournamentClock &clock, PlayerRegister &playerRegister, PrizeCalculator &prizes, Prompter &prompter,
+          const TournamentClock &clock, DatabaseSteps &database, PrizeCalculator &prizes, Prompter &prompter,
           QWidget *dialogParent);
 
     void buyIn();
@@ -36,7 +36,7 @@ private:
     const BlindStructure &m_structure;
     EntrantList &m_entrants;
     const TournamentClock &m_clock;
-    PlayerRegister &m_register;
+    DatabaseSteps &m_database;
     PrizeCalculator &m_prizes;
     Prompter &m_prompter;
     QWidget *m_dialogParent;

@@ -6,7 +6,7 @@
 #include "gui/SetupTab.h"
 #include "gui/TimerTab.h"
 #include "gui/widgets/Fonts.h"
-#include "storage/Database.h"
+#include "storage/DatabaseThread.h"
 
 #include <QCloseEvent>
 #include <QGuiApplication>
@@ -21,7 +21,7 @@ constexpr int windowHeight = 768;
 
 } // namespace
 
-MainWindow::MainWindow(SetupTab *setupTab, Database &database, const TournamentClock &clock, Prompter &prompter,
+MainWindow::MainWindow(SetupTab *setupTab, DatabaseThread &database, const TournamentClock &clock, Prompter &prompter,
                        QWidget *parent)
     : QWidget(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
                           | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint)
@@ -80,8 +80,8 @@ void MainWindow::closeEvent(QCloseEvent *event)
         return;
     }
     // Code that still runs after the window closed (a question that the end of the program answered)
-    // must not open the database again.
-    m_database.closeForGood();
+    // must not open the database again. A step that waits for a server is not waited for long.
+    m_database.closeForGood(std::chrono::seconds(1));
     event->accept();
 }
 

@@ -2,7 +2,7 @@
 
 #include <QWidget>
 
-class Database;
+class DatabaseThread;
 class Prompter;
 class TournamentClock;
 class QTabWidget;
@@ -18,7 +18,7 @@ class MainWindow : public QWidget
     Q_OBJECT
 
 public:
-    MainWindow(SetupTab *setupTab, Database &database, const TournamentClock &clock, Prompter &prompter,
+    MainWindow(SetupTab *setupTab, DatabaseThread &database, const TournamentClock &clock, Prompter &prompter,
                QWidget *parent = nullptr);
 
     // Puts the Timer and Results tabs in the places kept for them; the chosen tab stays chosen.
@@ -43,7 +43,7 @@ protected:
 private:
     void fillTab(int index, QWidget *page);
 
-    Database &m_database;
+    DatabaseThread &m_database;
     const TournamentClock &m_clock;
     Prompter &m_prompter;
     bool m_askBeforeClosing = true;

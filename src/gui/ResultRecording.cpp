@@ -8,18 +8,19 @@
 #include "core/prizes/ResultCheck.h"
 #include "core/structure/TournamentSettings.h"
 #include "core/text/WholeNumber.h"
+#include "gui/DatabaseSteps.h"
 #include "gui/PrizeCalculator.h"
 #include "gui/dialogs/ResultsDialog.h"
-#include "storage/DatabaseErrorReports.h"
-#include "storage/ResultRecorder.h"
+#include "storage/DatabaseError.h"
+#include "storage/DatabaseTables.h"
 
 ResultRecording::ResultRecording(TournamentSettings &settings, EntrantList &entrants, TournamentClock &clock,
-                                 ResultRecorder &recorder, PrizeCalculator &prizes, Prompter &prompter,
+                                 DatabaseSteps &database, PrizeCalculator &prizes, Prompter &prompter,
                                  QWidget *dialogParent)
     : m_settings(settings)
     , m_entrants(entrants)
     , m_clock(clock)
-    , m_recorder(recorder)
+    , m_database(database)
     , m_prizes(prizes)
     , m_prompter(prompter)
     , m_dialogParent(dialogParent)
@@ -106,10 +107,15 @@ bool ResultRecording::writeTournament()
     TournamentRecord tournament = m_clock.record();
     tournament.prizeTotal = m_settings.prizeTotal();
     const QList<ResultRecord> results = ResultRecorder::resultRecords(m_entrants.entrants());
-    const bool stored = runDatabaseOperation(m_prompter, DatabaseErrorReport::ClassAndMessage,
-                                             [&] { tournament.id = m_recorder.store(tournament, results); });
-    if (!stored)
+    const DatabaseAnswer<qint32> stored =
+        m_database.ask<qint32>(m_dialog, [tournament, results](DatabaseTables &tables, qint32 &id) {
+            id = tables.results.store(tournament, results);
+        });
+    if (stored.failure)
+        m_database.report(DatabaseErrorReport::ClassAndMessage, *stored.failure);
+    if (!stored.isDone())
         return false;
+    tournament.id = stored.value;
     m_clock.setRecord(tournament);
     m_dialog->accept();
     emit resultsWritten(tournament.name, static_cast<int>(results.size()));

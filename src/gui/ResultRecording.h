@@ -2,11 +2,11 @@
 
 #include <QObject>
 
+class DatabaseSteps;
 class EntrantList;
 class PrizeCalculator;
 class Prompter;
 class QWidget;
-class ResultRecorder;
 class ResultsDialog;
 class TournamentClock;
 class TournamentSettings;
@@ -21,7 +21,7 @@ class ResultRecording : public QObject
 
 public:
     ResultRecording(TournamentSettings &settings, EntrantList &entrants, TournamentClock &clock,
-                    ResultRecorder &recorder, PrizeCalculator &prizes, Prompter &prompter, QWidget *dialogParent);
+                    DatabaseSteps &database, PrizeCalculator &prizes, Prompter &prompter, QWidget *dialogParent);
 
 public slots:
     // The End button. While the places' percentages add up to more than 100, play goes on.
@@ -43,7 +43,7 @@ private:
     TournamentSettings &m_settings;
     EntrantList &m_entrants;
     TournamentClock &m_clock;
-    ResultRecorder &m_recorder;
+    DatabaseSteps &m_database;
     PrizeCalculator &m_prizes;
     Prompter &m_prompter;
     QWidget *m_dialogParent;

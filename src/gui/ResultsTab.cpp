@@ -1,10 +1,9 @@
 #include "gui/ResultsTab.h"
 
-#include "gui/models/RowsModel.h"
+#include "gui/DatabaseSteps.h"
+#include "gui/StatisticsCells.h"
 #include "gui/widgets/GridView.h"
-#include "storage/DatabaseErrorReports.h"
-#include "storage/DatabaseStartup.h"
-#include "storage/Statistics.h"
+#include "storage/DatabaseTables.h"
 
 #include <QHBoxLayout>
 #include <QKeySequence>
@@ -16,11 +15,9 @@
 #include <QSplitter>
 #include <QVBoxLayout>
 
-ResultsTab::ResultsTab(Statistics &statistics, const Database &database, Prompter &prompter, QWidget *parent)
+ResultsTab::ResultsTab(DatabaseSteps &steps, QWidget *parent)
     : GradientPanel(QStringLiteral("tabResult"), parent)
-    , m_statistics(statistics)
-    , m_database(database)
-    , m_prompter(prompter)
+    , m_steps(steps)
 {
     m_databaseState = new QLabel(this);
     m_databaseState->setObjectName(QStringLiteral("lDatabaseState"));
@@ -38,17 +35,18 @@ ResultsTab::ResultsTab(Statistics &statistics, const Database &database, Prompte
     auto *splitter = new QSplitter(Qt::Vertical, this);
     splitter->setObjectName(QStringLiteral("Splitter"));
     splitter->setHandleWidth(6);
-    m_playerRows = new RowsModel({QStringLiteral("ID"), QStringLiteral("Player"), QStringLiteral("Played"),
-                                  QStringLiteral("$-Spent"), QStringLiteral("$-Won"), QStringLiteral("$-Netto"),
-                                  QStringLiteral("In The Money")},
-                                 this);
-    m_tournamentRows = new RowsModel({QStringLiteral("ID"), QStringLiteral("Tournament"), QStringLiteral("Date"),
-                                      QStringLiteral("Players"), QStringLiteral("Finished"), QStringLiteral("$-Spent"),
-                                      QStringLiteral("$-Won"), QStringLiteral("$-Netto")},
-                                     this);
-    m_detailRows = new RowsModel({QStringLiteral("Player"), QStringLiteral("Finished"), QStringLiteral("$-Spent"),
-                                  QStringLiteral("$-Won"), QStringLiteral("$-Netto")},
-                                 this);
+    m_playerRows = new RecordsModel<PlayerStatistics>(
+        {QStringLiteral("ID"), QStringLiteral("Player"), QStringLiteral("Played"), QStringLiteral("$-Spent"),
+         QStringLiteral("$-Won"), QStringLiteral("$-Netto"), QStringLiteral("In The Money")},
+        StatisticsCells::playerCell, this);
+    m_tournamentRows = new RecordsModel<PlayerTournament>(
+        {QStringLiteral("ID"), QStringLiteral("Tournament"), QStringLiteral("Date"), QStringLiteral("Players"),
+         QStringLiteral("Finished"), QStringLiteral("$-Spent"), QStringLiteral("$-Won"), QStringLiteral("$-Netto")},
+        StatisticsCells::tournamentCell, this);
+    m_detailRows = new RecordsModel<TournamentResult>({QStringLiteral("Player"), QStringLiteral("Finished"),
+                                                       QStringLiteral("$-Spent"), QStringLiteral("$-Won"),
+                                                       QStringLiteral("$-Netto")},
+                                                      StatisticsCells::resultCell, this);
     m_players = new GridView(QStringLiteral("sgResultP"), QStringLiteral("Player statistics"), splitter);
     m_players->setGridModel(m_playerRows, {20, 150, 90, 90, 90, 90, 100});
     m_tournaments = new GridView(QStringLiteral("sgResultT"), QStringLiteral("Tournaments of the player"), splitter);
@@ -93,31 +91,36 @@ void ResultsTab::showEvent(QShowEvent *event)
 
 void ResultsTab::loadPlayerStatistics()
 {
-    refill(*m_playerRows, *m_players, [this](QList<QStringList> &rows) { m_statistics.readPlayerStatistics(rows); });
+    refill<PlayerStatistics>(*m_playerRows, *m_players, [](Statistics &statistics, QList<PlayerStatistics> &rows) {
+        statistics.readPlayerStatistics(rows);
+    });
 }
 
 void ResultsTab::refresh()
 {
-    const int playerRow = m_players->selectedRow();
-    const int tournamentRow = m_tournaments->selectedRow();
-    const QString playerId = playerRow < 0 ? QString() : m_playerRows->text(playerRow, 0);
-    const QString tournamentId = tournamentRow < 0 ? QString() : m_tournamentRows->text(tournamentRow, 0);
+    const PlayerStatistics *player = m_playerRows->record(m_players->selectedRow());
+    const PlayerTournament *tournament = m_tournamentRows->record(m_tournaments->selectedRow());
+    const std::optional<qint32> playerId = player ? std::optional(player->playerId) : std::nullopt;
+    const std::optional<qint32> tournamentId = tournament ? std::optional(tournament->tournamentId) : std::nullopt;
     loadPlayerStatistics();
-    if (!chooseAgain(*m_players, *m_playerRows, playerId)) {
-        m_tournamentRows->setRows({});
-        m_detailRows->setRows({});
+    if (!chooseAgain(*m_players, *m_playerRows, &PlayerStatistics::playerId, playerId)) {
+        m_tournamentRows->setRecords({});
+        m_detailRows->setRecords({});
         return;
     }
-    if (!chooseAgain(*m_tournaments, *m_tournamentRows, tournamentId))
-        m_detailRows->setRows({});
+    if (!chooseAgain(*m_tournaments, *m_tournamentRows, &PlayerTournament::tournamentId, tournamentId))
+        m_detailRows->setRecords({});
 }
 
-bool ResultsTab::chooseAgain(GridView &view, const RowsModel &model, const QString &id)
+template <typename Record, typename Id>
+bool ResultsTab::chooseAgain(GridView &view, const RecordsModel<Record> &model, Id Record::*idField,
+                             std::optional<Id> id)
 {
-    if (id.isEmpty())
+    if (!id)
         return false;
-    for (int row = 0; row < model.rowCount(); ++row) {
-        if (model.text(row, 0) == id) {
+    const QList<Record> &records = model.records();
+    for (int row = 0; row < records.size(); ++row) {
+        if (records[row].*idField == *id) {
             // Selecting is choosing: the view tells the row chosen.
             view.selectRow(row);
             return true;
@@ -128,37 +131,46 @@ bool ResultsTab::chooseAgain(GridView &view, const RowsModel &model, const QStri
 
 void ResultsTab::playerChosen(int row)
 {
-    const QString playerId = m_playerRows->text(row, 0);
-    if (!playerId.isEmpty()) {
-        refill(*m_tournamentRows, *m_tournaments,
-               [&](QList<QStringList> &rows) { m_statistics.readPlayerTournaments(playerId, rows); });
+    if (const PlayerStatistics *player = m_playerRows->record(row)) {
+        const qint32 playerId = player->playerId;
+        refill<PlayerTournament>(*m_tournamentRows, *m_tournaments,
+                                 [playerId](Statistics &statistics, QList<PlayerTournament> &rows) {
+                                     statistics.readPlayerTournaments(playerId, rows);
+                                 });
     }
-    m_detailRows->setRows({});
+    m_detailRows->setRecords({});
 }
 
 void ResultsTab::tournamentChosen(int row)
 {
-    const QString tournamentId = m_tournamentRows->text(row, 0);
-    if (tournamentId.isEmpty())
+    const PlayerTournament *tournament = m_tournamentRows->record(row);
+    if (!tournament)
         return;
-    refill(*m_detailRows, *m_details,
-           [&](QList<QStringList> &rows) { m_statistics.readTournamentDetails(tournamentId, rows); });
+    const qint32 tournamentId = tournament->tournamentId;
+    refill<TournamentResult>(*m_detailRows, *m_details,
+                             [tournamentId](Statistics &statistics, QList<TournamentResult> &rows) {
+                                 statistics.readTournamentDetails(tournamentId, rows);
+                             });
 }
 
-template <typename Reader>
-void ResultsTab::refill(RowsModel &model, GridView &view, const Reader &read)
+template <typename Record>
+void ResultsTab::refill(RecordsModel<Record> &model, GridView &view, Reader<Record> read)
 {
-    QList<QStringList> rows;
-    const bool complete = runDatabaseOperation(m_prompter, DatabaseErrorReport::ClassAndMessage, [&] { read(rows); });
-    model.setRows(rows, !complete);
+    const DatabaseAnswer<QList<Record>> answer = m_steps.ask<QList<Record>>(
+        this, [read = std::move(read)](DatabaseTables &tables, QList<Record> &rows) { read(tables.statistics, rows); });
+    showDatabaseState();
+    if (answer.givenUp)
+        return;
+    model.setRecords(answer.value, answer.failure.has_value());
     // Filling is no choice: afterwards no row is chosen, so the next click on any row counts.
     view.clearSelectedRow();
-    showDatabaseState();
+    if (answer.failure)
+        m_steps.report(DatabaseErrorReport::ClassAndMessage, *answer.failure);
 }
 
 void ResultsTab::showDatabaseState()
 {
-    const QString state = databaseStateText(m_database);
+    const QString state = m_steps.stateText();
     m_databaseState->setText(state);
     m_databaseState->setVisible(!state.isEmpty());
 }

@@ -1,12 +1,15 @@
 #pragma once
 
+#include "gui/models/RecordsModel.h"
 #include "gui/widgets/GradientPanel.h"
+#include "storage/StatisticsRows.h"
 
-class Database;
+#include <functional>
+#include <optional>
+
+class DatabaseSteps;
 class GridView;
-class Prompter;
 class QLabel;
-class RowsModel;
 class Statistics;
 
 // The Results tab: every player's statistics, read again each time the tab is shown; the chosen
@@ -17,7 +20,7 @@ class ResultsTab : public GradientPanel
     Q_OBJECT
 
 public:
-    ResultsTab(Statistics &statistics, const Database &database, Prompter &prompter, QWidget *parent = nullptr);
+    explicit ResultsTab(DatabaseSteps &steps, QWidget *parent = nullptr);
 
     void loadPlayerStatistics();
     // Reads everything again, for what other stations wrote meanwhile; the chosen player and
@@ -34,24 +37,26 @@ protected:
     void showEvent(QShowEvent *event) override;
 
 private:
+    template <typename Record>
+    using Reader = std::function<void(Statistics &, QList<Record> &)>;
+
     void playerChosen(int row);
     void tournamentChosen(int row);
     // Fills the model from one of the statistics' readers; a failure is reported and leaves the rows
-    // read so far with a spare row after them.
-    template <typename Reader>
-    void refill(RowsModel &model, GridView &view, const Reader &read);
-    // Chooses the row whose first column reads id, as a click would; false when there is none.
-    bool chooseAgain(GridView &view, const RowsModel &model, const QString &id);
+    // read so far with a spare row after them. A read given up leaves the grid as it was.
+    template <typename Record>
+    void refill(RecordsModel<Record> &model, GridView &view, Reader<Record> read);
+    // Chooses the row of that id, as a click would; false when there is none.
+    template <typename Record, typename Id>
+    bool chooseAgain(GridView &view, const RecordsModel<Record> &model, Id Record::*idField, std::optional<Id> id);
 
-    Statistics &m_statistics;
-    const Database &m_database;
-    Prompter &m_prompter;
+    DatabaseSteps &m_steps;
     QLabel *m_databaseState;
     QLabel *m_resultsWritten;
     GridView *m_players;
     GridView *m_tournaments;
     GridView *m_details;
-    RowsModel *m_playerRows;
-    RowsModel *m_tournamentRows;
-    RowsModel *m_detailRows;
+    RecordsModel<PlayerStatistics> *m_playerRows;
+    RecordsModel<PlayerTournament> *m_tournamentRows;
+    RecordsModel<TournamentResult> *m_detailRows;
 };

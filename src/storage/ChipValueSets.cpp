@@ -16,6 +16,25 @@ QString tagColumn(int slot)
 
 } // namespace
 
+ChipValueSet ChipValueSet::of(const ChipSet &chips)
+{
+    static_assert(ChipValueSet::slotCount == ChipSet::slotCount);
+    ChipValueSet set;
+    for (int slot = 0; slot < slotCount; ++slot) {
+        set.values[slot] = chips.value(slot);
+        set.colors[slot] = chips.color(slot);
+    }
+    return set;
+}
+
+void ChipValueSet::putOnto(ChipSet &chips) const
+{
+    for (int slot = 0; slot < slotCount; ++slot)
+        chips.setValue(slot, values[slot]);
+    for (int slot = 0; slot < slotCount; ++slot)
+        chips.setColor(slot, colors[slot]);
+}
+
 ChipValueSets::ChipValueSets(Database &database)
     : m_database(database)
 {
@@ -35,7 +54,7 @@ bool ChipValueSets::contains(const QString &name)
     return !existing.eof();
 }
 
-void ChipValueSets::save(const QString &name, const ChipSet &chips)
+void ChipValueSets::save(const QString &name, const ChipValueSet &set)
 {
     Query insert(m_database,
                  QStringLiteral("insert into chipvalue (chipvalue_text, chipvalue_white, chipvalue_red, "
@@ -43,21 +62,23 @@ void ChipValueSets::save(const QString &name, const ChipSet &chips)
                                 "chipvalue_tag0, chipvalue_tag1, chipvalue_tag2, chipvalue_tag3, chipvalue_tag4, "
                                 "chipvalue_tag5) values (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"));
     insert.addText(name);
-    for (int slot = 0; slot < ChipSet::slotCount; ++slot)
-        insert.addText(chips.value(slot).trimmed());
-    for (int slot = 0; slot < ChipSet::slotCount; ++slot)
-        insert.addInteger(chips.color(slot));
+    for (const QString &value : set.values)
+        insert.addText(value.trimmed());
+    for (const int color : set.colors)
+        insert.addInteger(color);
     insert.execute();
 }
 
-void ChipValueSets::load(const QString &name, ChipSet &chips)
+ChipValueSet ChipValueSets::load(const QString &name)
 {
-    Query set(m_database, QStringLiteral("select * from chipvalue where chipvalue_text = ?"));
-    set.addText(name).open();
-    for (int slot = 0; slot < ChipSet::slotCount; ++slot)
-        chips.setValue(slot, set.text(QLatin1String(valueColumns[slot])));
-    for (int slot = 0; slot < ChipSet::slotCount; ++slot)
-        chips.setColor(slot, set.integer(tagColumn(slot)));
+    Query stored(m_database, QStringLiteral("select * from chipvalue where chipvalue_text = ?"));
+    stored.addText(name).open();
+    ChipValueSet set;
+    for (int slot = 0; slot < ChipValueSet::slotCount; ++slot) {
+        set.values[slot] = stored.text(QLatin1String(valueColumns[slot]));
+        set.colors[slot] = stored.integer(tagColumn(slot));
+    }
+    return set;
 }
 
 void ChipValueSets::remove(const QString &name)

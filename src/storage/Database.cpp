@@ -2,6 +2,7 @@
 
 #include "storage/DatabaseError.h"
 #include "storage/FirebirdApi.h"
+#include "storage/StepGate.h"
 #include "storage/Transaction.h"
 
 using FirebirdApi::guarded;
@@ -10,6 +11,9 @@ using FirebirdApi::Ref;
 namespace {
 
 enum class Purpose { Attach, Create };
+
+// A server that does not answer is given up after this long, not after the system's own minutes.
+constexpr int connectTimeoutSeconds = 10;
 
 // Only the provider the location needs is asked: the in-process engine for a file, so that no
 // server is tried first and none is needed; the network client for a server.
@@ -26,6 +30,8 @@ Ref<Firebird::IXpbBuilder> connectionParameters(Firebird::ThrowStatusWrapper *st
     parameters->insertInt(status, isc_dpb_sql_dialect, 1);
     if (purpose == Purpose::Create)
         parameters->insertString(status, isc_dpb_set_db_charset, "WIN1252");
+    if (location.isServer())
+        parameters->insertInt(status, isc_dpb_connect_timeout, connectTimeoutSeconds);
     return parameters;
 }
 
@@ -185,4 +191,16 @@ void Database::dropLostConnection(const DatabaseError &error)
     m_lastFailure = error.message();
     m_attachment->release();
     m_attachment = nullptr;
+}
+
+void Database::checkStep() const
+{
+    if (m_stepGate)
+        m_stepGate->check();
+}
+
+void Database::enterCommit(bool writes) const
+{
+    if (m_stepGate)
+        m_stepGate->enterCommit(writes);
 }

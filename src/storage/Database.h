@@ -6,6 +6,7 @@
 #include <QStringList>
 
 class DatabaseError;
+class StepGate;
 
 namespace Firebird {
 class IAttachment;
@@ -57,9 +58,18 @@ public:
     // opens a new one.
     void dropLostConnection(const DatabaseError &error);
 
+    // The gate of the step that runs now on the database's thread; none outside a step.
+    void setStepGate(StepGate *gate) { m_stepGate = gate; }
+    // Before a statement: raises StepGate::GivenUp when the step running now was given up.
+    void checkStep() const;
+    // Before a commit: raises StepGate::GivenUp when the step was given up; a commit that writes can
+    // no longer be given up.
+    void enterCommit(bool writes) const;
+
 private:
     DatabaseLocation m_location;
     Firebird::IAttachment *m_attachment = nullptr;
     QString m_lastFailure;
     bool m_closedForGood = false;
+    StepGate *m_stepGate = nullptr;
 };

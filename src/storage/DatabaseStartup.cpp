@@ -1,6 +1,5 @@
 #include "storage/DatabaseStartup.h"
 
-#include "core/Prompter.h"
 #include "storage/Database.h"
 #include "storage/DatabaseError.h"
 #include "storage/ProgramSchema.h"
@@ -16,34 +15,30 @@ void sleepFor(std::chrono::milliseconds duration)
     std::this_thread::sleep_for(duration);
 }
 
-void registerDatabaseProvider(Database &database, Prompter &prompter)
-{
-    prompter.showInformation(
-        QStringLiteral("r5VedevEdudu is started for the first time and will now register the Database DLL"));
-    if (!QFileInfo::exists(database.fileName()))
-        database.create(programSchema());
-}
-
-bool connectDatabase(Database &database, Prompter &prompter, const StartupPause &pause)
+StartupOpen openAtStart(Database &database, const StartupPause &pause)
 {
     if (database.location().isServer()) {
         try {
             openServerDatabase(database, pause);
-            return true;
-        } catch (const DatabaseError &error) {
+        } catch (const DatabaseError &) {
             database.close();
-            // Names the server and the reason; play goes on without the database.
-            prompter.showMessage(error.message());
-            return false;
+            throw;
         }
+        return StartupOpen::Opened;
     }
     try {
         database.open();
-        return true;
+        return StartupOpen::Opened;
     } catch (const DatabaseError &) {
+        return StartupOpen::FirstRun;
     }
+}
+
+bool finishFirstRun(Database &database, const StartupPause &pause)
+{
     try {
-        registerDatabaseProvider(database, prompter);
+        if (!QFileInfo::exists(database.fileName()))
+            database.create(programSchema());
         pause(std::chrono::milliseconds(200));
         database.open();
         return true;

@@ -63,16 +63,23 @@ Transaction &Query::Private::prepare(Firebird::ThrowStatusWrapper *status)
 
 void Query::Private::run(Firebird::ThrowStatusWrapper *status)
 {
+    database.checkStep();
     cursor.reset();
-    row = ResultRow();
-    statement.reset();
-    ownTransaction.reset();
     atEnd = true;
     changedRows = 0;
+    // Run again in the caller's transaction, the statement is not prepared anew: a round trip saved
+    // for each row of a long insert.
+    const bool prepared = statement && !ownsTransaction() && callerTransaction->isActive() && database.isConnected();
+    if (!prepared) {
+        row = ResultRow();
+        statement.reset();
+        ownTransaction.reset();
+    }
 
-    Transaction &transaction = prepare(status);
+    Transaction &transaction = prepared ? *callerTransaction : prepare(status);
     QueryParameters::Message input = parameters.isEmpty() ? QueryParameters::Message{} : parameters.message(status);
-    row = ResultRow(Ref<Firebird::IMessageMetadata>(statement->getOutputMetadata(status)), status);
+    if (!prepared)
+        row = ResultRow(Ref<Firebird::IMessageMetadata>(statement->getOutputMetadata(status)), status);
 
     if (statement->getFlags(status) & Firebird::IStatement::FLAG_HAS_CURSOR) {
         cursor.reset(statement->openCursor(status, transaction.handle(), input.metadata.get(), input.buffer.data(),
@@ -117,6 +124,12 @@ Query::Query(Transaction &transaction, const QString &statement)
 }
 
 Query::~Query() = default;
+
+Query &Query::clearValues()
+{
+    d->parameters.clear();
+    return *this;
+}
 
 Query &Query::addText(const QString &value)
 {

@@ -16,7 +16,8 @@ class Transaction;
 //         ids << query.text(QStringLiteral("PLAYER_ID"));
 //
 // Columns are found by name or alias without regard to case. Errors raise DatabaseError; warnings
-// of the engine never do. A closed connection is opened first.
+// of the engine never do. A closed connection is opened first. On the database's thread, a statement
+// of a step that was given up raises StepGate::GivenUp instead of running.
 class Query
 {
 public:
@@ -29,6 +30,9 @@ public:
     Query(const Query &) = delete;
     Query &operator=(const Query &) = delete;
 
+    // Drops the values added so far, to run the statement again with others. In the caller's
+    // transaction it is then run again without being prepared anew.
+    Query &clearValues();
     Query &addText(const QString &value);
     Query &addInteger(qint32 value);
     Query &addDouble(double value);

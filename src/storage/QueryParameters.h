@@ -18,6 +18,7 @@ public:
     void addDateTime(double days);
 
     bool isEmpty() const { return m_values.empty(); }
+    void clear() { m_values.clear(); }
 
     struct Message
     {

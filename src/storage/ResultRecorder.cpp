@@ -48,11 +48,12 @@ qint32 ResultRecorder::store(const TournamentRecord &tournament, const QList<Res
         insertTournament.open();
         tournamentId = insertTournament.integer(QStringLiteral("TOURNAMENT_ID"));
 
+        // Prepared once, run for every row.
+        Query insertResult(transaction, QStringLiteral("INSERT INTO RESULT (TOURNAMENT_ID, PLAYER_ID, RESULT_FINISH, "
+                                                       "RESULT_SPENT, RESULT_WON) VALUES (?, ?, ?, ?, ?)"));
         for (const ResultRecord &result : results) {
-            Query insertResult(transaction,
-                               QStringLiteral("INSERT INTO RESULT (TOURNAMENT_ID, PLAYER_ID, RESULT_FINISH, "
-                                              "RESULT_SPENT, RESULT_WON) VALUES (?, ?, ?, ?, ?)"));
-            insertResult.addInteger(tournamentId)
+            insertResult.clearValues()
+                .addInteger(tournamentId)
                 .addInteger(result.playerId)
                 .addInteger(result.place)
                 .addInteger(result.spent)

@@ -68,19 +68,6 @@ double scaledReal(const Scaled &number)
     return static_cast<double>(number.value) * std::pow(10.0, number.scale);
 }
 
-// The user's short date and long time, without the time when it is midnight.
-QString dateTimeText(double days)
-{
-    const QLocale locale = QLocale::system();
-    const QDateTime moment = DateTime::toQDateTime(days);
-    const QString date = locale.toString(moment.date(), QLocale::ShortFormat);
-    if (moment.time() == QTime(0, 0))
-        return date;
-    QString timeFormat = locale.timeFormat(QLocale::LongFormat);
-    timeFormat.remove(QLatin1Char('t'));
-    return date + QLatin1Char(' ') + locale.toString(moment.time(), timeFormat.trimmed());
-}
-
 [[noreturn]] void notConvertible(const QString &text, const char *what)
 {
     throw DatabaseError(DatabaseError::conversionClass,
@@ -178,7 +165,7 @@ QString ResultRow::text(int column) const
         QString operator()(const QString &value) const { return trimmedText(value); }
         QString operator()(const Scaled &value) const { return scaledText(value); }
         QString operator()(double value) const { return QString::number(value, 'g', 15); }
-        QString operator()(Moment value) const { return dateTimeText(value.days); }
+        QString operator()(Moment value) const { return DateTime::gridText(DateTime::toQDateTime(value.days)); }
         QString operator()(bool value) const { return value ? QStringLiteral("True") : QStringLiteral("False"); }
     };
     return std::visit(Reader{}, cell(column).value);
@@ -199,7 +186,10 @@ qint32 ResultRow::integer(int column) const
         }
         qint32 operator()(const Scaled &value) const { return checkedInteger(scaledReal(value), scaledText(value)); }
         qint32 operator()(double value) const { return checkedInteger(value, QString::number(value, 'g', 15)); }
-        qint32 operator()(Moment value) const { notConvertible(dateTimeText(value.days), "integer value"); }
+        qint32 operator()(Moment value) const
+        {
+            notConvertible(DateTime::gridText(DateTime::toQDateTime(value.days)), "integer value");
+        }
         qint32 operator()(bool value) const { return value ? 1 : 0; }
     };
     return std::visit(Reader{}, cell(column).value);

@@ -1,27 +1,15 @@
 #include "storage/Statistics.h"
 
-#include "core/prizes/AmountFormat.h"
+#include "core/text/DateTime.h"
 #include "storage/Query.h"
 
 namespace {
 
-QString amount(const Query &record, const QString &column)
-{
-    return formatAmount(record.real(column));
-}
-
-// Winnings read "0", not an empty cell, when nothing was won.
-QString winnings(const Query &record)
-{
-    const double won = record.real(QStringLiteral("won"));
-    return won > 0 ? formatAmount(won) : QStringLiteral("0");
-}
-
-template <typename RowWriter>
-void readRows(Query &query, QList<QStringList> &rows, const RowWriter &writeRow)
+template <typename Row, typename RowReader>
+void readRows(Query &query, QList<Row> &rows, const RowReader &readRow)
 {
     for (query.open(); !query.eof(); query.next())
-        rows << writeRow(query);
+        rows << readRow(query);
 }
 
 } // namespace
@@ -31,21 +19,19 @@ Statistics::Statistics(Database &database)
 {
 }
 
-void Statistics::readPlayerStatistics(QList<QStringList> &rows)
+void Statistics::readPlayerStatistics(QList<PlayerStatistics> &rows)
 {
     Query query(m_database, playerStatisticsStatement());
     readRows(query, rows, [](const Query &record) {
-        return QStringList{record.text(QStringLiteral("player_id")),
-                           record.text(QStringLiteral("player_nickname")),
-                           record.text(QStringLiteral("Played")),
-                           amount(record, QStringLiteral("spent")),
-                           amount(record, QStringLiteral("won")),
-                           amount(record, QStringLiteral("netto")),
-                           inTheMoneyText(record.real(QStringLiteral("itm")))};
+        return PlayerStatistics{
+            record.integer(QStringLiteral("player_id")), record.text(QStringLiteral("player_nickname")),
+            record.integer(QStringLiteral("Played")),    record.real(QStringLiteral("spent")),
+            record.real(QStringLiteral("won")),          record.real(QStringLiteral("netto")),
+            record.real(QStringLiteral("itm"))};
     });
 }
 
-void Statistics::readPlayerTournaments(const QString &playerId, QList<QStringList> &rows)
+void Statistics::readPlayerTournaments(qint32 playerId, QList<PlayerTournament> &rows)
 {
     Query query(m_database,
                 QStringLiteral("select distinct(tournament.tournament_id),  tournament.tournament_name,"
@@ -53,38 +39,32 @@ void Statistics::readPlayerTournaments(const QString &playerId, QList<QStringLis
                                "(result.result_won) as won,  (result.result_spent) as spent, "
                                "(result.result_won) - (result.result_spent) as netto from result, tournament "
                                "where result.player_id = ? and result.tournament_id  = tournament.tournament_id"));
-    query.addText(playerId);
+    query.addInteger(playerId);
     readRows(query, rows, [](const Query &record) {
-        return QStringList{record.text(QStringLiteral("tournament_id")),
-                           record.text(QStringLiteral("tournament_name")),
-                           record.text(QStringLiteral("tournament_Start")),
-                           record.text(QStringLiteral("tournament_players")),
-                           record.text(QStringLiteral("result_finish")),
-                           amount(record, QStringLiteral("spent")),
-                           winnings(record),
-                           amount(record, QStringLiteral("netto"))};
+        return PlayerTournament{record.integer(QStringLiteral("tournament_id")),
+                                record.text(QStringLiteral("tournament_name")),
+                                DateTime::toQDateTime(record.dateTime(QStringLiteral("tournament_Start"))),
+                                record.integer(QStringLiteral("tournament_players")),
+                                record.integer(QStringLiteral("result_finish")),
+                                record.real(QStringLiteral("spent")),
+                                record.real(QStringLiteral("won")),
+                                record.real(QStringLiteral("netto"))};
     });
 }
 
-void Statistics::readTournamentDetails(const QString &tournamentId, QList<QStringList> &rows)
+void Statistics::readTournamentDetails(qint32 tournamentId, QList<TournamentResult> &rows)
 {
     Query query(m_database,
                 QStringLiteral("select player_nickname,player_id, result_finish, sum(result_won) as won, "
                                "sum(result_spent) as spent, sum(result_won) - sum (result_spent) as netto "
                                "from result inner join  player on (result.player_id = player.player_id) "
                                "where result.tournament_id = ? group by result_finish, player_NICKNAME, player_id"));
-    query.addText(tournamentId);
+    query.addInteger(tournamentId);
     readRows(query, rows, [](const Query &record) {
-        return QStringList{record.text(QStringLiteral("player_nickname")), record.text(QStringLiteral("result_finish")),
-                           amount(record, QStringLiteral("spent")), winnings(record),
-                           amount(record, QStringLiteral("netto"))};
+        return TournamentResult{record.text(QStringLiteral("player_nickname")),
+                                record.integer(QStringLiteral("result_finish")), record.real(QStringLiteral("spent")),
+                                record.real(QStringLiteral("won")), record.real(QStringLiteral("netto"))};
     });
-}
-
-QString Statistics::inTheMoneyText(double share)
-{
-    const QString percent = formatAmount(share);
-    return percent.isEmpty() ? QStringLiteral("0%") : percent + QLatin1Char('%');
 }
 
 QString Statistics::playerStatisticsStatement()

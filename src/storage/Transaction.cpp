@@ -17,7 +17,9 @@ const unsigned char readOnly[] = {isc_tpb_version3, isc_tpb_read, isc_tpb_read_c
 
 Transaction::Transaction(Database &database, Access access)
     : m_database(database)
+    , m_access(access)
 {
+    m_database.checkStep();
     const bool wasConnected = m_database.isConnected();
     try {
         start(access);
@@ -58,6 +60,7 @@ void Transaction::commit()
 {
     if (!m_transaction)
         throw DatabaseError(DatabaseError::engineClass, QStringLiteral("The transaction has already ended"));
+    m_database.enterCommit(m_access == Access::ReadWrite);
     guarded(m_database, [this](Firebird::ThrowStatusWrapper *status) { m_transaction->commit(status); });
     m_transaction = nullptr;
 }

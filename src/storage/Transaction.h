@@ -16,12 +16,14 @@ public:
     // A read-only transaction writes nothing on commit, which makes a lone select much cheaper.
     enum class Access { ReadWrite, ReadOnly };
 
-    // Opens the database first when its connection is closed; raises DatabaseError on failure.
+    // Opens the database first when its connection is closed; raises DatabaseError on failure, and
+    // StepGate::GivenUp when the step it belongs to was given up.
     explicit Transaction(Database &database, Access access = Access::ReadWrite);
     ~Transaction();
     Transaction(const Transaction &) = delete;
     Transaction &operator=(const Transaction &) = delete;
 
+    // Raises StepGate::GivenUp instead when the step it belongs to was given up: it is rolled back.
     void commit();
     bool isActive() const { return m_transaction != nullptr; }
 
@@ -32,5 +34,6 @@ private:
     void start(Access access);
 
     Database &m_database;
+    Access m_access;
     Firebird::ITransaction *m_transaction = nullptr;
 };

@@ -57,14 +57,14 @@ private slots:
         const Chips club = {{u"25"_s, 7}, {u"-5"_s, 7}, {u"100"_s, 0}, {u"500"_s, 9}, {u"1000"_s, 4}, {u"5000"_s, 2}};
         ChipSet chips;
         setChips(chips, club);
-        m_sets->save(u"Club night"_s, chips);
-        m_sets->save(u"Anniversary"_s, chips);
+        m_sets->save(u"Club night"_s, ChipValueSet::of(chips));
+        m_sets->save(u"Anniversary"_s, ChipValueSet::of(chips));
         QCOMPARE(names(), QStringList({u"Anniversary"_s, u"Club night"_s}));
         QVERIFY(m_sets->contains(u"Club night"_s));
         QVERIFY(!m_sets->contains(u"Club"_s));
 
         setChips(chips, ones);
-        m_sets->load(u"Club night"_s, chips);
+        m_sets->load(u"Club night"_s).putOnto(chips);
         QCOMPARE(chipsOf(chips), club);
     }
 
@@ -72,9 +72,9 @@ private slots:
     {
         ChipSet chips;
         chips.setValue(3, u"  25 "_s);
-        m_sets->save(u"Blanks"_s, chips);
+        m_sets->save(u"Blanks"_s, ChipValueSet::of(chips));
         setChips(chips, ones);
-        m_sets->load(u"Blanks"_s, chips);
+        m_sets->load(u"Blanks"_s).putOnto(chips);
         QCOMPARE(chips.value(3), u"25"_s);
     }
 
@@ -83,11 +83,11 @@ private slots:
         const QString name = u"O'Neill's \"home\" game; --"_s;
         ChipSet chips;
         chips.setValue(2, u"77"_s);
-        m_sets->save(name, chips);
+        m_sets->save(name, ChipValueSet::of(chips));
         QCOMPARE(names(), QStringList{name});
         QVERIFY(m_sets->contains(name));
         chips.setValue(2, u"10"_s);
-        m_sets->load(name, chips);
+        m_sets->load(name).putOnto(chips);
         QCOMPARE(chips.value(2), u"77"_s);
         m_sets->remove(name);
         QVERIFY(names().isEmpty());
@@ -98,8 +98,8 @@ private slots:
     void removeTakesTheExactName()
     {
         ChipSet chips;
-        m_sets->save(u"Standard Valueset"_s, chips);
-        m_sets->save(u"standard valueset"_s, chips);
+        m_sets->save(u"Standard Valueset"_s, ChipValueSet::of(chips));
+        m_sets->save(u"standard valueset"_s, ChipValueSet::of(chips));
         m_sets->remove(u"standard valueset"_s);
         QCOMPARE(names(), QStringList{u"Standard Valueset"_s});
         QCOMPARE(storedSets(u"Standard Valueset"_s), 1);
@@ -109,7 +109,7 @@ private slots:
     {
         insertSet(u"'Odd', 'a', 'b', 'c', 'd', 'e', 'f', 12, -1, 0, 1, 2, 3"_s);
         ChipSet chips;
-        m_sets->load(u"Odd"_s, chips);
+        m_sets->load(u"Odd"_s).putOnto(chips);
         QCOMPARE(chipsOf(chips),
                  Chips({{u"a"_s, 12}, {u"b"_s, -1}, {u"c"_s, 0}, {u"d"_s, 1}, {u"e"_s, 2}, {u"f"_s, 3}}));
     }
@@ -118,7 +118,7 @@ private slots:
     {
         insertSet(u"'Markup', '<b>5</b>', '<i>25</i>', '-2147483648', '1 &amp; 2', '100', '500', 0, 1, 2, 3, 4, 5"_s);
         ChipSet chips;
-        m_sets->load(u"Markup"_s, chips);
+        m_sets->load(u"Markup"_s).putOnto(chips);
         QCOMPARE(chips.value(0), u"<b>5</b>"_s);
         QCOMPARE(chips.value(1), u"<i>25</i>"_s);
         QCOMPARE(chips.value(2), u"-2147483648"_s);
@@ -128,10 +128,10 @@ private slots:
     void missingTableRaises()
     {
         ChipSet chips;
-        m_sets->save(u"Gone"_s, chips);
+        m_sets->save(u"Gone"_s, ChipValueSet::of(chips));
         Query(m_scratch->database, u"drop table chipvalue"_s).execute();
         try {
-            m_sets->load(u"Gone"_s, chips);
+            m_sets->load(u"Gone"_s).putOnto(chips);
             QFAIL("no error");
         } catch (const DatabaseError &error) {
             QCOMPARE(error.className(), DatabaseError::engineClass);

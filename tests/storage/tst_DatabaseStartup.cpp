@@ -2,7 +2,6 @@
 #include "storage/DatabaseSettings.h"
 #include "storage/DatabaseStartup.h"
 #include "storage/Query.h"
-#include "support/ScriptedPrompter.h"
 
 #include <QDir>
 #include <QFile>
@@ -14,7 +13,8 @@
 
 using namespace std::chrono_literals;
 
-// Opening the database at start-up: first run, later runs and a file that cannot be opened.
+// Opening the database at start-up: first run, later runs and a file that cannot be opened. What the
+// director is told meanwhile is the program's part (tests/app/tst_StartupOrder).
 class TestDatabaseStartup : public QObject
 {
     Q_OBJECT
@@ -22,8 +22,9 @@ class TestDatabaseStartup : public QObject
 private:
     // A program folder with an empty data folder, as before the first run.
     std::unique_ptr<QTemporaryDir> m_folder;
-    std::unique_ptr<ScriptedPrompter> m_prompter;
     QList<std::chrono::milliseconds> m_pauses;
+    // How many times the first-run step came.
+    int m_firstRuns = 0;
 
     QString dataFolder() const { return m_folder->path() + QStringLiteral("/Data/"); }
     QString databaseFile() const { return DatabaseSettings::filePath(dataFolder()); }
@@ -31,36 +32,33 @@ private:
     {
         return std::make_unique<Database>(databaseFile(), DatabaseSettings::user(), QStringLiteral("pondwater"));
     }
+    // The start-up open as the program runs it: the first open, then the first-run step.
     bool connect(Database &database)
     {
-        return connectDatabase(database, *m_prompter, [this](std::chrono::milliseconds pause) { m_pauses << pause; });
+        const StartupPause pause = [this](std::chrono::milliseconds wait) { m_pauses << wait; };
+        if (openAtStart(database, pause) == StartupOpen::Opened)
+            return true;
+        ++m_firstRuns;
+        return finishFirstRun(database, pause);
     }
-
-    static const QString firstRunMessage;
 
 private slots:
     void init()
     {
         m_folder = std::make_unique<QTemporaryDir>();
         QVERIFY(QDir(m_folder->path()).mkpath(QStringLiteral("Data")));
-        m_prompter = std::make_unique<ScriptedPrompter>();
         m_pauses.clear();
+        m_firstRuns = 0;
     }
 
-    void cleanup()
-    {
-        QVERIFY(m_prompter->unexpected.isEmpty());
-        m_prompter.reset();
-        m_folder.reset();
-    }
+    void cleanup() { m_folder.reset(); }
 
     void firstRunCreatesTheDatabase()
     {
         auto database = programDatabase();
         QVERIFY(connect(*database));
         QVERIFY(database->isConnected());
-        QCOMPARE(m_prompter->texts(), QStringList{firstRunMessage});
-        QCOMPARE(m_prompter->shown.first().kind, ScriptedPrompter::Kind::Information);
+        QCOMPARE(m_firstRuns, 1);
         QCOMPARE(m_pauses, QList<std::chrono::milliseconds>{200ms});
         QVERIFY(databaseFile().endsWith(QStringLiteral("/Data/R5BTDB.FDB")));
 
@@ -78,12 +76,12 @@ private slots:
                 .addText(QStringLiteral("Ann"))
                 .execute();
         }
-        m_prompter->clear();
+        m_firstRuns = 0;
         m_pauses.clear();
 
         auto database = programDatabase();
         QVERIFY(connect(*database));
-        QVERIFY(m_prompter->shown.isEmpty());
+        QCOMPARE(m_firstRuns, 0);
         QVERIFY(m_pauses.isEmpty());
         Query players(*database, QStringLiteral("select player_nickname from player"));
         players.open();
@@ -104,7 +102,7 @@ private slots:
         auto database = programDatabase();
         QVERIFY(!connect(*database));
         QVERIFY(!database->isConnected());
-        QCOMPARE(m_prompter->texts(), QStringList{firstRunMessage});
+        QCOMPARE(m_firstRuns, 1);
         QCOMPARE(m_pauses, QList<std::chrono::milliseconds>{200ms});
         QVERIFY(file.open(QIODevice::ReadOnly));
         QCOMPARE(file.readAll(), garbage);
@@ -115,7 +113,7 @@ private slots:
         Database database(m_folder->path() + QStringLiteral("/missing folder/R5BTDB.FDB"), DatabaseSettings::user(),
                           QStringLiteral("pondwater"));
         QVERIFY(!connect(database));
-        QCOMPARE(m_prompter->texts(), QStringList{firstRunMessage});
+        QCOMPARE(m_firstRuns, 1);
         QVERIFY(m_pauses.isEmpty());
     }
 
@@ -129,7 +127,7 @@ private slots:
             auto database = programDatabase();
             QVERIFY(!connect(*database));
         }
-        QCOMPARE(m_prompter->texts(), QStringList({firstRunMessage, firstRunMessage}));
+        QCOMPARE(m_firstRuns, 2);
     }
 
     void embeddedEngineGetsAPrivateLockFolder()
@@ -142,9 +140,6 @@ private slots:
         QVERIFY(QFileInfo(lockFolder).isWritable());
     }
 };
-
-const QString TestDatabaseStartup::firstRunMessage =
-    QStringLiteral("r5VedevEdudu is started for the first time and will now register the Database DLL");
 
 QTEST_GUILESS_MAIN(TestDatabaseStartup)
 #include "tst_DatabaseStartup.moc"

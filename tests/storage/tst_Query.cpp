@@ -1,5 +1,6 @@
 #include "storage/DatabaseError.h"
 #include "storage/TestDatabase.h"
+#include "storage/Transaction.h"
 
 #include "core/text/DateTime.h"
 
@@ -327,6 +328,30 @@ private slots:
             ids << query.integer(QStringLiteral("player_id"));
         QCOMPARE(ids.size(), 3);
         QVERIFY(ids[0] < ids[1] && ids[1] < ids[2]);
+    }
+
+    // Run again in its transaction with other values, as the results of a tournament are written.
+    void statementRunsAgainWithOtherValues()
+    {
+        Transaction transaction(database());
+        Query insert(transaction, QStringLiteral("insert into player (player_nickname, player_firstname) "
+                                                 "values (?, ?) returning player_id"));
+        QList<qint32> ids;
+        for (const char *nickname : {"Anna", "Bert", "Cleo"}) {
+            insert.clearValues().addText(QLatin1String(nickname)).addText(QStringLiteral("First")).open();
+            ids << insert.integer(QStringLiteral("player_id"));
+        }
+        QCOMPARE(ids.size(), 3);
+        QVERIFY(ids[0] < ids[1] && ids[1] < ids[2]);
+        Query find(transaction, QStringLiteral("select player_nickname from player where player_id = ?"));
+        QStringList found;
+        for (const qint32 id : ids) {
+            find.clearValues().addInteger(id).open();
+            found << find.text(QStringLiteral("player_nickname"));
+        }
+        QCOMPARE(found, QStringList({QStringLiteral("Anna"), QStringLiteral("Bert"), QStringLiteral("Cleo")}));
+        transaction.commit();
+        QCOMPARE(m_test->scalar(QStringLiteral("select count(*) as n from player")), 3);
     }
 
     void executeCountsChangedRows()

@@ -7,7 +7,6 @@
 #include "storage/Query.h"
 #include "storage/ServerTables.h"
 #include "support/FirebirdTestServer.h"
-#include "support/ScriptedPrompter.h"
 
 #include <QTest>
 
@@ -101,14 +100,12 @@ private slots:
             Query(database, QStringLiteral("insert into player (player_nickname) values ('Anna')")).execute());
     }
 
-    void startupOfAStationMakesTheTablesWithoutFirstRunMessage()
+    void startupOfAStationMakesTheTablesWithoutFirstRunStep()
     {
-        ScriptedPrompter prompter;
         Database database(m_server->location(newDatabase()));
-        QVERIFY(connectDatabase(database, prompter, [](std::chrono::milliseconds) {}));
+        QCOMPARE(openAtStart(database, [](std::chrono::milliseconds) {}), StartupOpen::Opened);
         QVERIFY(database.isConnected());
         QCOMPARE(programTableProblems(database), QStringList());
-        QVERIFY(prompter.shown.isEmpty());
     }
 
     void databaseOfAnotherShapeIsRefused_data()
@@ -271,12 +268,15 @@ private slots:
         }
         QVERIFY(!connection.isConnected());
 
-        ScriptedPrompter prompter;
-        QVERIFY(!connectDatabase(connection, prompter, [](std::chrono::milliseconds) {}));
-        // Once, at start: the server and the reason, and never the password.
-        QCOMPARE(prompter.shown.size(), 1);
-        QVERIFY2(prompter.texts().first().startsWith(message), qPrintable(prompter.texts().first()));
-        QVERIFY(!prompter.texts().first().contains(password));
+        // At start: the server and the reason, and never the password; no first-run step.
+        try {
+            openAtStart(connection, [](std::chrono::milliseconds) {});
+            QFAIL("the connection was made at start");
+        } catch (const DatabaseError &error) {
+            QVERIFY2(error.message().startsWith(message), qPrintable(error.message()));
+            QVERIFY(!error.message().contains(password));
+        }
+        QVERIFY(!connection.isConnected());
     }
 };
 

@@ -1,12 +1,10 @@
 #include "storage/Database.h"
 #include "storage/DatabaseError.h"
-#include "storage/DatabaseErrorReports.h"
 #include "storage/PlayerRegister.h"
 #include "storage/Query.h"
 #include "storage/ResultRecorder.h"
 #include "storage/ServerTables.h"
 #include "support/FirebirdTestServer.h"
-#include "support/ScriptedPrompter.h"
 
 #include <QTest>
 
@@ -163,10 +161,6 @@ private slots:
                                                      "made (refused or not answered).")
                                           .arg(m_server->address()));
             QVERIFY(error.isConnectionLost());
-            // Where a failure would blame the installation, a lost server is named instead.
-            ScriptedPrompter prompter;
-            reportDatabaseError(prompter, DatabaseErrorReport::DatabaseProblem, error);
-            QCOMPARE(prompter.texts(), QStringList{error.message()});
         }
         QVERIFY(!m_station->isConnected());
 

@@ -9,8 +9,10 @@
 #include <QFileInfo>
 
 #include <arpa/inet.h>
+#include <csignal>
 #include <netinet/in.h>
 #include <sys/socket.h>
+#include <sys/types.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -218,6 +220,20 @@ void FirebirdTestServer::kill()
         return;
     m_process.kill();
     m_process.waitForFinished();
+    m_frozen = false;
+}
+
+void FirebirdTestServer::freeze()
+{
+    if (isRunning() && ::kill(static_cast<pid_t>(m_process.processId()), SIGSTOP) == 0)
+        m_frozen = true;
+}
+
+void FirebirdTestServer::resume()
+{
+    if (m_frozen && isRunning())
+        ::kill(static_cast<pid_t>(m_process.processId()), SIGCONT);
+    m_frozen = false;
 }
 
 bool FirebirdTestServer::createDatabase(const QString &name, const QString &characterSet, int dialect)

@@ -32,6 +32,10 @@ public:
     // the thread that waits for connections, else up to a minute later, and its files go anyway.
     void kill();
     bool isRunning() const { return m_process.state() != QProcess::NotRunning; }
+    // Stops the server's process (SIGSTOP), as a machine that hangs would be: connections are still
+    // taken by the system, but nothing answers until resume() (SIGCONT). kill() ends it either way.
+    void freeze();
+    void resume();
 
     // "127.0.0.1/port".
     QString address() const;
@@ -60,6 +64,7 @@ private:
     QTemporaryDir m_folder;
     QProcess m_process;
     int m_port = 0;
+    bool m_frozen = false;
     bool m_prepared = false;
     QString m_error;
 };

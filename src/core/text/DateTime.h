@@ -14,4 +14,7 @@ constexpr double latest = 2958465.0 + 86399999.0 / 86400000.0;
 double fromQDateTime(const QDateTime &dateTime);
 QDateTime toQDateTime(double days);
 
+// As the grids show a moment: the user's short date and long time, the date alone at midnight.
+QString gridText(const QDateTime &moment);
+
 } // namespace DateTime

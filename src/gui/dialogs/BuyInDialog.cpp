@@ -1,12 +1,11 @@
 #include "gui/dialogs/BuyInDialog.h"
 
 #include "core/text/TrimmedText.h"
+#include "gui/DatabaseSteps.h"
 #include "gui/widgets/Fonts.h"
 #include "gui/widgets/GradientPanel.h"
 #include "gui/widgets/GridView.h"
-#include "storage/DatabaseError.h"
-#include "storage/DatabaseErrorReports.h"
-#include "storage/PlayerRegister.h"
+#include "storage/DatabaseTables.h"
 
 #include <QListWidget>
 
@@ -19,11 +18,10 @@ constexpr int itemHeight = 20;
 
 } // namespace
 
-BuyInDialog::BuyInDialog(PlayerRegister &playerRegister, Prompter &prompter, QWidget *parent)
+BuyInDialog::BuyInDialog(DatabaseSteps &database, QWidget *parent)
     : ToolDialog(QStringLiteral("frmBuyInPlayer"), QStringLiteral("Add Player to the Tournament"),
                  QSize(dialogWidth, dialogHeight), parent)
-    , m_register(playerRegister)
-    , m_prompter(prompter)
+    , m_database(database)
 {
     m_players = new QListWidget(this);
     m_players->setObjectName(QStringLiteral("lbPlayers"));
@@ -47,18 +45,17 @@ BuyInDialog::BuyInDialog(PlayerRegister &playerRegister, Prompter &prompter, QWi
 void BuyInDialog::choose(const QSet<QString> &checkedNicknames)
 {
     m_players->clear();
-    QList<RegisteredPlayer> players;
-    try {
-        m_register.readAll([&players](const RegisteredPlayer &player) { players << player; });
-    } catch (const DatabaseError &error) {
-        // The players read before the failure stay listed.
-        addPlayerItems(players, checkedNicknames);
-        open();
-        reportDatabaseError(m_prompter, DatabaseErrorReport::DatabaseProblem, error);
+    const DatabaseAnswer<QList<RegisteredPlayer>> answer = m_database.ask<QList<RegisteredPlayer>>(
+        parentWidget(), [](DatabaseTables &tables, QList<RegisteredPlayer> &players) {
+            tables.players.readAll([&players](const RegisteredPlayer &player) { players << player; });
+        });
+    if (answer.givenUp)
         return;
-    }
-    addPlayerItems(players, checkedNicknames);
+    // After a failure the players read before it are listed.
+    addPlayerItems(answer.value, checkedNicknames);
     open();
+    if (answer.failure)
+        m_database.report(DatabaseErrorReport::DatabaseProblem, *answer.failure);
 }
 
 QString BuyInDialog::itemText(const RegisteredPlayer &player)

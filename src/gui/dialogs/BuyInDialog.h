@@ -5,8 +5,7 @@
 #include <QSet>
 #include <QStringList>
 
-class PlayerRegister;
-class Prompter;
+class DatabaseSteps;
 class QListWidget;
 struct RegisteredPlayer;
 
@@ -17,7 +16,7 @@ class BuyInDialog : public ToolDialog
     Q_OBJECT
 
 public:
-    BuyInDialog(PlayerRegister &playerRegister, Prompter &prompter, QWidget *parent);
+    BuyInDialog(DatabaseSteps &database, QWidget *parent);
 
     // Opens window-modal with the register read anew and these nicknames checked; returns at once and
     // says chosen() when the dialog has closed.
@@ -34,7 +33,6 @@ private:
     void addPlayerItems(const QList<RegisteredPlayer> &players, const QSet<QString> &checkedNicknames);
     QStringList checkedNicknames() const;
 
-    PlayerRegister &m_register;
-    Prompter &m_prompter;
+    DatabaseSteps &m_database;
     QListWidget *m_players;
 };

@@ -2,9 +2,9 @@
 
 #include "core/Prompter.h"
 #include "core/text/StoredText.h"
+#include "gui/DatabaseSteps.h"
 #include "gui/widgets/GradientPanel.h"
-#include "storage/ChipValueSets.h"
-#include "storage/DatabaseErrorReports.h"
+#include "storage/DatabaseTables.h"
 
 #include <QListWidget>
 
@@ -14,9 +14,9 @@ const QLatin1String protectedSet("Standard Valueset");
 
 } // namespace
 
-ChipValueSetsDialog::ChipValueSetsDialog(ChipValueSets &sets, ChipSet &chips, Prompter &prompter, QWidget *parent)
+ChipValueSetsDialog::ChipValueSetsDialog(DatabaseSteps &database, ChipSet &chips, Prompter &prompter, QWidget *parent)
     : ToolDialog(QStringLiteral("frmChipValue"), QStringLiteral("Manage Chip Values"), QSize(330, 287), parent)
-    , m_sets(sets)
+    , m_database(database)
     , m_chips(chips)
     , m_prompter(prompter)
 {
@@ -43,10 +43,14 @@ void ChipValueSetsDialog::showEvent(QShowEvent *event)
 
 void ChipValueSetsDialog::refreshValueSetList()
 {
-    QStringList names;
-    runDatabaseOperation(m_prompter, DatabaseErrorReport::ClassAndMessage, [&] { m_sets.readNames(names); });
+    const DatabaseAnswer<QStringList> answer = m_database.ask<QStringList>(
+        this, [](DatabaseTables &tables, QStringList &names) { tables.chipValueSets.readNames(names); });
+    if (answer.givenUp)
+        return;
+    if (answer.failure)
+        m_database.report(DatabaseErrorReport::ClassAndMessage, *answer.failure);
     m_names->clear();
-    m_names->addItems(names);
+    m_names->addItems(answer.value);
 }
 
 QString ChipValueSetsDialog::askValueSetName()
@@ -79,17 +83,23 @@ void ChipValueSetsDialog::saveValueSet()
     const QString name = askValueSetName();
     if (name.isEmpty())
         return;
-    bool saved = false;
-    runDatabaseOperation(m_prompter, DatabaseErrorReport::ClassAndMessage, [&] {
-        if (m_sets.contains(name)) {
-            m_prompter.showInformation(QStringLiteral("This name is already in use."));
+    // The name is looked up and the set stored in one step, so that nothing is asked in between.
+    const ChipValueSet chips = ChipValueSet::of(m_chips);
+    const DatabaseAnswer<bool> saved = m_database.ask<bool>(this, [name, chips](DatabaseTables &tables, bool &stored) {
+        if (tables.chipValueSets.contains(name))
             return;
-        }
-        m_sets.save(name, m_chips);
-        saved = true;
+        tables.chipValueSets.save(name, chips);
+        stored = true;
     });
-    if (saved)
-        refreshValueSetList();
+    if (saved.failure)
+        m_database.report(DatabaseErrorReport::ClassAndMessage, *saved.failure);
+    if (!saved.isDone())
+        return;
+    if (!saved.value) {
+        m_prompter.showInformation(QStringLiteral("This name is already in use."));
+        return;
+    }
+    refreshValueSetList();
 }
 
 void ChipValueSetsDialog::loadValueSet()
@@ -100,9 +110,15 @@ void ChipValueSetsDialog::loadValueSet()
         return;
     }
     const QString name = selected->text().trimmed();
-    // Values as stored; each one is shown as soon as it is read.
-    if (runDatabaseOperation(m_prompter, DatabaseErrorReport::ClassAndMessage, [&] { m_sets.load(name, m_chips); }))
-        accept();
+    // Values as stored.
+    const DatabaseAnswer<ChipValueSet> loaded = m_database.ask<ChipValueSet>(
+        this, [name](DatabaseTables &tables, ChipValueSet &set) { set = tables.chipValueSets.load(name); });
+    if (loaded.failure)
+        m_database.report(DatabaseErrorReport::ClassAndMessage, *loaded.failure);
+    if (!loaded.isDone())
+        return;
+    loaded.value.putOnto(m_chips);
+    accept();
 }
 
 void ChipValueSetsDialog::deleteValueSet()
@@ -117,6 +133,7 @@ void ChipValueSetsDialog::deleteValueSet()
         m_prompter.showInformation(QStringLiteral("You cant delete this Valueset"));
         return;
     }
-    if (runDatabaseOperation(m_prompter, DatabaseErrorReport::ClassAndMessage, [&] { m_sets.remove(name.trimmed()); }))
+    if (m_database.perform(this, DatabaseErrorReport::ClassAndMessage,
+                           [name = name.trimmed()](DatabaseTables &tables) { tables.chipValueSets.remove(name); }))
         refreshValueSetList();
 }

@@ -3,7 +3,7 @@
 #include "gui/dialogs/ToolDialog.h"
 
 class ChipSet;
-class ChipValueSets;
+class DatabaseSteps;
 class Prompter;
 class QListWidget;
 
@@ -14,7 +14,7 @@ class ChipValueSetsDialog : public ToolDialog
     Q_OBJECT
 
 public:
-    ChipValueSetsDialog(ChipValueSets &sets, ChipSet &chips, Prompter &prompter, QWidget *parent);
+    ChipValueSetsDialog(DatabaseSteps &database, ChipSet &chips, Prompter &prompter, QWidget *parent);
 
 protected:
     void showEvent(QShowEvent *event) override;
@@ -27,7 +27,7 @@ private:
     void loadValueSet();
     void deleteValueSet();
 
-    ChipValueSets &m_sets;
+    DatabaseSteps &m_database;
     ChipSet &m_chips;
     Prompter &m_prompter;
     QListWidget *m_names;

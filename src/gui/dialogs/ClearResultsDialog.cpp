@@ -1,11 +1,11 @@
 #include "gui/dialogs/ClearResultsDialog.h"
 
 #include "core/Prompter.h"
+#include "gui/DatabaseSteps.h"
 #include "gui/models/RowsModel.h"
 #include "gui/widgets/GradientPanel.h"
 #include "gui/widgets/GridView.h"
-#include "storage/DatabaseErrorReports.h"
-#include "storage/TournamentDeletion.h"
+#include "storage/DatabaseTables.h"
 
 namespace {
 
@@ -17,10 +17,10 @@ constexpr int buttonHeight = 25;
 
 } // namespace
 
-ClearResultsDialog::ClearResultsDialog(TournamentDeletion &deletion, Prompter &prompter, QWidget *parent)
+ClearResultsDialog::ClearResultsDialog(DatabaseSteps &database, Prompter &prompter, QWidget *parent)
     : ToolDialog(QStringLiteral("frmClearData"), QStringLiteral("Clear Database"), QSize(clientWidth, clientHeight),
                  parent)
-    , m_deletion(deletion)
+    , m_database(database)
     , m_prompter(prompter)
 {
     GradientPanel *buttonStrip = addStrip(QStringLiteral("pTop"), QRect(0, 0, clientWidth, stripHeight));
@@ -43,11 +43,14 @@ void ClearResultsDialog::showEvent(QShowEvent *event)
 
 void ClearResultsDialog::refreshTournamentList()
 {
-    QList<QStringList> rows;
-    const bool complete = runDatabaseOperation(m_prompter, DatabaseErrorReport::ClassAndMessage,
-                                               [&] { m_deletion.readTournaments(rows); });
-    m_rows->setRows(rows, !complete);
+    const DatabaseAnswer<QList<QStringList>> answer = m_database.ask<QList<QStringList>>(
+        this, [](DatabaseTables &tables, QList<QStringList> &rows) { tables.tournaments.readTournaments(rows); });
+    if (answer.givenUp)
+        return;
+    m_rows->setRows(answer.value, answer.failure.has_value());
     m_tournaments->clearSelectedRow();
+    if (answer.failure)
+        m_database.report(DatabaseErrorReport::ClassAndMessage, *answer.failure);
 }
 
 void ClearResultsDialog::deleteChosenTournament()
@@ -67,7 +70,8 @@ void ClearResultsDialog::deleteChosenTournament()
     if (!m_prompter.confirmDefaultNo(QStringLiteral("Delete Tournament ") + id))
         return;
     // Deleted here or by another station meanwhile: the list is read again either way.
-    if (runDatabaseOperation(m_prompter, DatabaseErrorReport::ClassAndMessage,
-                             [&] { m_deletion.deleteTournament(tournamentId); }))
+    if (m_database.perform(this, DatabaseErrorReport::ClassAndMessage, [tournamentId](DatabaseTables &tables) {
+            tables.tournaments.deleteTournament(tournamentId);
+        }))
         refreshTournamentList();
 }

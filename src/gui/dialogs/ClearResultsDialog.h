@@ -2,10 +2,10 @@
 
 #include "gui/dialogs/ToolDialog.h"
 
+class DatabaseSteps;
 class GridView;
 class Prompter;
 class RowsModel;
-class TournamentDeletion;
 
 // "[Clear Database]": every recorded tournament, and "Delete Tournament" deletes the chosen one with its
 // results, so that it no longer counts in the statistics.
@@ -14,7 +14,7 @@ class ClearResultsDialog : public ToolDialog
     Q_OBJECT
 
 public:
-    ClearResultsDialog(TournamentDeletion &deletion, Prompter &prompter, QWidget *parent);
+    ClearResultsDialog(DatabaseSteps &database, Prompter &prompter, QWidget *parent);
 
 protected:
     void showEvent(QShowEvent *event) override;
@@ -23,7 +23,7 @@ private:
     void refreshTournamentList();
     void deleteChosenTournament();
 
-    TournamentDeletion &m_deletion;
+    DatabaseSteps &m_database;
     Prompter &m_prompter;
     GridView *m_tournaments;
     RowsModel *m_rows;

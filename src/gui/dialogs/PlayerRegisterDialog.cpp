@@ -4,14 +4,13 @@
 #include "core/text/NamesJoined.h"
 #include "core/text/StoredText.h"
 #include "core/text/TrimmedText.h"
+#include "gui/DatabaseSteps.h"
 #include "gui/models/RowsModel.h"
 #include "gui/widgets/Controls.h"
 #include "gui/widgets/Fonts.h"
 #include "gui/widgets/GradientPanel.h"
 #include "gui/widgets/GridView.h"
-#include "storage/DatabaseError.h"
-#include "storage/DatabaseErrorReports.h"
-#include "storage/PlayerRegister.h"
+#include "storage/DatabaseTables.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -47,9 +46,9 @@ QLineEdit *playerEdit(QWidget *band, const QString &name, const QString &caption
 
 } // namespace
 
-PlayerRegisterDialog::PlayerRegisterDialog(PlayerRegister &playerRegister, Prompter &prompter, QWidget *parent)
+PlayerRegisterDialog::PlayerRegisterDialog(DatabaseSteps &database, Prompter &prompter, QWidget *parent)
     : QDialog(parent, Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
-    , m_register(playerRegister)
+    , m_database(database)
     , m_prompter(prompter)
 {
     setObjectName(QStringLiteral("frmAddPlayer"));
@@ -95,19 +94,19 @@ void PlayerRegisterDialog::showEvent(QShowEvent *event)
 
 void PlayerRegisterDialog::loadPlayerList()
 {
-    QList<QStringList> rows;
-    const auto addRow = [&rows](const RegisteredPlayer &player) {
-        rows << QStringList{player.id, player.nickname, player.firstName, player.lastName, player.email};
-    };
-    try {
-        m_register.readAll(addRow);
-    } catch (const DatabaseError &error) {
-        // The players read before the failure stay listed.
-        m_rows->setRows(rows, true);
-        reportDatabaseError(m_prompter, DatabaseErrorReport::DatabaseProblem, error);
+    const DatabaseAnswer<QList<RegisteredPlayer>> answer =
+        m_database.ask<QList<RegisteredPlayer>>(this, [](DatabaseTables &tables, QList<RegisteredPlayer> &players) {
+            tables.players.readAll([&players](const RegisteredPlayer &player) { players << player; });
+        });
+    if (answer.givenUp)
         return;
-    }
-    m_rows->setRows(rows);
+    QList<QStringList> rows;
+    for (const RegisteredPlayer &player : answer.value)
+        rows << QStringList{player.id, player.nickname, player.firstName, player.lastName, player.email};
+    // After a failure the players read before it stay listed.
+    m_rows->setRows(rows, answer.failure.has_value());
+    if (answer.failure)
+        m_database.report(DatabaseErrorReport::DatabaseProblem, *answer.failure);
 }
 
 void PlayerRegisterDialog::clearPlayerEdits()
@@ -165,11 +164,16 @@ bool PlayerRegisterDialog::checkStorable(const RegisteredPlayer &player)
 
 bool PlayerRegisterDialog::confirmBlanking(const RegisteredPlayer &entered)
 {
-    std::optional<RegisteredPlayer> stored;
-    if (!runDatabaseOperation(m_prompter, DatabaseErrorReport::DatabaseProblem, [&] {
-            m_register.readNamed({entered.nickname}, [&stored](const RegisteredPlayer &player) { stored = player; });
-        }))
+    const QString nickname = entered.nickname;
+    const DatabaseAnswer<std::optional<RegisteredPlayer>> answer = m_database.ask<std::optional<RegisteredPlayer>>(
+        this, [nickname](DatabaseTables &tables, std::optional<RegisteredPlayer> &found) {
+            tables.players.readNamed({nickname}, [&found](const RegisteredPlayer &player) { found = player; });
+        });
+    if (answer.failure)
+        m_database.report(DatabaseErrorReport::DatabaseProblem, *answer.failure);
+    if (!answer.isDone())
         return false;
+    const std::optional<RegisteredPlayer> &stored = answer.value;
     if (!stored)
         return true;
     QStringList blanked;
@@ -195,7 +199,8 @@ void PlayerRegisterDialog::savePlayer()
     if (!checkStorable(entered) || !confirmBlanking(entered))
         return;
     // After a failure the list stays as it is and the texts stay for another try.
-    if (!runDatabaseOperation(m_prompter, DatabaseErrorReport::DatabaseProblem, [&] { m_register.save(entered); }))
+    if (!m_database.perform(this, DatabaseErrorReport::DatabaseProblem,
+                            [entered](DatabaseTables &tables) { tables.players.save(entered); }))
         return;
     loadPlayerList();
     clearPlayerEdits();
@@ -208,12 +213,15 @@ void PlayerRegisterDialog::deletePlayer()
     const QString nickname = enteredPlayer().nickname;
     bool found = false;
     // A nickname the register cannot hold belongs to nobody in it.
-    const bool storable =
-        StoredText::problem(QStringLiteral("Nickname"), nickname, StoredText::nicknameLength).isEmpty();
-    if (storable && !runDatabaseOperation(m_prompter, DatabaseErrorReport::DatabaseProblem, [&] {
-            found = m_register.remove(nickname);
-        }))
-        return;
+    if (StoredText::problem(QStringLiteral("Nickname"), nickname, StoredText::nicknameLength).isEmpty()) {
+        const DatabaseAnswer<bool> removed = m_database.ask<bool>(
+            this, [nickname](DatabaseTables &tables, bool &done) { done = tables.players.remove(nickname); });
+        if (removed.failure)
+            m_database.report(DatabaseErrorReport::DatabaseProblem, *removed.failure);
+        if (!removed.isDone())
+            return;
+        found = removed.value;
+    }
     if (!found)
         m_prompter.showInformation(QStringLiteral("Cant find that Player!"));
     loadPlayerList();

@@ -2,8 +2,8 @@
 
 #include <QDialog>
 
+class DatabaseSteps;
 class GridView;
-class PlayerRegister;
 class Prompter;
 class QLineEdit;
 class RowsModel;
@@ -17,7 +17,7 @@ class PlayerRegisterDialog : public QDialog
     Q_OBJECT
 
 public:
-    PlayerRegisterDialog(PlayerRegister &playerRegister, Prompter &prompter, QWidget *parent);
+    PlayerRegisterDialog(DatabaseSteps &database, Prompter &prompter, QWidget *parent);
 
 protected:
     void showEvent(QShowEvent *event) override;
@@ -39,7 +39,7 @@ private:
     // (or the register could not be read).
     bool confirmBlanking(const RegisteredPlayer &entered);
 
-    PlayerRegister &m_register;
+    DatabaseSteps &m_database;
     Prompter &m_prompter;
     QLineEdit *m_nickname;
     QLineEdit *m_firstName;
