@@ -40,9 +40,11 @@ void raise(const Firebird::FbException &error)
 
 #if defined(__SANITIZE_ADDRESS__)
 // Under a UTF-8 locale the client library opens its character set converters once per process
-// and never closes them; that is no leak of ours.
+// and never closes them, and fontconfig keeps the configuration it parsed on first use for the
+// process's life; neither is a leak of ours. A program ending through std::exit shows both.
 extern "C" const char *__lsan_default_suppressions()
 {
-    return "leak:libfbclient.so\n";
+    return "leak:libfbclient.so\n"
+           "leak:libfontconfig.so\n";
 }
 #endif
