@@ -1,7 +1,6 @@
 #include "core/Tournament.h"
 #include "net/LiveViewServer.h"
 #include "support/RecordingSoundPlayer.h"
-#include "support/ScriptedPrompter.h"
 
 #include <QEventLoop>
 #include <QThread>

@@ -2,7 +2,6 @@
 
 #include "app/LiveView.h"
 #include "app/ProgramEnding.h"
-#include "core/Prompter.h"
 #include "core/Tournament.h"
 #include "core/journal/JournalFile.h"
 #include "core/journal/JournalResume.h"
@@ -16,6 +15,7 @@
 #include "gui/JournalWarning.h"
 #include "gui/MainWindow.h"
 #include "gui/PrizeCalculator.h"
+#include "gui/Prompter.h"
 #include "gui/ResultRecording.h"
 #include "gui/ResultsTab.h"
 #include "gui/SetupTab.h"
@@ -159,18 +159,18 @@ TournamentScreen &Application::openTournamentScreen()
 {
     if (!m_tournamentScreen) {
         Tournament &tournament = *m_tournament;
-        m_tournamentScreen = std::make_unique<TournamentScreen>(tournament.board(), tournament.chips(), *m_clockActions,
-                                                                m_services.settings, m_mainWindow.get());
+        m_tournamentScreen = new TournamentScreen(tournament.board(), tournament.chips(), *m_clockActions,
+                                                  m_services.settings, m_mainWindow.get());
     }
     m_tournamentScreen->open();
     return *m_tournamentScreen;
 }
 
 template <typename Dialog, typename... Arguments>
-Dialog &Application::dialog(std::unique_ptr<Dialog> &made, Arguments &...arguments)
+Dialog &Application::dialog(Dialog *&made, Arguments &...arguments)
 {
     if (!made)
-        made = std::make_unique<Dialog>(arguments..., m_mainWindow.get());
+        made = new Dialog(arguments..., m_mainWindow.get());
     return *made;
 }
 

@@ -69,7 +69,7 @@ private:
     void startJournal();
     void offerResume(JournalResume &resume);
     template <typename Dialog, typename... Arguments>
-    Dialog &dialog(std::unique_ptr<Dialog> &made, Arguments &...arguments);
+    Dialog &dialog(Dialog *&made, Arguments &...arguments);
 
     Services &m_services;
     // First, so that it goes last.
@@ -92,11 +92,12 @@ private:
     // The clock's commands, for the Timer tab, the main window's keys and the tournament screen.
     ClockActions *m_clockActions = nullptr;
     TimerController *m_timerController = nullptr;
-    std::unique_ptr<AboutDialog> m_aboutDialog;
-    std::unique_ptr<PlayerRegisterDialog> m_playerRegisterDialog;
-    std::unique_ptr<ClearResultsDialog> m_clearResultsDialog;
-    std::unique_ptr<ChipValueSetsDialog> m_chipValueSetsDialog;
-    std::unique_ptr<TournamentScreen> m_tournamentScreen;
+    // Made when first opened, owned by the main window.
+    AboutDialog *m_aboutDialog = nullptr;
+    PlayerRegisterDialog *m_playerRegisterDialog = nullptr;
+    ClearResultsDialog *m_clearResultsDialog = nullptr;
+    ChipValueSetsDialog *m_chipValueSetsDialog = nullptr;
+    TournamentScreen *m_tournamentScreen = nullptr;
     std::unique_ptr<LiveView> m_liveView;
     std::unique_ptr<JournalFile> m_journalFile;
     std::unique_ptr<JournalWarning> m_journalWarning;

@@ -1,6 +1,6 @@
 #include "gui/Asking.h"
 
-#include "core/Prompter.h"
+#include "gui/Prompter.h"
 
 namespace Asking {
 

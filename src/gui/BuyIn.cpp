@@ -1,12 +1,12 @@
 #include "gui/BuyIn.h"
 
-#include "core/Prompter.h"
 #include "core/clock/TournamentClock.h"
 #include "core/entrants/EntrantList.h"
 #include "core/structure/BlindStructure.h"
 #include "core/structure/TournamentSettings.h"
 #include "gui/DatabaseSteps.h"
 #include "gui/PrizeCalculator.h"
+#include "gui/Prompter.h"
 #include "gui/dialogs/BuyInDialog.h"
 #include "storage/DatabaseTables.h"
 

@@ -1,6 +1,6 @@
 #include "gui/DatabaseErrorReports.h"
 
-#include "core/Prompter.h"
+#include "gui/Prompter.h"
 #include "storage/DatabaseError.h"
 
 QString databaseProblemMessage()

@@ -1,10 +1,10 @@
 #include "gui/EntrantRequests.h"
 
-#include "core/Prompter.h"
 #include "core/entrants/EntrantActions.h"
 #include "core/entrants/EntrantList.h"
 #include "gui/Asking.h"
 #include "gui/PrizeCalculator.h"
+#include "gui/Prompter.h"
 
 EntrantRequests::EntrantRequests(EntrantActions &actions, EntrantList &entrants, PrizeCalculator &prizes,
                                  Prompter &prompter)

@@ -1,7 +1,7 @@
 #include "gui/MainWindow.h"
 
-#include "core/Prompter.h"
 #include "core/clock/TournamentClock.h"
+#include "gui/Prompter.h"
 #include "gui/ResultsTab.h"
 #include "gui/SetupTab.h"
 #include "gui/TimerTab.h"

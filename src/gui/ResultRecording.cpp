@@ -1,6 +1,5 @@
 #include "gui/ResultRecording.h"
 
-#include "core/Prompter.h"
 #include "core/clock/TournamentClock.h"
 #include "core/entrants/EntrantList.h"
 #include "core/prizes/PlaceResult.h"
@@ -10,6 +9,7 @@
 #include "core/text/WholeNumber.h"
 #include "gui/DatabaseSteps.h"
 #include "gui/PrizeCalculator.h"
+#include "gui/Prompter.h"
 #include "gui/dialogs/ResultsDialog.h"
 #include "storage/DatabaseError.h"
 #include "storage/DatabaseTables.h"

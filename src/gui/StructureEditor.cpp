@@ -1,8 +1,8 @@
 #include "gui/StructureEditor.h"
 
-#include "core/Prompter.h"
 #include "core/structure/BlindStructure.h"
 #include "core/structure/TournamentSettings.h"
+#include "gui/Prompter.h"
 #include "gui/TournamentNameInput.h"
 #include "gui/dialogs/LevelDialog.h"
 

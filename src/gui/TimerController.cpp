@@ -1,9 +1,9 @@
 #include "gui/TimerController.h"
 
-#include "core/Prompter.h"
 #include "core/chips/ChipSet.h"
 #include "core/clock/TournamentClock.h"
 #include "gui/Asking.h"
+#include "gui/Prompter.h"
 #include "gui/ResultRecording.h"
 
 TimerController::TimerController(TournamentClock &clock, ChipSet &chips, ResultRecording &results, Prompter &prompter,

@@ -1,9 +1,9 @@
 #include "gui/TournamentFileController.h"
 
-#include "core/Prompter.h"
 #include "core/structure/TournamentFile.h"
 #include "core/structure/TournamentSettings.h"
 #include "gui/Asking.h"
+#include "gui/Prompter.h"
 #include "gui/TournamentNameInput.h"
 
 const QString TournamentFileController::openDialogFilter =

@@ -1,8 +1,8 @@
 #include "gui/TournamentNameInput.h"
 
-#include "core/Prompter.h"
 #include "core/structure/TournamentName.h"
 #include "core/text/TrimmedText.h"
+#include "gui/Prompter.h"
 
 QString TournamentNameInput::storable(Prompter &prompter, const QString &caption, const QString &prompt, QString typed)
 {

@@ -5,7 +5,6 @@
 #include "core/clock/ClockTexts.h"
 #include "support/ManualTimeSource.h"
 #include "support/RecordingSoundPlayer.h"
-#include "support/ScriptedPrompter.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -56,6 +55,5 @@ struct TournamentFixture
     QTemporaryDir folder;
     ManualTimeSource time;
     RecordingSoundPlayer sound;
-    ScriptedPrompter prompter;
     std::unique_ptr<Tournament> tournament;
 };

@@ -3,7 +3,6 @@
 #include "core/Tournament.h"
 #include "support/ManualTimeSource.h"
 #include "support/RecordingSoundPlayer.h"
-#include "support/ScriptedPrompter.h"
 #include "support/YesToAll.h"
 
 #include <QCoreApplication>
@@ -82,6 +81,5 @@ struct RunningTournament
 
     ManualTimeSource time;
     RecordingSoundPlayer sound;
-    ScriptedPrompter prompter;
     Tournament tournament;
 };

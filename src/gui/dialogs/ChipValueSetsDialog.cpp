@@ -1,8 +1,8 @@
 #include "gui/dialogs/ChipValueSetsDialog.h"
 
-#include "core/Prompter.h"
 #include "core/text/StoredText.h"
 #include "gui/DatabaseSteps.h"
+#include "gui/Prompter.h"
 #include "gui/widgets/GradientPanel.h"
 #include "storage/DatabaseTables.h"
 

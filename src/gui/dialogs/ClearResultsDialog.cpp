@@ -1,7 +1,7 @@
 #include "gui/dialogs/ClearResultsDialog.h"
 
-#include "core/Prompter.h"
 #include "gui/DatabaseSteps.h"
+#include "gui/Prompter.h"
 #include "gui/models/RowsModel.h"
 #include "gui/widgets/GradientPanel.h"
 #include "gui/widgets/GridView.h"

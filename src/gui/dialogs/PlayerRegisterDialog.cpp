@@ -1,10 +1,10 @@
 #include "gui/dialogs/PlayerRegisterDialog.h"
 
-#include "core/Prompter.h"
 #include "core/text/NamesJoined.h"
 #include "core/text/StoredText.h"
 #include "core/text/TrimmedText.h"
 #include "gui/DatabaseSteps.h"
+#include "gui/Prompter.h"
 #include "gui/models/RowsModel.h"
 #include "gui/widgets/Controls.h"
 #include "gui/widgets/Fonts.h"

@@ -1,7 +1,7 @@
 #include "gui/dialogs/ResultsDialog.h"
 
-#include "core/Prompter.h"
 #include "core/prizes/PlaceResult.h"
+#include "gui/Prompter.h"
 #include "gui/models/RowsModel.h"
 #include "gui/widgets/Controls.h"
 #include "gui/widgets/Fonts.h"
