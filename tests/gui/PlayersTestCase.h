@@ -63,19 +63,6 @@ protected:
         return rows.values();
     }
 
-    // The rows of a grid as it shows them, cells divided by "|".
-    static QStringList gridRows(const GridView &grid)
-    {
-        QStringList rows;
-        for (int row = 0; row < grid.model()->rowCount(); ++row) {
-            QStringList cells;
-            for (int column = 0; column < grid.model()->columnCount(); ++column)
-                cells << GridChoice::cell(grid, row, column);
-            rows << cells.join('|');
-        }
-        return rows;
-    }
-
     void addLevel()
     {
         tournament().structure().appendLevel(Level{"0", "25", "50", QString()});

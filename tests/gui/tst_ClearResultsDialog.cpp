@@ -2,6 +2,7 @@
 #include "storage/DatabaseError.h"
 #include "storage/Query.h"
 #include "support/GridChoice.h"
+#include "support/ModelTesters.h"
 #include "support/ProgramTestCase.h"
 #include "support/RecordedResults.h"
 
@@ -23,7 +24,7 @@ private slots:
         openDialog();
         QVERIFY(dialog().isVisible());
         QCOMPARE(list().model()->headerData(0, Qt::Horizontal).toString(), u"ID"_s);
-        QCOMPARE(gridRows(list()), QStringList({u"|||"_s}));
+        QCOMPARE(GridChoice::rows(list()), QStringList({u"|||"_s}));
         list().selectRow(0);
         deleteButton().click();
         QVERIFY(m_env->prompter.shown.isEmpty());
@@ -35,7 +36,7 @@ private slots:
         openDialog();
         QCOMPARE(list().model()->rowCount(), 2);
         QCOMPARE(list().columnWidth(1), 200);
-        QStringList rows = gridRows(list());
+        QStringList rows = GridChoice::rows(list());
         rows.sort();
         QVERIFY2(rows[0].startsWith(u"3|Monday Cup|"_s) && rows[0].endsWith(u"|4"_s), qPrintable(rows[0]));
         QVERIFY2(rows[1].startsWith(u"7|Friday Cup|"_s) && rows[1].endsWith(u"|6"_s), qPrintable(rows[1]));
@@ -73,7 +74,7 @@ private slots:
         auto *tabs = widget<QTabWidget>(u"pControl"_s);
         QWidget *resultsTab = widget<QWidget>(u"tabResult"_s);
         tabs->setCurrentWidget(resultsTab);
-        QStringList players = gridRows(*resultsTab->findChild<GridView *>(u"sgResultP"_s));
+        QStringList players = GridChoice::rows(*resultsTab->findChild<GridView *>(u"sgResultP"_s));
         players.sort();
         QCOMPARE(players.size(), confirmed ? 1 : 2);
         QVERIFY2(players[0].contains(confirmed ? u"|Anna|1|10|40|30|100%"_s : u"|Anna|2|20|80|60|100%"_s),
@@ -131,7 +132,11 @@ private:
     QPushButton &deleteButton() { return *dialog().findChild<QPushButton *>(u"btnClearData"_s); }
     Database &database() { return m_app->database(); }
 
-    void openDialog() { widget<QWidget>(u"tabSetup"_s)->findChild<QPushButton *>(u"btnClearData"_s)->click(); }
+    void openDialog()
+    {
+        widget<QWidget>(u"tabSetup"_s)->findChild<QPushButton *>(u"btnClearData"_s)->click();
+        checkModelsUnder(dialog());
+    }
 
     qint32 count(const QString &select) { return RecordedResults{database()}.count(select); }
 
@@ -142,18 +147,6 @@ private:
                 return row;
         }
         return -1;
-    }
-
-    static QStringList gridRows(const GridView &grid)
-    {
-        QStringList rows;
-        for (int row = 0; row < grid.model()->rowCount(); ++row) {
-            QStringList cells;
-            for (int column = 0; column < grid.model()->columnCount(); ++column)
-                cells << GridChoice::cell(grid, row, column);
-            rows << cells.join(u'|');
-        }
-        return rows;
     }
 
     // Tournament 7 with two results and tournament 3 with one.

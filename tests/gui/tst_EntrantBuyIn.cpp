@@ -22,7 +22,7 @@ class TestEntrantBuyIn : public PlayersTestCase
     Q_OBJECT
 
 private:
-    QStringList shownEntrants() { return gridRows(entrantGrid()); }
+    QStringList shownEntrants() { return GridChoice::rows(entrantGrid()); }
 
     QStringList entrants()
     {

@@ -17,7 +17,7 @@ class TestEntrantGrid : public PlayersTestCase
 
 private:
     GridView &grid() { return entrantGrid(); }
-    QStringList shownEntrants() { return gridRows(grid()); }
+    QStringList shownEntrants() { return GridChoice::rows(grid()); }
     EntrantList &entrantList() { return tournament().entrants(); }
     void press(const QString &button) { setupControl<QPushButton>(button)->click(); }
 

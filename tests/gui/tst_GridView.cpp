@@ -1,6 +1,7 @@
 #include "gui/models/RowsModel.h"
 #include "gui/widgets/GridView.h"
 #include "support/GridChoice.h"
+#include "support/ModelTesters.h"
 
 #include <QSignalSpy>
 #include <QTest>
@@ -39,6 +40,7 @@ private slots:
         auto *layout = new QVBoxLayout(m_window.get());
         layout->addWidget(m_grid);
         m_window->resize(300, 200);
+        checkModelsUnder(*m_window);
     }
 
     void cleanup() { m_window.reset(); }

@@ -1,4 +1,5 @@
 #include "gui/PlayersTestCase.h"
+#include "support/ModelTesters.h"
 
 #include <QLineEdit>
 
@@ -25,6 +26,7 @@ private:
     {
         setupControl<QPushButton>("btnAddPlayer")->click();
         QVERIFY(dialog().isVisible());
+        checkModelsUnder(dialog());
     }
 
     void enter(const QString &nickname, const QString &firstName = QString(), const QString &lastName = QString(),
@@ -41,7 +43,7 @@ private:
         return {edit("eNick").text(), edit("eFirst").text(), edit("eLast").text(), edit("eMail").text()};
     }
 
-    QStringList listed() { return gridRows(grid()); }
+    QStringList listed() { return GridChoice::rows(grid()); }
 
 private slots:
     void init() { startPlayersProgram(); }
@@ -377,7 +379,7 @@ private slots:
         QVERIFY(storedPlayers().isEmpty());
         QCOMPARE(tournament().entrants().count(), 1);
         QCOMPARE(tournament().entrants().at(0).playerId, std::optional<qint32>(1));
-        QCOMPARE(gridRows(entrantGrid()), QStringList{"1|Anna|10|???"});
+        QCOMPARE(GridChoice::rows(entrantGrid()), QStringList{"1|Anna|10|???"});
     }
 };
 

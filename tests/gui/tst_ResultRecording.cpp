@@ -5,6 +5,7 @@
 #include "storage/DatabaseError.h"
 #include "storage/Query.h"
 #include "support/GridChoice.h"
+#include "support/ModelTesters.h"
 #include "support/ProgramTestCase.h"
 #include "support/RecordedResults.h"
 
@@ -85,7 +86,8 @@ private slots:
         QCOMPARE(prompts[7].kind, ScriptedPrompter::Kind::Information);
 
         QVERIFY(results().isVisible());
-        QCOMPARE(gridRows(*widget<GridView>(u"sgResult"_s)),
+        checkModelsUnder(results());
+        QCOMPARE(GridChoice::rows(*widget<GridView>(u"sgResult"_s)),
                  QStringList({u"Anna|1|10|"_s + shown, u"Bob|2|30|"_s + shown, u"Carl|3|10|0"_s, u"Dora|0|10|0.00"_s}));
         QVERIFY(widget<GridView>(u"sgResult"_s)->editTriggers() == QAbstractItemView::NoEditTriggers);
         button(u"btnWrite"_s)->click();
@@ -133,7 +135,7 @@ private slots:
         pressEnd();
         QCOMPARE(prompter().shown.last().caption, u"Result for: Bob(0 = no Place)"_s);
         QCOMPARE(prompter().shown.last().defaultText, u"1"_s);
-        QCOMPARE(gridRows(*widget<GridView>(u"sgResult"_s)),
+        QCOMPARE(GridChoice::rows(*widget<GridView>(u"sgResult"_s)),
                  QStringList({u"Anna|3|10|0"_s, u"Bob|1|10|21"_s, u"Carl|2|10|9"_s}));
         button(u"btnWrite"_s)->click();
         QCOMPARE(data().rows(u"select result_finish, result_won from result order by result_finish"_s,
@@ -383,18 +385,6 @@ private:
         QCOMPARE(grid->model()->rowCount(), 1);
         for (int column = 0; column < grid->model()->columnCount(); ++column)
             QCOMPARE(GridChoice::cell(*grid, 0, column), QString());
-    }
-
-    static QStringList gridRows(const GridView &grid)
-    {
-        QStringList result;
-        for (int row = 0; row < grid.model()->rowCount(); ++row) {
-            QStringList cells;
-            for (int column = 0; column < grid.model()->columnCount(); ++column)
-                cells << GridChoice::cell(grid, row, column);
-            result << cells.join(u'|');
-        }
-        return result;
     }
 };
 

@@ -40,11 +40,11 @@ private slots:
     void emptyDatabase()
     {
         showResultsTab();
-        QCOMPARE(gridRows(players()), QStringList({u"||||||"_s}));
+        QCOMPARE(GridChoice::rows(players()), QStringList({u"||||||"_s}));
         QSignalSpy tournamentsRead(tournaments().model(), &QAbstractItemModel::dataChanged);
         players().selectRow(0);
         QCOMPARE(tournamentsRead.count(), 0);
-        QCOMPARE(gridRows(details()), QStringList({u"||||"_s}));
+        QCOMPARE(GridChoice::rows(details()), QStringList({u"||||"_s}));
         QVERIFY(m_env->prompter.shown.isEmpty());
     }
 
@@ -69,7 +69,7 @@ private slots:
         QCOMPARE(sortedRows(tournaments()), QStringList({u"1|Cup 1|"_s + dateText(0) + u"|5|1|10|47.5|37.5"_s,
                                                          u"2|Cup 2|"_s + dateText(1) + u"|4|3|20|0|-20"_s,
                                                          u"3|Cup 3|"_s + dateText(2) + u"|6|2|10|.25|-9.75"_s}));
-        QCOMPARE(gridRows(details()), QStringList({u"||||"_s}));
+        QCOMPARE(GridChoice::rows(details()), QStringList({u"||||"_s}));
 
         tournaments().selectRow(rowOf(tournaments(), 0, u"3"_s));
         // Eve entered tournament 3 twice and finished in two places.
@@ -102,7 +102,7 @@ private slots:
         QCOMPARE(GridChoice::cell(players(), 0, 1), QString());
         tabs().setCurrentIndex(0);
         showResultsTab();
-        QCOMPARE(gridRows(players()), QStringList({QString::number(anna) + u"|Anna|1|10|50|40|100%"_s}));
+        QCOMPARE(GridChoice::rows(players()), QStringList({QString::number(anna) + u"|Anna|1|10|50|40|100%"_s}));
     }
 
     void refresh_data()
@@ -142,7 +142,7 @@ private slots:
         widget<QPushButton>(u"btnRefresh"_s)->click();
         QCOMPARE(GridChoice::cell(players(), players().selectedRow(), 1), u"Anna"_s);
         QCOMPARE(tournaments().selectedRow(), -1);
-        QCOMPARE(gridRows(details()), QStringList({u"||||"_s}));
+        QCOMPARE(GridChoice::rows(details()), QStringList({u"||||"_s}));
         QVERIFY(m_env->prompter.shown.isEmpty());
     }
 
@@ -162,9 +162,9 @@ private slots:
         const qint32 gus = addPlayer(u"Gus"_s);
         data().addResult(99, gus, 1, 10, 5);
         showResultsTab();
-        QCOMPARE(gridRows(players()), QStringList({QString::number(gus) + u"|Gus|1|10|5|-5|100%"_s}));
+        QCOMPARE(GridChoice::rows(players()), QStringList({QString::number(gus) + u"|Gus|1|10|5|-5|100%"_s}));
         players().selectRow(0);
-        QCOMPARE(gridRows(tournaments()), QStringList({u"|||||||"_s}));
+        QCOMPARE(GridChoice::rows(tournaments()), QStringList({u"|||||||"_s}));
         QSignalSpy detailsRead(details().model(), &QAbstractItemModel::dataChanged);
         tournaments().selectRow(0);
         QCOMPARE(detailsRead.count(), 0);
@@ -179,7 +179,7 @@ private slots:
         const int fay = rowOf(players(), 1, u"Fay"_s);
         GridChoice::clickRow(players(), fay);
         const QString cup1 = u"1|Cup 1|"_s + dateText(0) + u"|5|5|10|10.1|.1"_s;
-        QCOMPARE(gridRows(tournaments()), QStringList{cup1});
+        QCOMPARE(GridChoice::rows(tournaments()), QStringList{cup1});
         GridChoice::clickRow(tournaments(), 0);
         QCOMPARE(details().model()->rowCount(), 4);
 
@@ -188,7 +188,7 @@ private slots:
                           players().visualRect(players().model()->index(fay, 0)).center());
         QCOMPARE(players().selectedRow(), fay);
         QCOMPARE(sortedRows(tournaments()), QStringList({cup1, u"4|Cup 4|"_s + dateText(3) + u"|2|1|10|20|10"_s}));
-        QCOMPARE(gridRows(details()), QStringList({u"||||"_s}));
+        QCOMPARE(GridChoice::rows(details()), QStringList({u"||||"_s}));
         QVERIFY(m_env->prompter.shown.isEmpty());
     }
 
@@ -205,7 +205,7 @@ private slots:
         QCOMPARE(m_env->prompter.shown[0].kind, ScriptedPrompter::Kind::Message);
         QVERIFY2(m_env->prompter.lastText().startsWith(DatabaseError::engineClass + u" - "_s),
                  qPrintable(m_env->prompter.lastText()));
-        QCOMPARE(gridRows(players()), QStringList({u"||||||"_s}));
+        QCOMPARE(GridChoice::rows(players()), QStringList({u"||||||"_s}));
 
         m_env->prompter.clear();
         tournaments().selectRow(rowOf(tournaments(), 0, u"1"_s));
@@ -250,21 +250,9 @@ private:
         return QLocale::system().toString(start.date(), QLocale::ShortFormat) + u" 20:00:00"_s;
     }
 
-    static QStringList gridRows(const GridView &grid)
-    {
-        QStringList rows;
-        for (int row = 0; row < grid.model()->rowCount(); ++row) {
-            QStringList cells;
-            for (int column = 0; column < grid.model()->columnCount(); ++column)
-                cells << GridChoice::cell(grid, row, column);
-            rows << cells.join(u'|');
-        }
-        return rows;
-    }
-
     static QStringList sortedRows(const GridView &grid)
     {
-        QStringList rows = gridRows(grid);
+        QStringList rows = GridChoice::rows(grid);
         rows.sort();
         return rows;
     }

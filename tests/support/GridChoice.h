@@ -35,4 +35,17 @@ inline QString cell(const GridView &grid, int row, int column)
     return grid.model()->index(row, column).data().toString();
 }
 
+// The rows of a grid as it shows them, cells divided by "|".
+inline QStringList rows(const GridView &grid)
+{
+    QStringList shown;
+    for (int row = 0; row < grid.model()->rowCount(); ++row) {
+        QStringList cells;
+        for (int column = 0; column < grid.model()->columnCount(); ++column)
+            cells << cell(grid, row, column);
+        shown << cells.join(u'|');
+    }
+    return shown;
+}
+
 } // namespace GridChoice

@@ -1,6 +1,7 @@
 #include "support/ProgramTestCase.h"
 
 #include "gui/MainWindow.h"
+#include "support/ModelTesters.h"
 
 #include <QAbstractButton>
 #include <QTest>
@@ -11,6 +12,7 @@ void ProgramTestCase::startProgram()
     m_app = std::make_unique<Application>(m_env->services);
     // What the program's event loop does right after the window is shown.
     m_app->finishStart();
+    checkModelsUnder(m_app->mainWindow());
 }
 
 void ProgramTestCase::finishProgram()

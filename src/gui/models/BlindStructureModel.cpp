@@ -11,35 +11,41 @@ enum Column { LevelColumn, AnteColumn, SmallBlindColumn, BigBlindColumn, PauseAf
 BlindStructureModel::BlindStructureModel(const BlindStructure &structure, QObject *parent)
     : QAbstractTableModel(parent)
     , m_structure(structure)
+    , m_levels(structure.count())
 {
     // The empty structure's one empty row becomes level 1, and level 1 going leaves it behind.
     connect(&structure, &BlindStructure::levelAppended, this, [this](int index) {
         if (index == 0) {
+            m_levels = 1;
             emit dataChanged(this->index(0, 0), this->index(0, ColumnCount - 1));
             return;
         }
         beginInsertRows(QModelIndex(), index, index);
+        m_levels = index + 1;
         endInsertRows();
     });
     connect(&structure, &BlindStructure::levelReplaced, this,
             [this](int index) { emit dataChanged(this->index(index, 0), this->index(index, ColumnCount - 1)); });
     connect(&structure, &BlindStructure::lastLevelRemoved, this, [this](int index) {
         if (index == 0) {
+            m_levels = 0;
             emit dataChanged(this->index(0, 0), this->index(0, ColumnCount - 1));
             return;
         }
         beginRemoveRows(QModelIndex(), index, index);
+        m_levels = index;
         endRemoveRows();
     });
     connect(&structure, &BlindStructure::levelsReset, this, [this] {
         beginResetModel();
+        m_levels = m_structure.count();
         endResetModel();
     });
 }
 
 int BlindStructureModel::rowCount(const QModelIndex &parent) const
 {
-    return parent.isValid() ? 0 : qMax(1, m_structure.count());
+    return parent.isValid() ? 0 : qMax(1, m_levels);
 }
 
 int BlindStructureModel::columnCount(const QModelIndex &parent) const
@@ -49,7 +55,7 @@ int BlindStructureModel::columnCount(const QModelIndex &parent) const
 
 QVariant BlindStructureModel::data(const QModelIndex &index, int role) const
 {
-    if (role != Qt::DisplayRole || index.row() >= m_structure.count())
+    if (role != Qt::DisplayRole || index.row() >= m_levels)
         return QVariant();
     const Level &level = m_structure.level(index.row());
     switch (index.column()) {

@@ -20,4 +20,7 @@ public:
 
 private:
     const BlindStructure &m_structure;
+    // The levels the views know of: the structure has changed already when it signals, and a view must
+    // hear of rows before they come or go.
+    int m_levels = 0;
 };
