@@ -26,8 +26,7 @@ void fillLevels(Tournament &tournament, int levelMinutes)
     tournament.settings().setPauseMinutes(10);
     QList<Level> levels;
     for (int number = 1; number <= 10; ++number)
-        levels << Level{QString::number(number * 25), QString::number(number * 100), QString::number(number * 200),
-                        number % 3 == 0 ? QStringLiteral("Yes") : QStringLiteral("No")};
+        levels << Level{number * 25, number * 100, number * 200, number % 3 == 0};
     tournament.structure().setLevels(levels);
 }
 

@@ -65,7 +65,7 @@ struct LargeRegister
         }
         transaction.commit();
         Tournament &tournament = app.tournament();
-        tournament.structure().appendLevel(Level{QStringLiteral("0"), QStringLiteral("25"), QStringLiteral("50"), {}});
+        tournament.structure().appendLevel(Level{0, 25, 50, false});
         tournament.settings().setBuyIn(10);
         tournament.settings().setPercentage(1, 100);
     }

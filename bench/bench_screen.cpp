@@ -24,8 +24,7 @@ static void BM_TournamentScreenCpuShare(benchmark::State &state)
     tournament.settings().setName(QStringLiteral("Friday Deepstack"));
     QList<Level> levels;
     for (int number = 1; number <= 12; ++number)
-        levels << Level{QString::number(number * 5), QString::number(number * 25), QString::number(number * 50),
-                        number % 4 == 0 ? QStringLiteral("Yes") : QStringLiteral("No")};
+        levels << Level{number * 5, number * 25, number * 50, number % 4 == 0};
     tournament.structure().setLevels(levels);
     tournament.settings().setLevelMinutes(20);
     tournament.settings().setPauseMinutes(10);

@@ -92,15 +92,12 @@ void fillDemo(Application &application, double today)
     for (int place = 1; place <= shares.size(); ++place)
         settings.setPercentage(place, shares[place - 1]);
 
-    const QString yes = QStringLiteral("Yes");
-    const QString no = QStringLiteral("No");
     const QList<QList<int>> blinds = {{0, 25, 50, 0},      {0, 50, 100, 0},    {10, 75, 150, 1},  {25, 100, 200, 0},
                                       {25, 150, 300, 0},   {50, 200, 400, 1},  {75, 300, 600, 0}, {100, 400, 800, 0},
                                       {100, 600, 1200, 1}, {200, 800, 1600, 0}};
     QList<Level> levels;
     for (const QList<int> &level : blinds)
-        levels << Level{QString::number(level[0]), QString::number(level[1]), QString::number(level[2]),
-                        level[3] ? yes : no};
+        levels << Level{level[0], level[1], level[2], level[3] != 0};
     tournament.structure().setLevels(levels);
 
     Database &database = application.database();

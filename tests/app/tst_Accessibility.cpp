@@ -64,7 +64,7 @@ private:
         window().show();
         tournament().settings().setName(u"Friday"_s);
         tournament().settings().setBuyIn(10);
-        tournament().structure().appendLevel(Level{u"0"_s, u"10"_s, u"20"_s, {}});
+        tournament().structure().appendLevel(Level{0, 10, 20, false});
         widget<QAbstractButton>(u"btnAddLevel"_s)->click();
         GridChoice::clickRow(*widget<GridView>(u"sgBlind"_s), 0);
         widget<QAbstractButton>(u"btnEditLevel"_s)->click();
@@ -87,8 +87,7 @@ private:
     // Two levels and a tournament name, the clock started with the sounds off.
     void startTournament(const QString &name)
     {
-        tournament().structure().setLevels(
-            {Level{u"10"_s, u"25"_s, u"50"_s, u"No"_s}, Level{u"2147483647"_s, u"100"_s, u"200"_s, u"No"_s}});
+        tournament().structure().setLevels({Level{10, 25, 50, false}, Level{2147483647, 100, 200, false}});
         tournament().settings().setLevelMinutes(20);
         m_env->prompter.answerText(name);
         widget<QAbstractButton>(u"btnNewTournament"_s)->click();

@@ -90,8 +90,7 @@ class TestHungServer : public QObject
     // Two levels of 20 minutes, the clock started on the room's screen.
     void startClock()
     {
-        tournament().structure().setLevels(
-            {Level{QString(), u"25"_s, u"50"_s, QString()}, Level{QString(), u"50"_s, u"100"_s, QString()}});
+        tournament().structure().setLevels({Level{std::nullopt, 25, 50, false}, Level{std::nullopt, 50, 100, false}});
         tournament().settings().setLevelMinutes(20);
         m_app->openTournamentScreen();
         tournament().clock().start();

@@ -156,7 +156,7 @@ private slots:
         startProgram();
         Tournament &tournament = m_app->tournament();
         tournament.settings().setLevelMinutes(15);
-        tournament.structure().setLevels({{QStringLiteral("0"), QStringLiteral("25"), QStringLiteral("50"), {}}});
+        tournament.structure().setLevels({{0, 25, 50, false}});
         tournament.clock().start();
         QCoreApplication::sendPostedEvents();
         tournament.clock().togglePause();

@@ -161,13 +161,7 @@ private:
 
     void startLevels()
     {
-        QList<Level> levels;
-        for (const QString &level :
-             {QStringLiteral("25/50/0"), QStringLiteral("50/100/10"), QStringLiteral("100/200/20")}) {
-            const QStringList blinds = level.split(QLatin1Char('/'));
-            levels << Level{blinds[2], blinds[0], blinds[1], QStringLiteral("No")};
-        }
-        tournament().structure().setLevels(levels);
+        tournament().structure().setLevels({{0, 25, 50, false}, {10, 50, 100, false}, {20, 100, 200, false}});
         tournament().settings().setName(QStringLiteral("Friday Deepstack"));
         tournament().settings().setLevelMinutes(15);
         tournament().clock().start();

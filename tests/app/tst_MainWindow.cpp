@@ -291,8 +291,7 @@ private slots:
         window->show();
         tournament().settings().setName(QStringLiteral("Friday"));
         tournament().settings().setBuyIn(10);
-        tournament().structure().appendLevel(
-            Level{QStringLiteral("0"), QStringLiteral("10"), QStringLiteral("20"), {}});
+        tournament().structure().appendLevel(Level{0, 10, 20, false});
         const QList<QPair<QString, QString>> expected = {
             {QStringLiteral("btnAddLevel"), QStringLiteral("[Add Level 2]")},
             {QStringLiteral("btnEditLevel"), QStringLiteral("[Edit Level 1]")},

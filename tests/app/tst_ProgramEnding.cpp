@@ -117,8 +117,7 @@ private slots:
         m_app->endOn(ending);
         window().show();
         tournament().settings().setLevelMinutes(15);
-        tournament().structure().setLevels({{QStringLiteral("0"), QStringLiteral("25"), QStringLiteral("50"), {}},
-                                            {QStringLiteral("0"), QStringLiteral("50"), QStringLiteral("100"), {}}});
+        tournament().structure().setLevels({{0, 25, 50, false}, {0, 50, 100, false}});
         tournament().clock().start();
         QCoreApplication::sendPostedEvents();
         QCOMPARE(journaledClock().remainingMilliseconds, 15 * 60000);

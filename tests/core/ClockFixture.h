@@ -27,7 +27,7 @@ struct ClockFixture
     {
         settings.setLevelMinutes(20);
         settings.setPauseMinutes(10);
-        structure.setLevels({{"0", "25", "50", "No"}, {"0", "50", "100", "Yes"}, {"25", "100", "200", ""}});
+        structure.setLevels({{0, 25, 50, false}, {0, 50, 100, true}, {25, 100, 200, false}});
     }
 
     void installSound()

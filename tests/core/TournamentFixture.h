@@ -28,12 +28,19 @@ struct TournamentFixture
             if (pause)
                 level.chop(1);
             const QStringList blinds = level.split(QLatin1Char('/'));
-            structure << Level{blinds.value(2), blinds.value(0), blinds.value(1),
-                               pause ? QStringLiteral("Yes") : QStringLiteral("No")};
+            structure << Level{blind(blinds.value(2)), blind(blinds.value(0)), blind(blinds.value(1)), pause};
         }
         tournament->structure().setLevels(structure);
         tournament->settings().setLevelMinutes(15);
         tournament->settings().setPauseMinutes(5);
+    }
+
+    // A blind written as the level grid shows it.
+    static Blind blind(const QString &text)
+    {
+        Blind blind;
+        LevelText::readBlind(text, blind);
+        return blind;
     }
 
     QString levelSound() const { return folder.filePath(QStringLiteral("nl.wav")); }

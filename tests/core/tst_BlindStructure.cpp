@@ -18,17 +18,15 @@ private slots:
         QTest::addColumn<Level>("level");
         QTest::addColumn<QString>("values");
         QTest::addColumn<QString>("error");
-        QTest::newRow("numbers and a pause")
-            << Level{u"0"_s, u"30"_s, u"60"_s, u"Yes"_s} << u"0|30|60|Yes"_s << QString();
-        QTest::newRow("no pause") << Level{u"5"_s, u"10"_s, u"20"_s, u"No"_s} << u"5|10|20|No"_s << QString();
-        QTest::newRow("an empty pause flag is no pause")
-            << Level{u"5"_s, u"10"_s, u"20"_s, QString()} << u"5|10|20|No"_s << QString();
-        QTest::newRow("text in Ante") << Level{u"abc"_s, u"10"_s, u"20"_s, u"No"_s} << QString()
-                                      << u"Level 1 cannot be edited: its Ante \"abc\" is not a whole number."_s;
+        QTest::newRow("numbers and a pause") << Level{0, 30, 60, true} << u"0|30|60|Yes"_s << QString();
+        QTest::newRow("no pause") << Level{5, 10, 20, false} << u"5|10|20|No"_s << QString();
+        QTest::newRow("largest ante") << Level{2147483647, 10, 20, false} << u"2147483647|10|20|No"_s << QString();
+        QTest::newRow("empty Ante") << Level{std::nullopt, 10, 20, false} << QString()
+                                    << u"Level 1 cannot be edited: its Ante \"\" is not a whole number."_s;
         QTest::newRow("empty Small Blind")
-            << Level{u"0"_s, QString(), u"20"_s, u"No"_s} << QString()
+            << Level{0, std::nullopt, 20, false} << QString()
             << u"Level 1 cannot be edited: its Small Blind \"\" is not a whole number."_s;
-        QTest::newRow("empty Big Blind") << Level{u"0"_s, u"10"_s, QString(), u"No"_s} << QString()
+        QTest::newRow("empty Big Blind") << Level{0, 10, std::nullopt, false} << QString()
                                          << u"Level 1 cannot be edited: its Big Blind \"\" is not a whole number."_s;
     }
 
@@ -76,8 +74,8 @@ private slots:
 
     void levelsFromTheDialogsAreTheirNumbers()
     {
-        QCOMPARE(LevelValues({0, 25, 50, true}).toLevel(), Level({u"0"_s, u"25"_s, u"50"_s, u"Yes"_s}));
-        QCOMPARE(LevelValues({2147483647, 1, 0, false}).toLevel(), Level({u"2147483647"_s, u"1"_s, u"0"_s, u"No"_s}));
+        QCOMPARE(LevelValues({0, 25, 50, true}).toLevel(), Level({0, 25, 50, true}));
+        QCOMPARE(LevelValues({2147483647, 1, 0, false}).toLevel(), Level({2147483647, 1, 0, false}));
     }
 
     // The level grid inserts, changes and removes rows by these signals.
@@ -96,14 +94,14 @@ private slots:
         QCOMPARE(appended, QList<QList<QVariant>>({{0}, {1}}));
         QCOMPARE(replaced, QList<QList<QVariant>>({{0}}));
         QCOMPARE(removed, QList<QList<QVariant>>({{1}}));
-        QCOMPARE(structure.levels(), QList<Level>({Level{u"5"_s, u"10"_s, u"20"_s, u"No"_s}}));
+        QCOMPARE(structure.levels(), QList<Level>({Level{5, 10, 20, false}}));
 
         structure.removeLastLevel();
         structure.removeLastLevel();
         QCOMPARE(removed, QList<QList<QVariant>>({{1}, {0}}));
         QVERIFY(structure.isEmpty());
 
-        structure.setLevels({Level{u"1"_s, u"2"_s, u"4"_s, u"No"_s}, Level{u"2"_s, u"4"_s, u"8"_s, u"No"_s}});
+        structure.setLevels({Level{1, 2, 4, false}, Level{2, 4, 8, false}});
         QCOMPARE(reset.count(), 1);
         QCOMPARE(structure.count(), 2);
         QCOMPARE(appended.count(), 2);

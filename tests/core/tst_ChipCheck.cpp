@@ -237,12 +237,12 @@ private slots:
 
     void levelsAsTheStructureHoldsThem()
     {
-        // Texts as a settings file may hold them: a level that is no number is named and passed over, and
-        // the next level is compared with the last one read.
-        const QList<Level> levels{{QString(), u"100"_s, u"200"_s, u"No"_s},
-                                  {u"0"_s, u"abc"_s, u"100"_s, u"No"_s},
-                                  {u"x"_s, u"50"_s, u"100"_s, u"No"_s},
-                                  {u"0"_s, u"75"_s, u"150"_s, u"Yes"_s}};
+        // Levels as a settings file may hold them: a level with an empty blind is named and passed over,
+        // and the next level is compared with the last one read.
+        const QList<Level> levels{{std::nullopt, 100, 200, false},
+                                  {0, std::nullopt, 100, false},
+                                  {std::nullopt, 50, std::nullopt, false},
+                                  {0, 75, 150, true}};
         QCOMPARE(textsOf(ChipCheck::check(levels, chipsOf(tournamentChips), 0, 0)),
                  (QStringList{u"Level 2 cannot be checked: its blinds are not whole numbers"_s,
                               u"Level 3 cannot be checked: its blinds are not whole numbers"_s,
@@ -255,15 +255,13 @@ private slots:
     {
         QTest::addColumn<Level>("level");
         QTest::addColumn<std::optional<BlindLevel>>("blinds");
-        QTest::newRow("no ante") << Level{QString(), u"25"_s, u"50"_s, u"No"_s}
+        QTest::newRow("no ante") << Level{std::nullopt, 25, 50, false}
                                  << std::optional<BlindLevel>(BlindLevel{25, 50, std::nullopt, false});
-        QTest::newRow("ante 0 is no ante") << Level{u"0"_s, u"25"_s, u"50"_s, u"Yes"_s}
-                                           << std::optional<BlindLevel>(BlindLevel{25, 50, std::nullopt, true});
-        QTest::newRow("ante") << Level{u"10"_s, u"50"_s, u"100"_s, QString()}
-                              << std::optional<BlindLevel>(BlindLevel{50, 100, 10, false});
-        QTest::newRow("blind no number") << Level{QString(), u"25"_s, QString(), u"No"_s}
-                                         << std::optional<BlindLevel>();
-        QTest::newRow("ante no number") << Level{u"5.5"_s, u"25"_s, u"50"_s, u"No"_s} << std::optional<BlindLevel>();
+        QTest::newRow("ante 0 is no ante")
+            << Level{0, 25, 50, true} << std::optional<BlindLevel>(BlindLevel{25, 50, std::nullopt, true});
+        QTest::newRow("ante") << Level{10, 50, 100, false} << std::optional<BlindLevel>(BlindLevel{50, 100, 10, false});
+        QTest::newRow("no big blind") << Level{std::nullopt, 25, std::nullopt, false} << std::optional<BlindLevel>();
+        QTest::newRow("no small blind") << Level{5, std::nullopt, 50, false} << std::optional<BlindLevel>();
     }
 
     void levelsInNumbersAndTexts()
@@ -271,8 +269,8 @@ private slots:
         QFETCH(Level, level);
         QFETCH(std::optional<BlindLevel>, blinds);
         QCOMPARE(BlindLevel::fromLevel(level), blinds);
-        QCOMPARE((BlindLevel{25, 50, std::nullopt, true}.toLevel()), (Level{QString(), u"25"_s, u"50"_s, u"Yes"_s}));
-        QCOMPARE((BlindLevel{50, 100, 100, false}.toLevel()), (Level{u"100"_s, u"50"_s, u"100"_s, u"No"_s}));
+        QCOMPARE((BlindLevel{25, 50, std::nullopt, true}.toLevel()), (Level{std::nullopt, 25, 50, true}));
+        QCOMPARE((BlindLevel{50, 100, 100, false}.toLevel()), (Level{100, 50, 100, false}));
     }
 
     void startingStacks_data()

@@ -55,7 +55,7 @@ private slots:
 
     void lastLevelMarkedYesStartsNoPause()
     {
-        f->structure.setLevels({{"0", "25", "50", "No"}, {"0", "50", "100", "Yes"}});
+        f->structure.setLevels({{0, 25, 50, false}, {0, 50, 100, true}});
         run("start levelUp tick");
         QVERIFY(f->display().pauseAfterShown);
         run("levelUp");
@@ -66,22 +66,17 @@ private slots:
         QVERIFY(!f->display().pauseAfterShown);
     }
 
-    void pauseAfterNeedsExactlyYes_data()
+    void pauseFollowsOnlyAMarkedLevel_data()
     {
-        QTest::addColumn<QString>("pauseAfter");
         QTest::addColumn<bool>("pauses");
-        QTest::newRow("Yes") << "Yes" << true;
-        QTest::newRow("yes") << "yes" << false;
-        QTest::newRow("Yes with a blank") << "Yes " << false;
-        QTest::newRow("No") << "No" << false;
-        QTest::newRow("empty") << "" << false;
+        QTest::newRow("pause after") << true;
+        QTest::newRow("no pause") << false;
     }
 
-    void pauseAfterNeedsExactlyYes()
+    void pauseFollowsOnlyAMarkedLevel()
     {
-        QFETCH(QString, pauseAfter);
         QFETCH(bool, pauses);
-        f->structure.setLevels({{"0", "25", "50", pauseAfter}, {"0", "50", "100", ""}});
+        f->structure.setLevels({{0, 25, 50, pauses}, {0, 50, 100, false}});
         run("start levelUp");
         QCOMPARE(f->clock.phase(), pauses ? Phase::ScheduledPause : Phase::Level);
         QCOMPARE(f->clock.currentLevel(), pauses ? 1 : 2);

@@ -37,15 +37,17 @@ private slots:
     void lines()
     {
         Level next;
-        next.ante = "25";
-        next.smallBlind = "100";
-        next.bigBlind = "200";
+        next.ante = 25;
+        next.smallBlind = 100;
+        next.bigBlind = 200;
         QCOMPARE(ClockTexts::levelTimeLine(61min), QString("Next Level in 1:01:00"));
         QCOMPARE(ClockTexts::levelInfoLine(3, next), QString("Current Level:3Next-> Ante: 25/ SB:100/ BB:200"));
         QCOMPARE(ClockTexts::pauseTimeLine(599s), QString("Pause - Resume in 09:59"));
         QCOMPARE(ClockTexts::pauseTimeLine(90min), QString("Pause - Resume in 1:30:00"));
         QCOMPARE(ClockTexts::pauseInfoLine(next), QString("Next Level -> Ante: 25/ SB:100/ BB:200"));
         QCOMPARE(ClockTexts::levelInfoLine(1, Level()), QString("Current Level:1Next-> Ante: / SB:/ BB:"));
+        QCOMPARE(ClockTexts::pauseInfoLine(Level{2147483647, -2147483647 - 1, 0, false}),
+                 QString("Next Level -> Ante: 2147483647/ SB:-2147483648/ BB:0"));
     }
 };
 

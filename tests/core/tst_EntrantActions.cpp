@@ -53,7 +53,7 @@ private:
     // otherwise, starts the clock.
     void startWith(const QStringList &nicknames, bool start = true)
     {
-        t->tournament.structure().appendLevel(Level{"0", "25", "50", QString()});
+        t->tournament.structure().appendLevel(Level{0, 25, 50, false});
         settings().setLevelMinutes(20);
         settings().setBuyIn(10);
         settings().setPercentage(1, 100);

@@ -9,6 +9,21 @@
 
 using namespace Qt::StringLiterals;
 
+Q_DECLARE_METATYPE(Blind)
+Q_DECLARE_METATYPE(Level)
+
+namespace {
+
+// A level's fields as the grid and the file show them, joined by '|'.
+QString shown(const Level &level)
+{
+    return QStringList({LevelText::blind(level.ante), LevelText::blind(level.smallBlind),
+                        LevelText::blind(level.bigBlind), LevelText::pause(level.pauseAfter)})
+        .join(u'|');
+}
+
+} // namespace
+
 // The settings file format: the field rule of level records, what files read as, what is refused and
 // the file name a tournament gets.
 class TestSettingsFile : public QObject
@@ -50,13 +65,13 @@ private slots:
 
     void levelRecordHasSixFieldsEachEndingInTheSeparator_data()
     {
-        QTest::addColumn<QString>("ante");
+        QTest::addColumn<Blind>("ante");
         QTest::addColumn<QByteArray>("bytes");
-        QTest::newRow("ante") << u"0"_s
+        QTest::newRow("ante") << Blind(0)
                               << QByteArray("0\xA5"
                                             "25\xA5"
                                             "50\xA5\xA5\xA5No\xA5");
-        QTest::newRow("empty ante: one separator more") << QString()
+        QTest::newRow("empty ante: one separator more") << Blind()
                                                         << QByteArray("\xA5"
                                                                       "25\xA5"
                                                                       "50\xA5\xA5\xA5No\xA5\xA5");
@@ -64,58 +79,45 @@ private slots:
 
     void levelRecordHasSixFieldsEachEndingInTheSeparator()
     {
-        QFETCH(QString, ante);
+        QFETCH(Blind, ante);
         QFETCH(QByteArray, bytes);
-        QCOMPARE(Windows1252::encode(SettingsFile::levelRecord(Level{ante, u"25"_s, u"50"_s, u"No"_s})), bytes);
+        QCOMPARE(Windows1252::encode(SettingsFile::levelRecord(Level{ante, 25, 50, false})), bytes);
     }
 
     void levelsWithEmptyFieldsSurviveTheirOwnFile_data()
     {
-        QTest::addColumn<QString>("ante");
-        QTest::addColumn<QString>("smallBlind");
-        QTest::addColumn<QString>("bigBlind");
-        QTest::addColumn<QString>("pauseAfter");
+        QTest::addColumn<Level>("level");
         for (int emptyBlinds = 0; emptyBlinds < 8; ++emptyBlinds) {
-            for (const QString &pause : {u"Yes"_s, u"No"_s, QString()}) {
-                const QString ante = emptyBlinds & 1 ? QString() : u"5"_s;
-                const QString smallBlind = emptyBlinds & 2 ? QString() : u"25"_s;
-                const QString bigBlind = emptyBlinds & 4 ? QString() : u"50"_s;
-                QTest::addRow("%s|%s|%s|%s", qPrintable(ante), qPrintable(smallBlind), qPrintable(bigBlind),
-                              qPrintable(pause))
-                    << ante << smallBlind << bigBlind << pause;
+            for (const bool pause : {true, false}) {
+                const Blind ante = emptyBlinds & 1 ? Blind() : Blind(5);
+                const Blind smallBlind = emptyBlinds & 2 ? Blind() : Blind(25);
+                const Blind bigBlind = emptyBlinds & 4 ? Blind() : Blind(50);
+                const Level level{ante, smallBlind, bigBlind, pause};
+                QTest::addRow("%s", qPrintable(shown(level))) << level;
             }
         }
     }
 
     void levelsWithEmptyFieldsSurviveTheirOwnFile()
     {
-        QFETCH(QString, ante);
-        QFETCH(QString, smallBlind);
-        QFETCH(QString, bigBlind);
-        QFETCH(QString, pauseAfter);
+        QFETCH(Level, level);
         SettingsFileContents written;
         written.settings.name = u"Friday"_s;
-        written.levels = {Level{u"0"_s, u"10"_s, u"20"_s, u"No"_s}, Level{ante, smallBlind, bigBlind, pauseAfter},
-                          Level{u"0"_s, u"20"_s, u"40"_s, u"Yes"_s}};
+        written.levels = {Level{0, 10, 20, false}, level, Level{0, 20, 40, true}};
         QString error;
         const std::optional<SettingsFileContents> read = SettingsFile::fromBytes(SettingsFile::toBytes(written), error);
         QVERIFY2(read, qPrintable(error));
         QCOMPARE(read->levels.size(), 3);
         // A level's number is its place in the structure.
-        for (int index = 0; index < 3; ++index) {
-            const Level &level = read->levels[index];
-            const Level &expected = written.levels[index];
-            QCOMPARE(level.ante, expected.ante);
-            QCOMPARE(level.smallBlind, expected.smallBlind);
-            QCOMPARE(level.bigBlind, expected.bigBlind);
-            QCOMPARE(level.pauseAfter, expected.pauseAfter);
-        }
+        for (int index = 0; index < 3; ++index)
+            QCOMPARE(shown(read->levels[index]), shown(written.levels[index]));
         // Earlier versions read every record by the plain field rule.
         const QString record = SettingsFile::levelRecord(written.levels[1]);
         const QChar s = SettingsFile::levelFieldSeparator;
         QCOMPARE(QStringList({::separatedField(record, s, 1), ::separatedField(record, s, 2),
-                              ::separatedField(record, s, 3), ::separatedField(record, s, 6)}),
-                 QStringList({ante, smallBlind, bigBlind, pauseAfter}));
+                              ::separatedField(record, s, 3), ::separatedField(record, s, 6)})
+                     .join(u'|'),
+                 shown(level));
     }
 
     void recordsOfEarlierVersionsRead_data()
@@ -127,11 +129,14 @@ private slots:
                                     << u"0|25|50|Yes"_s;
         QTest::newRow("empty ante: the pause flag is found")
             << s + u"25"_s + s + u"50"_s + s + s + s + u"Yes"_s + s << u"|25|50|Yes"_s;
-        QTest::newRow("empty ante and no pause flag") << s + u"25"_s + s + u"50"_s + s + s + s + s << u"|25|50|"_s;
+        QTest::newRow("empty ante and no pause flag: no pause")
+            << s + u"25"_s + s + u"50"_s + s + s + s + s << u"|25|50|No"_s;
         QTest::newRow("leading separator, three fields: the last out of reach")
-            << s + u"25"_s + s + u"50"_s + s << u"|25||"_s;
-        QTest::newRow("two fields") << u"5"_s + s + u"10"_s << u"5|10||"_s;
-        QTest::newRow("no separator") << u"5"_s << u"5|||"_s;
+            << s + u"25"_s + s + u"50"_s + s << u"|25||No"_s;
+        QTest::newRow("two fields") << u"5"_s + s + u"10"_s << u"5|10||No"_s;
+        QTest::newRow("no separator") << u"5"_s << u"5|||No"_s;
+        QTest::newRow("sign and leading zeros: the number")
+            << u"007"_s + s + u"+25"_s + s + u"-0"_s + s + s + s + u"No"_s + s << u"7|25|0|No"_s;
         QTest::newRow("seven fields") << u"5"_s + s + u"25"_s + s + u"50"_s + s + s + s + u"Yes"_s + s + u"x"_s + s
                                       << u"5|25|50|Yes"_s;
     }
@@ -140,8 +145,10 @@ private slots:
     {
         QFETCH(QString, record);
         QFETCH(QString, level);
-        const Level read = SettingsFile::levelFromRecord(record);
-        QCOMPARE(QStringList({read.ante, read.smallBlind, read.bigBlind, read.pauseAfter}).join(u'|'), level);
+        QString why;
+        const std::optional<Level> read = SettingsFile::levelFromRecord(record, why);
+        QVERIFY2(read, qPrintable(why));
+        QCOMPARE(shown(*read), level);
     }
 
     void malformedFilesReadAsDefaults_data()
@@ -190,7 +197,7 @@ private slots:
         QCOMPARE(settings->settings.buyIn, buyIn);
         QCOMPARE(settings->levels.size(), levels);
         if (levels > 0)
-            QCOMPARE(settings->levels.first().ante, firstAnte);
+            QCOMPARE(LevelText::blind(settings->levels.first().ante), firstAnte);
         for (qint32 percentage : settings->settings.percentages)
             QCOMPARE(percentage, 0);
     }
@@ -336,9 +343,7 @@ private slots:
         QCOMPARE(settings->settings.percentages[0], 100);
         QCOMPARE(settings->levels.size(), SettingRanges::maximumLevels);
         const Level &last = settings->levels.last();
-        QCOMPARE(QStringList({QString::number(settings->levels.size()), last.ante, last.smallBlind, last.bigBlind,
-                              last.pauseAfter}),
-                 QStringList({u"1000"_s, QString(), QString(), u"2147483647"_s, u"Yes"_s}));
+        QCOMPARE(last, (Level{std::nullopt, std::nullopt, 2147483647, true}));
     }
 
     void fileNameStaysInItsFolder_data()

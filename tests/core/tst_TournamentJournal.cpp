@@ -17,6 +17,7 @@ using namespace std::chrono_literals;
 using Phase = TournamentClock::Phase;
 
 Q_DECLARE_METATYPE(std::optional<qint32>)
+Q_DECLARE_METATYPE(Level)
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -392,6 +393,15 @@ private slots:
         QTest::newRow("chip value longer than a chip set holds")
             << "chips.4.value" << QJsonValue(QString(51, u'9'))
             << "the value of chip 5 must be a text of at most 50 Western European characters";
+        QTest::newRow("ante no number")
+            << "levels.1.ante" << QJsonValue(u"abc"_s)
+            << "\"ante\" in level 2 is \"abc\"; it must be empty or a whole number from 0 to 2147483647";
+        QTest::newRow("negative big blind")
+            << "levels.0.bigBlind" << QJsonValue(u"-50"_s)
+            << "\"bigBlind\" in level 1 is \"-50\"; it must be empty or a whole number from 0 to 2147483647";
+        QTest::newRow("small blind as a number")
+            << "levels.0.smallBlind" << QJsonValue(25)
+            << "\"smallBlind\" in level 1 must be a text of at most 1000 characters";
         QTest::newRow("live view neither on nor off")
             << "liveView" << QJsonValue(u"yes"_s) << "\"liveView\" in the journal must be true or false";
     }
@@ -406,6 +416,47 @@ private slots:
         QString found;
         QVERIFY(!JournalFormat::fromJson(json, found));
         QCOMPARE(found, problem);
+    }
+
+    // The blinds and pause flags as earlier versions wrote them: any flag but "Yes" is no pause, an empty
+    // blind is none, and a whole number with leading zeros is its number.
+    void levelTextsReadAsBefore_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<Level>("level");
+        QTest::newRow("Yes") << "pauseAfter"
+                             << "Yes" << Level{0, 25, 50, true};
+        QTest::newRow("yes") << "pauseAfter"
+                             << "yes" << Level{0, 25, 50, false};
+        QTest::newRow("Yes with a blank") << "pauseAfter"
+                                          << "Yes " << Level{0, 25, 50, false};
+        QTest::newRow("No") << "pauseAfter"
+                            << "No" << Level{0, 25, 50, false};
+        QTest::newRow("empty flag") << "pauseAfter"
+                                    << "" << Level{0, 25, 50, false};
+        QTest::newRow("empty ante") << "ante"
+                                    << "" << Level{std::nullopt, 25, 50, false};
+        QTest::newRow("leading zeros") << "bigBlind"
+                                       << "0050" << Level{0, 25, 50, false};
+        QTest::newRow("largest") << "smallBlind"
+                                 << "2147483647" << Level{0, 2147483647, 50, false};
+    }
+
+    void levelTextsReadAsBefore()
+    {
+        QFETCH(QString, path);
+        QFETCH(QString, text);
+        QFETCH(Level, level);
+        RunningTournament running;
+        JournalContents contents = playedContents(running);
+        contents.levels[0] = Level{0, 25, 50, false};
+        const QByteArray json = edited(JournalFormat::toJson(contents), u"levels.0."_s + path, QJsonValue(text));
+        QString problem;
+        const std::optional<JournalContents> read = JournalFormat::fromJson(json, problem);
+        QVERIFY2(read, qPrintable(problem));
+        QCOMPARE(read->levels.at(0), level);
+        QCOMPARE(read->levels.mid(1), contents.levels.mid(1));
     }
 
     // A settings file loaded after the buy-in may say fewer players than there are entrants; the places

@@ -65,7 +65,7 @@ protected:
 
     void addLevel()
     {
-        tournament().structure().appendLevel(Level{"0", "25", "50", QString()});
+        tournament().structure().appendLevel(Level{0, 25, 50, false});
         tournament().settings().setLevelMinutes(20);
     }
 

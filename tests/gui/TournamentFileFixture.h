@@ -84,8 +84,9 @@ public:
         QStringList rows;
         for (int index = 0; index < m_structure->count(); ++index) {
             const Level &level = m_structure->level(index);
-            rows << QStringList(
-                        {QString::number(index + 1), level.ante, level.smallBlind, level.bigBlind, level.pauseAfter})
+            rows << QStringList({QString::number(index + 1), LevelText::blind(level.ante),
+                                 LevelText::blind(level.smallBlind), LevelText::blind(level.bigBlind),
+                                 LevelText::pause(level.pauseAfter)})
                         .join(u'|');
         }
         return rows;

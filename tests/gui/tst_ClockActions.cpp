@@ -99,8 +99,7 @@ private slots:
         startProgram();
         tournament().settings().setLevelMinutes(15);
         tournament().settings().setPauseMinutes(5);
-        tournament().structure().setLevels(
-            {{"0", "25", "50", "No"}, {"0", "50", "100", "Yes"}, {"25", "100", "200", "No"}});
+        tournament().structure().setLevels({{0, 25, 50, false}, {0, 50, 100, true}, {25, 100, 200, false}});
     }
 
     void enabledFollowsThePhase_data()

@@ -40,8 +40,7 @@ private slots:
     {
         QFETCH(bool, yes);
         QFETCH(qint32, level);
-        tournament().structure().setLevels({Level{QString(), QStringLiteral("25"), QStringLiteral("50"), QString()},
-                                            Level{QString(), QStringLiteral("50"), QStringLiteral("100"), QString()}});
+        tournament().structure().setLevels({Level{std::nullopt, 25, 50, false}, Level{std::nullopt, 50, 100, false}});
         start();
         QCOMPARE(m_env->prompter.shown.size(), 0);
         tournament().clock().nextLevel();

@@ -355,7 +355,7 @@ private:
     {
         TournamentSettings &settings = tournament().settings();
         settings.setName(name);
-        tournament().structure().setLevels({Level{u""_s, u"1"_s, u""_s, u""_s}});
+        tournament().structure().setLevels({Level{std::nullopt, 1, std::nullopt, false}});
         settings.setBuyIn(buyIn);
         settings.setPrizeMoney(price);
         settings.setPlayers(tournament().entrants().count());

@@ -13,6 +13,8 @@
 
 using namespace Qt::StringLiterals;
 
+Q_DECLARE_METATYPE(Level)
+
 // "&New Tournament", "&Add Level", "&Edit Level" and "&Delete Level" with their dialogs, and what
 // "Sa&ve Tournament" and "&LoadTournament" show, on the whole program.
 class TestStructureEditor : public ProgramTestCase
@@ -128,7 +130,7 @@ private slots:
     void editingALevelTwiceKeepsTheSecondValues()
     {
         setLevels(5);
-        structure().replaceLevel(2, Level{u"0"_s, u"30"_s, u"60"_s, u"Yes"_s});
+        structure().replaceLevel(2, Level{0, 30, 60, true});
         grid().selectRow(2);
         click(u"btnEditLevel"_s);
         QDialog &dialog = editDialog();
@@ -148,21 +150,19 @@ private slots:
 
     void editingARowThatIsNoLevelOfNumbersIsRefused_data()
     {
-        QTest::addColumn<QString>("ante");
-        QTest::addColumn<QString>("bigBlind");
+        QTest::addColumn<Level>("level");
         QTest::addColumn<QString>("message");
-        QTest::newRow("text in Ante") << u"abc"_s << u"20"_s
-                                      << u"Level 1 cannot be edited: its Ante \"abc\" is not a whole number."_s;
-        QTest::newRow("empty Big Blind") << u"0"_s << QString()
+        QTest::newRow("empty Ante") << Level{std::nullopt, 10, 20, false}
+                                    << u"Level 1 cannot be edited: its Ante \"\" is not a whole number."_s;
+        QTest::newRow("empty Big Blind") << Level{0, 10, std::nullopt, false}
                                          << u"Level 1 cannot be edited: its Big Blind \"\" is not a whole number."_s;
     }
 
     void editingARowThatIsNoLevelOfNumbersIsRefused()
     {
-        QFETCH(QString, ante);
-        QFETCH(QString, bigBlind);
+        QFETCH(Level, level);
         QFETCH(QString, message);
-        structure().setLevels({Level{ante, u"10"_s, bigBlind, u"No"_s}});
+        structure().setLevels({level});
         grid().selectRow(0);
         click(u"btnEditLevel"_s);
         QCOMPARE(m_env->prompter.texts(), QStringList({message}));

@@ -130,8 +130,7 @@ private slots:
         startProgram();
         widget<IntegerEdit>("eLevelMin")->setValue(20);
         widget<IntegerEdit>("ePauseMin")->setValue(10);
-        tournament().structure().setLevels(
-            {{"0", "25", "50", "No"}, {"0", "50", "100", "Yes"}, {"25", "100", "200", ""}});
+        tournament().structure().setLevels({{0, 25, 50, false}, {0, 50, 100, true}, {25, 100, 200, false}});
     }
 
     void states_data()

@@ -40,7 +40,7 @@ private slots:
         QFETCH(QString, caption);
         QFETCH(QSize, size);
         // What the buy-in needs before it opens: a level, a buy-in, and a registered player.
-        tournament().structure().appendLevel(Level{u"0"_s, u"25"_s, u"50"_s, u"No"_s});
+        tournament().structure().appendLevel(Level{0, 25, 50, false});
         tournament().settings().setBuyIn(20);
         PlayerRegister(m_app->database()).save(RegisteredPlayer{QString(), u"Ace"_s, u"A"_s, u"B"_s, u"a@b.c"_s});
         mainWindow().show();

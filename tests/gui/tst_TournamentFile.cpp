@@ -159,7 +159,8 @@ private slots:
         f().writeFile(f().dataFile(u"short.r5t"_s), "[Tournament]\r\n[Level]\r\nLevel1=5\xA5"
                                                     "10\r\n");
         f().load(f().dataFile(u"short.r5t"_s));
-        QCOMPARE(f().levelRows(), QStringList({u"1|5|10||"_s}));
+        // A record without the pause flag has no pause after it.
+        QCOMPARE(f().levelRows(), QStringList({u"1|5|10||No"_s}));
     }
 
     void levelsWithEmptyFieldsSurviveSaveAndLoad()
@@ -178,8 +179,9 @@ private slots:
                                                    "50\xA5\xA5\xA5\xA5\r\n"
                                                    "Level5=\xA5\xA5\xA5\xA5\xA5Yes\xA5\r\n"
                                                    "Level6=\xA5\xA5\xA5\xA5\xA5\xA5\r\n");
+        // An empty pause flag is no pause, shown and saved as "No".
         const QStringList rows = {u"1||25|50|Yes"_s, u"2|5||50|Yes"_s, u"3|5|25||Yes"_s,
-                                  u"4|5|25|50|"_s,   u"5||||Yes"_s,    u"6||||"_s};
+                                  u"4|5|25|50|No"_s, u"5||||Yes"_s,    u"6||||No"_s};
         f().load(f().dataFile(u"gaps.r5t"_s));
         QCOMPARE(f().levelRows(), rows);
 

@@ -34,10 +34,7 @@ private:
     {
         Tournament &played = tournament();
         played.settings().setName(QStringLiteral("Friday Deepstack"));
-        played.structure().setLevels(
-            {Level{QStringLiteral("0"), QStringLiteral("25"), QStringLiteral("50"), QStringLiteral("Yes")},
-             Level{QStringLiteral("10"), QStringLiteral("50"), QStringLiteral("100"), QStringLiteral("No")},
-             Level{QStringLiteral("25"), QStringLiteral("100"), QStringLiteral("200"), QStringLiteral("No")}});
+        played.structure().setLevels({Level{0, 25, 50, true}, Level{10, 50, 100, false}, Level{25, 100, 200, false}});
         played.settings().setLevelMinutes(15);
         played.settings().setPauseMinutes(5);
         QList<Entrant> entrants;

@@ -22,7 +22,7 @@ inline void setUp(Tournament &tournament)
 {
     QList<Level> structure;
     for (int level = 1; level <= levels; ++level)
-        structure.append({{}, QString::number(level * 25), QString::number(level * 50), {}});
+        structure.append({std::nullopt, level * 25, level * 50, false});
     tournament.structure().setLevels(structure);
     tournament.settings().setLevelMinutes(levelMinutes);
     QList<Entrant> list;

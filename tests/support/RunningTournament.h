@@ -25,10 +25,7 @@ struct RunningTournament
         settings.setPercentage(1, 50);
         settings.setPercentage(2, 30);
         settings.setPercentage(3, 20);
-        tournament.structure().setLevels(
-            {{QStringLiteral("0"), QStringLiteral("25"), QStringLiteral("50"), {}},
-             {QStringLiteral("0"), QStringLiteral("50"), QStringLiteral("100"), QStringLiteral("Yes")},
-             {QStringLiteral("10"), QStringLiteral("100"), QStringLiteral("200"), {}}});
+        tournament.structure().setLevels({{0, 25, 50, false}, {0, 50, 100, true}, {10, 100, 200, false}});
         QList<Entrant> entrants;
         const QStringList nicknames{QStringLiteral("Ace"), QStringLiteral("Bluff"), QStringLiteral("Chip"),
                                     QStringLiteral("Dealer")};

@@ -28,9 +28,9 @@ QString ordinal(int place)
     return QString::number(place) + QStringLiteral("th");
 }
 
-QString orDash(const QString &text)
+QString orDash(const Blind &blind)
 {
-    return text.isEmpty() ? QStringLiteral("-") : text;
+    return blind ? QString::number(*blind) : QStringLiteral("-");
 }
 
 QString blindsOf(const Level &level)

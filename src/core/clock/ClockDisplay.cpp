@@ -11,10 +11,10 @@ ClockDisplay ClockDisplay::of(const TournamentClock &clock)
         return display;
     // During the break the blinds of the level just finished stay up, and the next ones are named.
     const Level &current = clock.currentBlinds();
-    display.ante = current.ante;
-    display.smallBlind = current.smallBlind;
-    display.bigBlind = current.bigBlind;
-    display.pauseAfterShown = clock.phase() != Phase::ScheduledPause && current.pausesAfter();
+    display.ante = LevelText::blind(current.ante);
+    display.smallBlind = LevelText::blind(current.smallBlind);
+    display.bigBlind = LevelText::blind(current.bigBlind);
+    display.pauseAfterShown = clock.phase() != Phase::ScheduledPause && current.pauseAfter;
     switch (clock.phase()) {
     case Phase::Level:
         display.timeLine = ClockTexts::levelTimeLine(clock.remaining());

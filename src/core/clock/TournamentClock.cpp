@@ -92,7 +92,7 @@ void TournamentClock::advanceLevel()
     // The last level comes first: a pause marked after it never starts.
     if (m_current.number >= levelCount())
         reachLastLevelEnd();
-    else if (m_current.level.pausesAfter())
+    else if (m_current.level.pauseAfter)
         enterScheduledPause();
     else
         beginLevel(m_current.number + 1);
@@ -228,8 +228,7 @@ std::optional<TimeSource::Instant::duration> TournamentClock::timeToNextBreak() 
     TimeSource::Instant::duration until = m_remaining;
     // A pause marked after the last level never starts.
     for (qint32 number = m_current.number; number < levelCount(); ++number) {
-        const bool pausesAfter =
-            number == m_current.number ? m_current.level.pausesAfter() : levelAt(number).pausesAfter();
+        const bool pausesAfter = number == m_current.number ? m_current.level.pauseAfter : levelAt(number).pauseAfter;
         if (pausesAfter)
             return until;
         until += std::chrono::minutes(m_current.minutes);

@@ -1,8 +1,5 @@
 #include "core/generator/BlindLevel.h"
 
-#include "core/text/TrimmedText.h"
-#include "core/text/WholeNumber.h"
-
 QList<qint32> BlindLevel::amounts() const
 {
     QList<qint32> all{smallBlind, bigBlind};
@@ -13,25 +10,16 @@ QList<qint32> BlindLevel::amounts() const
 
 Level BlindLevel::toLevel() const
 {
-    return Level{ante ? QString::number(*ante) : QString(), QString::number(smallBlind), QString::number(bigBlind),
-                 breakAfter ? QStringLiteral("Yes") : QStringLiteral("No")};
+    return Level{ante, smallBlind, bigBlind, breakAfter};
 }
 
 std::optional<BlindLevel> BlindLevel::fromLevel(const Level &level)
 {
-    const std::optional<qint32> smallBlind = parseWholeNumber(trimmedText(level.smallBlind));
-    const std::optional<qint32> bigBlind = parseWholeNumber(trimmedText(level.bigBlind));
-    if (!smallBlind || !bigBlind)
+    if (!level.smallBlind || !level.bigBlind)
         return std::nullopt;
-    BlindLevel blinds{*smallBlind, *bigBlind, std::nullopt, level.pausesAfter()};
-    const QString anteText = trimmedText(level.ante);
-    if (!anteText.isEmpty()) {
-        const std::optional<qint32> ante = parseWholeNumber(anteText);
-        if (!ante)
-            return std::nullopt;
-        if (*ante != 0)
-            blinds.ante = ante;
-    }
+    BlindLevel blinds{*level.smallBlind, *level.bigBlind, std::nullopt, level.pauseAfter};
+    if (level.ante != 0)
+        blinds.ante = level.ante;
     return blinds;
 }
 

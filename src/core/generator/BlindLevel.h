@@ -17,10 +17,9 @@ struct BlindLevel
     // The amounts a player puts in at this level: small blind, big blind and the ante when there is one.
     QList<qint32> amounts() const;
 
-    // The level as the structure and the settings file hold it: an empty ante text for no ante, "Yes"
-    // or "No" after it.
+    // The level as the structure holds it: no ante stays none.
     Level toLevel() const;
-    // Nothing when a blind or the ante is no whole number; an empty ante or an ante of 0 is no ante.
+    // Nothing when a blind is empty; an empty ante or an ante of 0 is no ante.
     static std::optional<BlindLevel> fromLevel(const Level &level);
 
     friend bool operator==(const BlindLevel &, const BlindLevel &) = default;

@@ -25,12 +25,13 @@ constexpr int formatVersion = 1;
 constexpr qsizetype longestText = 1000;
 constexpr qsizetype mostEntrants = 100000;
 
+// The blinds and the pause flag as texts, as the file has always held them.
 QJsonObject levelObject(const Level &level)
 {
-    return {{QStringLiteral("ante"), level.ante},
-            {QStringLiteral("smallBlind"), level.smallBlind},
-            {QStringLiteral("bigBlind"), level.bigBlind},
-            {QStringLiteral("pauseAfter"), level.pauseAfter}};
+    return {{QStringLiteral("ante"), LevelText::blind(level.ante)},
+            {QStringLiteral("smallBlind"), LevelText::blind(level.smallBlind)},
+            {QStringLiteral("bigBlind"), LevelText::blind(level.bigBlind)},
+            {QStringLiteral("pauseAfter"), LevelText::pause(level.pauseAfter)}};
 }
 
 // The player's id and the winnings as texts, as the file has always held them.
@@ -140,6 +141,19 @@ public:
         return value.toString();
     }
 
+    Blind blind(const QJsonObject &object, const char *key, const QString &where)
+    {
+        const QString value = text(object, key, where);
+        Blind read;
+        if (!LevelText::readBlind(value, read)) {
+            fail(QStringLiteral("\"%1\" in %2 is %3; it must be empty or a whole number from %4 to %5")
+                     .arg(QLatin1String(key), where, shown(value))
+                     .arg(SettingRanges::blind.minimum)
+                     .arg(SettingRanges::blind.maximum));
+        }
+        return read;
+    }
+
     bool boolean(const QJsonObject &object, const char *key, const QString &where)
     {
         const QJsonValue value = object.value(QLatin1String(key));
@@ -212,8 +226,10 @@ void readLevels(Reader &reader, const QJsonObject &root, JournalContents &conten
         const QString where = QStringLiteral("level %1").arg(index + 1);
         const QJsonObject object =
             reader.object(levels.at(index), where, {"ante", "smallBlind", "bigBlind", "pauseAfter"});
-        contents.levels.append({reader.text(object, "ante", where), reader.text(object, "smallBlind", where),
-                                reader.text(object, "bigBlind", where), reader.text(object, "pauseAfter", where)});
+        // Any flag but "Yes" has always meant no pause.
+        contents.levels.append({reader.blind(object, "ante", where), reader.blind(object, "smallBlind", where),
+                                reader.blind(object, "bigBlind", where),
+                                reader.text(object, "pauseAfter", where) == LevelText::pause(true)});
     }
 }
 

@@ -1,15 +1,10 @@
 #include "core/structure/BlindStructure.h"
 
-namespace {
-
-const QString yes = QStringLiteral("Yes");
-const QString no = QStringLiteral("No");
-
-} // namespace
+#include <utility>
 
 Level LevelValues::toLevel() const
 {
-    return Level{QString::number(ante), QString::number(smallBlind), QString::number(bigBlind), pauseAfter ? yes : no};
+    return Level{ante, smallBlind, bigBlind, pauseAfter};
 }
 
 BlindStructure::BlindStructure(QObject *parent)
@@ -50,21 +45,16 @@ std::optional<LevelValues> BlindStructure::editableValues(int index, QString &er
         return std::nullopt;
     }
     const Level &level = m_levels[index];
-    const auto number = [&](const QString &text, const QString &caption, qint32 &target) {
-        bool isNumber = false;
-        target = text.toInt(&isNumber, 10);
-        if (!isNumber) {
-            error = QStringLiteral("Level %1 cannot be edited: its %2 \"%3\" is not a whole number.")
-                        .arg(index + 1)
-                        .arg(caption, text);
+    const std::pair<const Blind &, QString> blinds[] = {{level.ante, QStringLiteral("Ante")},
+                                                        {level.smallBlind, QStringLiteral("Small Blind")},
+                                                        {level.bigBlind, QStringLiteral("Big Blind")}};
+    for (const auto &[blind, caption] : blinds) {
+        // An empty field has no number for the dialog's boxes to show.
+        if (!blind) {
+            error = QStringLiteral("Level %1 cannot be edited: its %2 \"\" is not a whole number.")
+                        .arg(QString::number(index + 1), caption);
+            return std::nullopt;
         }
-        return isNumber;
-    };
-    LevelValues values;
-    if (!number(level.ante, QStringLiteral("Ante"), values.ante)
-        || !number(level.smallBlind, QStringLiteral("Small Blind"), values.smallBlind)
-        || !number(level.bigBlind, QStringLiteral("Big Blind"), values.bigBlind))
-        return std::nullopt;
-    values.pauseAfter = level.pausesAfter();
-    return values;
+    }
+    return LevelValues{*level.ante, *level.smallBlind, *level.bigBlind, level.pauseAfter};
 }

@@ -72,12 +72,6 @@ QString notInRange(SettingRange range)
         .arg(QString::number(range.minimum), QString::number(range.maximum));
 }
 
-bool isInRange(const QString &text, SettingRange range)
-{
-    const std::optional<qint32> number = parseWholeNumber(text);
-    return number && range.contains(*number);
-}
-
 // A missing or empty key keeps the default, as files of earlier versions without it were read.
 bool readNumber(const IniFile &ini, const QString &key, SettingRange range, qint32 &target, QString &error)
 {
@@ -90,28 +84,6 @@ bool readNumber(const IniFile &ini, const QString &key, SettingRange range, qint
         return false;
     }
     target = *number;
-    return true;
-}
-
-bool checkLevel(const QString &key, const QString &record, const Level &level, QString &error)
-{
-    const std::pair<QString, QString> blinds[] = {{QStringLiteral("ante"), level.ante},
-                                                  {QStringLiteral("small blind"), level.smallBlind},
-                                                  {QStringLiteral("big blind"), level.bigBlind}};
-    for (const auto &[field, text] : blinds) {
-        if (!text.isEmpty() && !isInRange(text, SettingRanges::blind)) {
-            error = badValue(
-                key, record,
-                QStringLiteral("whose %1 \"%2\" is %3").arg(field, excerpt(text), notInRange(SettingRanges::blind)));
-            return false;
-        }
-    }
-    const QString &pause = level.pauseAfter;
-    if (!pause.isEmpty() && pause != QLatin1String("Yes") && pause != QLatin1String("No")) {
-        error = badValue(key, record,
-                         QStringLiteral("whose pause field \"%1\" is neither \"Yes\" nor \"No\"").arg(excerpt(pause)));
-        return false;
-    }
     return true;
 }
 
@@ -152,10 +124,13 @@ std::optional<SettingsFileContents> fromIni(const IniFile &ini, QString &error)
                                  .arg(QString::number(SettingRanges::maximumLevels)));
             return std::nullopt;
         }
-        const Level level = SettingsFile::levelFromRecord(record);
-        if (!checkLevel(levelKey(number), record, level, error))
+        QString why;
+        const std::optional<Level> level = SettingsFile::levelFromRecord(record, why);
+        if (!level) {
+            error = badValue(levelKey(number), record, why);
             return std::nullopt;
-        contents.levels << level;
+        }
+        contents.levels << *level;
     }
     if (unread) {
         const QString beyond = QStringLiteral("one entry more than the %1 a tournament settings file can hold")
@@ -181,7 +156,12 @@ std::optional<SettingsFileContents> SettingsFile::fromBytes(const QByteArray &by
 
 QString SettingsFile::levelRecord(const Level &level)
 {
-    const QString fields[] = {level.ante, level.smallBlind, level.bigBlind, QString(), QString(), level.pauseAfter};
+    const QString fields[] = {LevelText::blind(level.ante),
+                              LevelText::blind(level.smallBlind),
+                              LevelText::blind(level.bigBlind),
+                              QString(),
+                              QString(),
+                              LevelText::pause(level.pauseAfter)};
     QString record;
     for (const QString &field : fields)
         record += field + levelFieldSeparator;
@@ -192,13 +172,31 @@ QString SettingsFile::levelRecord(const Level &level)
     return record;
 }
 
-Level SettingsFile::levelFromRecord(const QString &record)
+std::optional<Level> SettingsFile::levelFromRecord(const QString &record, QString &why)
 {
+    Level level;
+    const std::pair<const char *, Blind *> blinds[] = {
+        {"ante", &level.ante}, {"small blind", &level.smallBlind}, {"big blind", &level.bigBlind}};
+    for (int field = 1; field <= 3; ++field) {
+        const auto &[name, blind] = blinds[field - 1];
+        const QString text = separatedField(record, levelFieldSeparator, field);
+        if (!LevelText::readBlind(text, *blind)) {
+            why = QStringLiteral("whose %1 \"%2\" is %3")
+                      .arg(QLatin1String(name), excerpt(text), notInRange(SettingRanges::blind));
+            return std::nullopt;
+        }
+    }
     // Records with an empty ante were written without the separator that keeps their pause flag in
     // reach; one more reaches it and changes nothing where the flag was in reach already.
     const QString pauseRecord = record.startsWith(levelFieldSeparator) ? record + levelFieldSeparator : record;
-    return Level{separatedField(record, levelFieldSeparator, 1), separatedField(record, levelFieldSeparator, 2),
-                 separatedField(record, levelFieldSeparator, 3), separatedField(pauseRecord, levelFieldSeparator, 6)};
+    const QString pause = separatedField(pauseRecord, levelFieldSeparator, 6);
+    // A record without the flag, or with it out of reach, reads as no pause, as it always has.
+    if (!pause.isEmpty() && pause != LevelText::pause(true) && pause != LevelText::pause(false)) {
+        why = QStringLiteral("whose pause field \"%1\" is neither \"Yes\" nor \"No\"").arg(excerpt(pause));
+        return std::nullopt;
+    }
+    level.pauseAfter = pause == LevelText::pause(true);
+    return level;
 }
 
 QString SettingsFile::fileNameFor(const QString &tournamentName)

@@ -36,7 +36,10 @@ std::optional<SettingsFileContents> fromBytes(const QByteArray &bytes, QString &
 // Ante, small blind, big blind, two reserved fields and the pause flag, each ending with the
 // separator; with an empty ante, one more separator keeps the pause flag in reach.
 QString levelRecord(const Level &level);
-Level levelFromRecord(const QString &record);
+// The level a record holds; an empty blind is none, an empty pause flag no pause, a whole number with
+// a sign or leading zeros its number. Nothing for a blind that is no whole number of the blinds'
+// range or a pause flag other than "Yes" or "No", with what is wrong in `why`.
+std::optional<Level> levelFromRecord(const QString &record, QString &why);
 
 // The file name for a tournament: its name with every character that could lead out of the folder
 // or break the name (path separators, control characters) and any leading dot replaced by '_', cut

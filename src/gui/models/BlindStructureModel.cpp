@@ -62,13 +62,13 @@ QVariant BlindStructureModel::data(const QModelIndex &index, int role) const
     case LevelColumn:
         return QString::number(index.row() + 1);
     case AnteColumn:
-        return level.ante;
+        return LevelText::blind(level.ante);
     case SmallBlindColumn:
-        return level.smallBlind;
+        return LevelText::blind(level.smallBlind);
     case BigBlindColumn:
-        return level.bigBlind;
+        return LevelText::blind(level.bigBlind);
     case PauseAfterColumn:
-        return level.pauseAfter;
+        return LevelText::pause(level.pauseAfter);
     }
     return QVariant();
 }
