@@ -20,6 +20,8 @@ constexpr int clientWidth = inputWidth + previewWidth;
 constexpr int clientHeight = 480;
 constexpr int rowHeight = 36;
 constexpr int captionWidth = 170;
+// Chip sets have long names: their box takes the room of a short caption.
+constexpr int choiceLeft = 80;
 constexpr int boxWidth = 114;
 constexpr int summaryTop = 350;
 constexpr int buttonsTop = clientHeight - 40;
@@ -53,9 +55,9 @@ GenerateStructureDialog::GenerateStructureDialog(QWidget *parent)
     grid->setGridModel(m_preview, {70, 96, 96, 86, 70, 110});
     grid->setGeometry(inputWidth + 4, 4, previewWidth - 8, summaryTop - 8);
 
-    m_summary = Controls::label(this, QStringLiteral("lGenSummary"), QString(), Fonts::font(Fonts::Face::SansSerif, 12),
-                                Qt::black, QRect(inputWidth + 8, summaryTop, previewWidth - 16, buttonsTop - summaryTop),
-                                Qt::AlignLeft | Qt::AlignTop);
+    m_summary = Controls::label(
+        this, QStringLiteral("lGenSummary"), QString(), Fonts::font(Fonts::Face::SansSerif, 12), Qt::black,
+        QRect(inputWidth + 8, summaryTop, previewWidth - 16, buttonsTop - summaryTop), Qt::AlignLeft | Qt::AlignTop);
     m_summary->setWordWrap(true);
 
     GradientPanel *buttons = addStrip(QStringLiteral("pGenButtons"), QRect(0, buttonsTop, clientWidth, 40));
@@ -95,7 +97,7 @@ IntegerEdit *GenerateStructureDialog::addNumberBox(const QString &name, const QS
     auto *edit = new IntegerEdit(name, m_inputPanel);
     edit->setRange(0, SettingRanges::largest);
     edit->setGeometry(inputWidth - boxWidth - 8, 12 + row * rowHeight, boxWidth, 22);
-    addCaption(name, caption, row)->setBuddy(edit);
+    addCaption(name, caption, row, captionWidth)->setBuddy(edit);
     connect(edit, &QLineEdit::textChanged, this, &GenerateStructureDialog::regenerate);
     return edit;
 }
@@ -104,17 +106,17 @@ QComboBox *GenerateStructureDialog::addChoiceBox(const QString &name, const QStr
 {
     auto *box = new QComboBox(m_inputPanel);
     box->setObjectName(name);
-    box->setGeometry(inputWidth - boxWidth - 8, 12 + row * rowHeight, boxWidth, 22);
-    addCaption(name, caption, row)->setBuddy(box);
+    box->setGeometry(choiceLeft, 12 + row * rowHeight, inputWidth - choiceLeft - 8, 22);
+    addCaption(name, caption, row, choiceLeft - 12)->setBuddy(box);
     return box;
 }
 
 // The longest caption takes two lines.
-QLabel *GenerateStructureDialog::addCaption(const QString &name, const QString &caption, int row)
+QLabel *GenerateStructureDialog::addCaption(const QString &name, const QString &caption, int row, int width)
 {
     QLabel *title = Controls::label(m_inputPanel, name + QStringLiteral("Label"), caption,
                                     Fonts::font(Fonts::Face::SansSerif, 11, true), Qt::black,
-                                    QRect(8, 6 + row * rowHeight, captionWidth, rowHeight - 2));
+                                    QRect(8, 6 + row * rowHeight, width, rowHeight - 2));
     title->setWordWrap(true);
     return title;
 }

@@ -41,7 +41,7 @@ private:
     void useStructure();
     IntegerEdit *addNumberBox(const QString &name, const QString &caption, int row);
     QComboBox *addChoiceBox(const QString &name, const QString &caption, int row);
-    QLabel *addCaption(const QString &name, const QString &caption, int row);
+    QLabel *addCaption(const QString &name, const QString &caption, int row, int width);
     GeneratorInput enteredInput() const;
     void regenerate();
 
