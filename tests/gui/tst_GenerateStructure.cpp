@@ -68,7 +68,7 @@ private:
     QList<Level> workedLevels()
     {
         const QList<std::pair<const char *, const char *>> blinds{
-            {"50", "100"},   {"75", "150"},   {"125", "250"},   {"200", "400"},   {"250", "500"},   {"400", "800"},
+            {"50", "100"},   {"75", "150"},    {"125", "250"},   {"200", "400"},   {"250", "500"},   {"400", "800"},
             {"600", "1200"}, {"1000", "2000"}, {"1500", "3000"}, {"2000", "4000"}, {"3000", "6000"}, {"5000", "10000"}};
         QList<Level> levels;
         for (qsizetype index = 0; index < blinds.size(); ++index)
@@ -96,7 +96,7 @@ private slots:
         QCOMPARE(dialog()->windowTitle(), u"[Generate Blind Structure]"_s);
         QCOMPARE(inDialog<QPushButton>(u"btnUseStructure"_s)->text(), u"Use This Structure"_s);
         const QList<std::pair<const char *, qint32>> defaults{
-            {"ePlayers", 20},    {"eStack", 10000},     {"ePlayingTime", 240},   {"eLevelLength", 20},
+            {"ePlayers", 20},     {"eStack", 10000},    {"ePlayingTime", 240}, {"eLevelLength", 20},
             {"eBreakEvery", 120}, {"eBreakLength", 10}, {"eExpectedRebuys", 0}};
         for (const auto &[name, value] : defaults)
             QCOMPARE(inDialog<IntegerEdit>(QLatin1String(name))->value(), value);
@@ -148,8 +148,8 @@ private slots:
         QTest::newRow("asked, yes") << false << u"yes"_s << question << true;
         QTest::newRow("asked, no") << false << u"no"_s << question << false;
         QTest::newRow("refused while the clock runs")
-            << true << QString()
-            << u"The clock is running: end the tournament before replacing its blind structure."_s << false;
+            << true << QString() << u"The clock is running: end the tournament before replacing its blind structure."_s
+            << false;
     }
 
     void replacingLevels()
@@ -218,8 +218,8 @@ private slots:
             << QStringList{u"25"_s, u"100"_s, u"500"_s, u"1000"_s, u"5000"_s} << QList<qint32>{300, 100, 50, 40, 10}
             << 5000 << u"Level 2: the chips cannot make the ante 5\nLevel 3: the chips cannot make the ante 10"_s;
         QTest::newRow("too few chips for the entrants")
-            << QStringList{u"1"_s, u"5"_s, u"10"_s, u"25"_s, u"100"_s, u"500"_s} << QList<qint32>{20, 20, 20, 20, 20, 20}
-            << 1000 << u"The case holds chips for 2 players: 9 are entered"_s;
+            << QStringList{u"1"_s, u"5"_s, u"10"_s, u"25"_s, u"100"_s, u"500"_s}
+            << QList<qint32>{20, 20, 20, 20, 20, 20} << 1000 << u"The case holds chips for 2 players: 9 are entered"_s;
     }
 
     void checkChipsOnTheFixture()
