@@ -15,12 +15,14 @@
 #include "gui/QtPrompter.h"
 #include "gui/QtSoundPlayer.h"
 #include "gui/widgets/GridView.h"
+#include "gui/widgets/IntegerEdit.h"
 #include "storage/Database.h"
 #include "storage/PlayerRegister.h"
 #include "storage/ProgramSchema.h"
 #include "storage/ResultRecorder.h"
 
 #include <QApplication>
+#include <QDialog>
 #include <QDir>
 #include <QPushButton>
 #include <QTabWidget>
@@ -149,10 +151,10 @@ int main(int argc, char *argv[])
     // What the event loop does once the window is drawn: the other tabs, the database.
     application.finishStart();
 
-    const auto save = [&](const QString &name) {
+    const auto save = [&](const QString &name, QWidget *shown = nullptr) {
         QApplication::processEvents();
         const QString file = outputFolder + QStringLiteral("/%1.png").arg(name);
-        if (!window.grab().save(file)) {
+        if (!(shown ? shown : &window)->grab().save(file)) {
             QTextStream(stderr) << "Cannot write " << file << '\n';
             return false;
         }
@@ -178,5 +180,18 @@ int main(int argc, char *argv[])
     tabs->setCurrentWidget(tab("tabResult"));
     window.findChild<GridView *>(QStringLiteral("sgResultP"))->selectRow(4);
     window.findChild<GridView *>(QStringLiteral("sgResultT"))->selectRow(0);
-    return save(QStringLiteral("results")) ? 0 : 1;
+    if (!save(QStringLiteral("results")))
+        return 1;
+
+    // The generator on the worked evening: 20 players of 10,000 chips, four hours, 25s to 5,000s.
+    const QStringList caseValues{QStringLiteral("25"),   QStringLiteral("100"),  QStringLiteral("500"),
+                                 QStringLiteral("1000"), QStringLiteral("5000"), QStringLiteral("0")};
+    for (int slot = 0; slot < ChipSet::slotCount; ++slot)
+        application.tournament().chips().setValue(slot, caseValues[slot]);
+    tabs->setCurrentWidget(tab("tabSetup"));
+    window.findChild<QPushButton *>(QStringLiteral("btnGenerateStructure"))->click();
+    auto *generator = window.findChild<QDialog *>(QStringLiteral("frmGenerateStructure"));
+    generator->findChild<IntegerEdit *>(QStringLiteral("ePlayers"))->setValue(20);
+    generator->findChild<IntegerEdit *>(QStringLiteral("eStack"))->setValue(10000);
+    return save(QStringLiteral("generator"), generator) ? 0 : 1;
 }

@@ -20,6 +20,7 @@
 #include "gui/ResultsTab.h"
 #include "gui/SetupTab.h"
 #include "gui/StructureEditor.h"
+#include "gui/StructureGeneration.h"
 #include "gui/TimerController.h"
 #include "gui/TimerTab.h"
 #include "gui/TournamentFileController.h"
@@ -70,6 +71,9 @@ Application::Application(Services &services)
     QWidget *window = m_mainWindow.get();
     m_structureEditor =
         std::make_unique<StructureEditor>(tournament.settings(), tournament.structure(), services.prompter, window);
+    m_structureGeneration =
+        std::make_unique<StructureGeneration>(tournament.settings(), tournament.structure(), tournament.chips(),
+                                              tournament.clock(), *m_databaseSteps, services.prompter, window);
     m_prizeCalculator = std::make_unique<PrizeCalculator>(tournament.prizeCalculation(), services.prompter);
     m_entrantRequests = std::make_unique<EntrantRequests>(tournament.entrantActions(), tournament.entrants(),
                                                           *m_prizeCalculator, services.prompter);
@@ -100,7 +104,8 @@ void Application::finishStart()
 {
     if (!m_timerTab) {
         Tournament &tournament = *m_tournament;
-        m_timerTab = new TimerTab(tournament.clock(), tournament.sounds(), tournament.chips(), *m_clockActions);
+        m_timerTab = new TimerTab(tournament.clock(), tournament.sounds(), tournament.chips(), tournament.board(),
+                                  *m_clockActions);
         m_resultsTab = new ResultsTab(*m_databaseSteps);
         m_mainWindow->addLaterTabs(m_timerTab, m_resultsTab);
         QObject::connect(m_resultRecording.get(), &ResultRecording::resultsWritten, m_resultsTab,
@@ -183,6 +188,10 @@ void Application::wireSetupTab()
     QObject::connect(tab, &SetupTab::editLevelRequested, editor,
                      [tab, editor] { editor->editLevel(tab->chosenLevel()); });
     QObject::connect(tab, &SetupTab::deleteLevelRequested, editor, &StructureEditor::deleteLevel);
+    StructureGeneration *generation = m_structureGeneration.get();
+    QObject::connect(tab, &SetupTab::generateStructureRequested, generation,
+                     [this, generation] { generation->openGenerator(m_databaseConnected); });
+    QObject::connect(tab, &SetupTab::checkChipsRequested, generation, &StructureGeneration::checkChips);
     TournamentFileController *files = m_tournamentFileController.get();
     QObject::connect(tab, &SetupTab::saveRequested, files, &TournamentFileController::save);
     QObject::connect(tab, &SetupTab::loadRequested, files, &TournamentFileController::load);

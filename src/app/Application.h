@@ -26,6 +26,7 @@ class ResultRecording;
 class ResultsTab;
 class SetupTab;
 class StructureEditor;
+class StructureGeneration;
 class TimerController;
 class TimerTab;
 class Tournament;
@@ -85,6 +86,7 @@ private:
     ResultsTab *m_resultsTab = nullptr;
     std::unique_ptr<MainWindow> m_mainWindow;
     std::unique_ptr<StructureEditor> m_structureEditor;
+    std::unique_ptr<StructureGeneration> m_structureGeneration;
     std::unique_ptr<PrizeCalculator> m_prizeCalculator;
     std::unique_ptr<EntrantRequests> m_entrantRequests;
     std::unique_ptr<BuyIn> m_buyIn;

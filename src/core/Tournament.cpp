@@ -6,6 +6,6 @@ Tournament::Tournament(TimeSource &time, SoundPlayer &sound, const QString &leve
     , m_sounds(m_clock, sound, levelSoundFile)
     , m_prizeCalculation(m_settings)
     , m_entrantActions(m_entrants, m_settings, m_clock)
-    , m_board(m_clock, m_settings, m_entrants, m_chips)
+    , m_board(m_clock, m_structure, m_settings, m_entrants, m_chips)
 {
 }

@@ -74,6 +74,13 @@ SetupTab::SetupTab(TournamentSettings &settings, const BlindStructure &structure
                                  &SetupTab::editLevelRequested)
                     << addButton(QStringLiteral("btnDeleteLevel"), QStringLiteral("&Delete Level"), buttonCell(2, 1),
                                  &SetupTab::deleteLevelRequested);
+    // Beside the level buttons, in the column the logo shares.
+    const int sideLeft = buttonCell(3, 0).x();
+    const int sideWidth = rightWidth - 8 - sideLeft;
+    addButton(QStringLiteral("btnGenerateStructure"), QStringLiteral("Generate…"),
+              QRect(sideLeft, buttonCell(0, 0).y(), sideWidth, buttonHeight), &SetupTab::generateStructureRequested);
+    addButton(QStringLiteral("btnCheckStructure"), QStringLiteral("Check Chips"),
+              QRect(sideLeft, buttonCell(0, 2).y(), sideWidth, buttonHeight), &SetupTab::checkChipsRequested);
     addButton(QStringLiteral("btnClearData"), QStringLiteral("C&lear Tournamentresults"), buttonCell(0, 2),
               &SetupTab::clearResultsRequested);
     addButton(QStringLiteral("btnAddPlayer"), QStringLiteral("A&dd / Edit Player"), buttonCell(1, 2),

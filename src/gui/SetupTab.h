@@ -38,6 +38,8 @@ signals:
     void addLevelRequested();
     void editLevelRequested();
     void deleteLevelRequested();
+    void generateStructureRequested();
+    void checkChipsRequested();
     void clearResultsRequested();
     void playerRegisterRequested();
     void buyInRequested();

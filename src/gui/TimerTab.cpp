@@ -1,5 +1,6 @@
 #include "gui/TimerTab.h"
 
+#include "core/board/TournamentBoard.h"
 #include "core/chips/ChipSet.h"
 #include "core/clock/ClockSounds.h"
 #include "core/clock/TournamentClock.h"
@@ -71,11 +72,12 @@ ClickableLabel *logoPanel(QWidget *parent)
 
 } // namespace
 
-TimerTab::TimerTab(const TournamentClock &clock, ClockSounds &sounds, ChipSet &chips, const ClockActions &actions,
-                   QWidget *parent)
+TimerTab::TimerTab(const TournamentClock &clock, ClockSounds &sounds, ChipSet &chips, const TournamentBoard &board,
+                   const ClockActions &actions, QWidget *parent)
     : GradientPanel(QStringLiteral("tabTimer"), parent)
     , m_clock(clock)
     , m_chips(chips)
+    , m_board(board)
 {
     m_ante = blindsPanel(this, QStringLiteral("pAnte"), QStringLiteral("Ante"), QStringLiteral("lAnte"), clockLeft);
     m_smallBlind = blindsPanel(this, QStringLiteral("pSmallBlind"), QStringLiteral("Small Blind"),
@@ -91,6 +93,11 @@ TimerTab::TimerTab(const TournamentClock &clock, ClockSounds &sounds, ChipSet &c
         Controls::label(timePanel, QStringLiteral("lPauseAfter"), QStringLiteral("Pause after this Level"),
                         Fonts::font(Fonts::Face::Arial, 24), Qt::black, QRect(282, 92, 373, 34), Qt::AlignCenter);
     m_pauseAfter->hide();
+    // In the same place during a break, when "Pause after this Level" is down.
+    m_colourUp =
+        Controls::label(timePanel, QStringLiteral("lColourUp"), QString(), Fonts::font(Fonts::Face::Arial, 24, true),
+                        maroon, QRect(280, 92, 410, 34), Qt::AlignCenter);
+    m_colourUp->hide();
     // The room's screen and the director's corrections on either side of it.
     connect(Controls::button(timePanel, QStringLiteral("btnTournamentScreen"), QStringLiteral("Tournament Screen"),
                              QRect(8, 96, 134, 26)),
@@ -173,6 +180,8 @@ TimerTab::TimerTab(const TournamentClock &clock, ClockSounds &sounds, ChipSet &c
     actions.addTo(this);
     showClock();
     showSoundState(sounds.isUnplayable());
+    showColourUp();
+    connect(&board, &TournamentBoard::textsChanged, this, &TimerTab::showColourUp);
     connect(&clock, &TournamentClock::timeChanged, this, &TimerTab::showClock);
     connect(&clock, &TournamentClock::phaseChanged, this, &TimerTab::showClock);
     connect(&sounds, &ClockSounds::unplayableChanged, this, &TimerTab::showSoundState);
@@ -209,4 +218,12 @@ void TimerTab::showChip(int slot)
     picture->setPixmap(ChipArtwork::picture(m_chips.color(slot)));
     picture->setAccessibleName(ChipArtwork::spokenName(m_chips.color(slot)));
     m_chipValues[slot]->setText(m_chips.value(slot));
+}
+
+void TimerTab::showColourUp()
+{
+    const QString &text = m_board.texts().colourUp;
+    if (m_colourUp->text() != text)
+        m_colourUp->setText(text);
+    m_colourUp->setVisible(!text.isEmpty());
 }

@@ -11,18 +11,20 @@ class ClockActions;
 class ClockSounds;
 class QCheckBox;
 class QLabel;
+class TournamentBoard;
 class TournamentClock;
 
 // The Timer tab: the blinds, the level time and information lines, the chips around the logo and
-// the button bar. It shows the clock and the chips as they are; its buttons and keys are the
+// the button bar. It shows the clock and the chips as they are, and during a break the chips that
+// come off; its buttons and keys are the
 // director's clock actions, and it says what else the director asks for.
 class TimerTab : public GradientPanel
 {
     Q_OBJECT
 
 public:
-    TimerTab(const TournamentClock &clock, ClockSounds &sounds, ChipSet &chips, const ClockActions &actions,
-             QWidget *parent = nullptr);
+    TimerTab(const TournamentClock &clock, ClockSounds &sounds, ChipSet &chips, const TournamentBoard &board,
+             const ClockActions &actions, QWidget *parent = nullptr);
 
 signals:
     void screenRequested();
@@ -35,15 +37,18 @@ private:
     void showClock();
     void showSoundState(bool unplayable);
     void showChip(int slot);
+    void showColourUp();
 
     const TournamentClock &m_clock;
     ChipSet &m_chips;
+    const TournamentBoard &m_board;
     ClockDisplay m_shown;
     QLabel *m_ante;
     QLabel *m_smallBlind;
     QLabel *m_bigBlind;
     QLabel *m_time;
     QLabel *m_pauseAfter;
+    QLabel *m_colourUp;
     QLabel *m_info;
     QLabel *m_soundOff;
     QCheckBox *m_sound;

@@ -74,6 +74,7 @@ TournamentScreen::TournamentScreen(const TournamentBoard &board, const ChipSet &
     m_ante = addLabel(QStringLiteral("lScreenAnte"), line(leftColumn, leftWidth, 2), smallestFont);
     m_next = addLabel(QStringLiteral("lScreenNext"), line(leftColumn, leftWidth, 3), smallestFont);
     m_break = addLabel(QStringLiteral("lScreenBreak"), line(leftColumn, leftWidth, 4), smallestFont, false, true);
+    m_colourUp = addLabel(QStringLiteral("lScreenColourUp"), line(leftColumn, leftWidth, 5), smallestFont, true);
     m_players = addLabel(QStringLiteral("lScreenPlayers"), line(rightColumn, rightWidth, 0), smallestFont);
     m_average = addLabel(QStringLiteral("lScreenAverage"), line(rightColumn, rightWidth, 1), smallestFont);
     m_prize = addLabel(QStringLiteral("lScreenPrize"), line(rightColumn, rightWidth, 2), smallestFont);
@@ -83,6 +84,7 @@ TournamentScreen::TournamentScreen(const TournamentBoard &board, const ChipSet &
     setTextColor(m_name, maroon);
     setTextColor(m_state, maroon);
     setTextColor(m_blinds, maroon);
+    setTextColor(m_colourUp, maroon);
 
     const qreal chipWidth = 0.96 / ChipSet::slotCount;
     for (int slot = 0; slot < ChipSet::slotCount; ++slot) {
@@ -206,6 +208,7 @@ void TournamentScreen::showTexts()
     setShown(m_ante, texts.ante);
     setShown(m_next, texts.nextBlinds);
     setShown(m_break, texts.nextBreak);
+    setShown(m_colourUp, texts.colourUp);
     setShown(m_players, texts.players);
     setShown(m_average, texts.averageStack);
     setShown(m_prize, texts.prizeMoney);

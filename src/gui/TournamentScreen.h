@@ -63,6 +63,7 @@ private:
     QLabel *m_ante;
     QLabel *m_next;
     QLabel *m_break;
+    QLabel *m_colourUp;
     QLabel *m_players;
     QLabel *m_average;
     QLabel *m_prize;

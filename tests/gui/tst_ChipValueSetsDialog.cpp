@@ -2,12 +2,14 @@
 #include "core/chips/ChipSet.h"
 #include "gui/widgets/ChipArtwork.h"
 #include "gui/widgets/ClickableLabel.h"
+#include "gui/widgets/IntegerEdit.h"
 #include "storage/Query.h"
 #include "support/ProgramTestCase.h"
 
 #include <QAccessible>
 #include <QDialog>
 #include <QFontMetrics>
+#include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
 #include <QTest>
@@ -28,6 +30,15 @@ class TestChipValueSetsDialog : public ProgramTestCase
     ChipSet &chips() { return tournament().chips(); }
     QPushButton *button(const QString &name) { return dialog->findChild<QPushButton *>(name); }
     QListWidget *names() { return dialog->findChild<QListWidget *>(QStringLiteral("lbValue")); }
+    IntegerEdit *count(int slot) { return dialog->findChild<IntegerEdit *>(QStringLiteral("eCount%1").arg(slot)); }
+
+    QList<qint32> countsShown()
+    {
+        QList<qint32> shown;
+        for (int slot = 0; slot < ChipSet::slotCount; ++slot)
+            shown << count(slot)->value();
+        return shown;
+    }
 
     Chips chipsShown()
     {
@@ -101,7 +112,15 @@ private slots:
     void dialogLayout()
     {
         QCOMPARE(dialog->windowTitle(), QStringLiteral("[Manage Chip Values]"));
-        QCOMPARE(dialog->size(), QSize(330, 287));
+        QCOMPARE(dialog->size(), QSize(530, 287));
+        for (int slot = 0; slot < ChipSet::slotCount; ++slot) {
+            QCOMPARE(count(slot)->minimum(), 0);
+            QCOMPARE(count(slot)->maximum(), 100000);
+            QCOMPARE(count(slot)->value(), 0);
+            QCOMPARE(dialog->findChild<QLabel *>(QStringLiteral("lChipValue%1").arg(slot))->text(),
+                     chips().value(slot));
+        }
+        QCOMPARE(dialog->findChild<QLabel *>(QStringLiteral("lCountCaption"))->text(), QStringLiteral("Count"));
         QCOMPARE(button(QStringLiteral("btnLoadValueSet"))->text(), QStringLiteral("Load Value Set"));
         QCOMPARE(button(QStringLiteral("btnDeleteValueset"))->text(), QStringLiteral("Delete Value Set"));
         QCOMPARE(button(QStringLiteral("btnSaveValueSet"))->text(), QStringLiteral("Save Current Value Set"));
@@ -131,6 +150,37 @@ private slots:
         // Closing the dialog redraws every chip from its loaded colour.
         QCOMPARE(picture(3)->pixmap().toImage(), ChipArtwork::picture(9).toImage());
         QCOMPARE(picture(0)->pixmap().toImage(), ChipArtwork::picture(7).toImage());
+    }
+
+    // The counts typed beside the values go with the chips into the set, and come back with it; a set
+    // stored before counts were kept brings unknown counts (all 0).
+    void countsAreSavedAndLoadedWithTheSet()
+    {
+        const QList<qint32> typed{300, 100, 0, 40, 100000, 1};
+        for (int slot = 0; slot < ChipSet::slotCount; ++slot) {
+            count(slot)->selectAll();
+            QTest::keyClicks(count(slot), QString::number(typed[slot]));
+        }
+        QCOMPARE(QList<qint32>(chips().counts().begin(), chips().counts().end()), typed);
+        saveAs(QStringLiteral("Case"));
+        Query(m_app->database(),
+              QStringLiteral("insert into chipvalue (chipvalue_text, chipvalue_white, chipvalue_red, chipvalue_blue, "
+                             "chipvalue_green, chipvalue_black, chipvalue_purple, chipvalue_tag0, chipvalue_tag1, "
+                             "chipvalue_tag2, chipvalue_tag3, chipvalue_tag4, chipvalue_tag5) "
+                             "values ('Old', '25', '100', '500', '1000', '5000', '10000', 0, 1, 2, 3, 4, 5)"))
+            .execute();
+        reopenDialog();
+
+        select(QStringLiteral("Old"));
+        button(QStringLiteral("btnLoadValueSet"))->click();
+        openDialog();
+        QCOMPARE(countsShown(), QList<qint32>(6, 0));
+
+        select(QStringLiteral("Case"));
+        button(QStringLiteral("btnLoadValueSet"))->click();
+        QCOMPARE(QList<qint32>(chips().counts().begin(), chips().counts().end()), typed);
+        openDialog();
+        QCOMPARE(countsShown(), typed);
     }
 
     void doubleClickLoads()

@@ -28,7 +28,7 @@ private slots:
         QTest::newRow("clear results") << u"btnClearData"_s << u"frmClearData"_s << u"[Clear Database]"_s
                                        << QSize(550, 376);
         QTest::newRow("chip value sets") << u"btnSaveChip"_s << u"frmChipValue"_s << u"[Manage Chip Values]"_s
-                                         << QSize(330, 287);
+                                         << QSize(530, 287);
         QTest::newRow("buy-in") << u"btnBuyInPlayer"_s << u"frmBuyInPlayer"_s << u"[Add Player to the Tournament]"_s
                                 << QSize(519, 429);
     }

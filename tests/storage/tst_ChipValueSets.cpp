@@ -125,6 +125,46 @@ private slots:
         QCOMPARE(chips.value(3), u"1 &amp; 2"_s);
     }
 
+    // A database made before counts were kept has no CHIPCOUNT table: its sets load with unknown
+    // counts, the table is made beside CHIPVALUE, which keeps its columns, and counts are kept from then on.
+    void countsInADatabaseWithoutTheirTable()
+    {
+        QCOMPARE(tables(u"CHIPCOUNT"_s), 0);
+        insertSet(u"'Old', '25', '100', '500', '1000', '5000', '', 0, 1, 2, 3, 4, 5"_s);
+        ChipSet chips;
+        chips.setCount(0, 40);
+        m_sets->load(u"Old"_s).putOnto(chips);
+        QCOMPARE(chips.counts(), (std::array<qint32, 6>{}));
+        QCOMPARE(tables(u"CHIPCOUNT"_s), 1);
+        QCOMPARE(columns(u"CHIPVALUE"_s), 13);
+
+        for (int slot = 0; slot < ChipSet::slotCount; ++slot)
+            chips.setCount(slot, slot == 5 ? 0 : 100000 - slot);
+        m_sets->save(u"Counted"_s, ChipValueSet::of(chips));
+        // A second station with its own statements finds the table made.
+        ChipValueSets otherStation(m_scratch->database);
+        ChipSet read;
+        otherStation.load(u"Counted"_s).putOnto(read);
+        QCOMPARE(read.counts(), (std::array<qint32, 6>{100000, 99999, 99998, 99997, 99996, 0}));
+        QCOMPARE(storedCounts(u"Counted"_s), 5);
+    }
+
+    // Deleting a set deletes its counts: a new set of the same name starts from its own.
+    void removedSetTakesItsCounts()
+    {
+        ChipSet chips;
+        chips.setCount(2, 300);
+        m_sets->save(u"Friday"_s, ChipValueSet::of(chips));
+        m_sets->remove(u"Friday"_s);
+        QCOMPARE(storedCounts(u"Friday"_s), 0);
+        chips.setCount(2, 0);
+        chips.setCount(4, 60);
+        m_sets->save(u"Friday"_s, ChipValueSet::of(chips));
+        ChipSet read;
+        m_sets->load(u"Friday"_s).putOnto(read);
+        QCOMPARE(read.counts(), (std::array<qint32, 6>{0, 0, 0, 0, 60, 0}));
+    }
+
     void missingTableRaises()
     {
         ChipSet chips;
@@ -149,6 +189,28 @@ private:
     int storedSets(const QString &name)
     {
         Query count(m_scratch->database, u"select count(*) as n from chipvalue where chipvalue_text = ?"_s);
+        count.addText(name).open();
+        return count.integer(u"n"_s);
+    }
+
+    int tables(const QString &name)
+    {
+        Query count(m_scratch->database, u"select count(*) as n from rdb$relations where rdb$relation_name = ?"_s);
+        count.addText(name).open();
+        return count.integer(u"n"_s);
+    }
+
+    int columns(const QString &table)
+    {
+        Query count(m_scratch->database,
+                    u"select count(*) as n from rdb$relation_fields where rdb$relation_name = ?"_s);
+        count.addText(table).open();
+        return count.integer(u"n"_s);
+    }
+
+    int storedCounts(const QString &name)
+    {
+        Query count(m_scratch->database, u"select count(*) as n from chipcount where chipcount_text = ?"_s);
         count.addText(name).open();
         return count.integer(u"n"_s);
     }

@@ -4,6 +4,8 @@
 #include "core/clock/ClockTexts.h"
 #include "core/clock/TournamentClock.h"
 #include "core/entrants/EntrantList.h"
+#include "core/generator/TournamentChips.h"
+#include "core/structure/BlindStructure.h"
 #include "core/structure/TournamentSettings.h"
 
 #include <QLocale>
@@ -45,10 +47,12 @@ QString grouped(qint64 number)
 
 } // namespace
 
-TournamentBoard::TournamentBoard(const TournamentClock &clock, const TournamentSettings &settings,
-                                 const EntrantList &entrants, const ChipSet &chips, QObject *parent)
+TournamentBoard::TournamentBoard(const TournamentClock &clock, const BlindStructure &structure,
+                                 const TournamentSettings &settings, const EntrantList &entrants, const ChipSet &chips,
+                                 QObject *parent)
     : QObject(parent)
     , m_clock(clock)
+    , m_structure(structure)
     , m_settings(settings)
     , m_entrants(entrants)
     , m_chips(chips)
@@ -59,6 +63,11 @@ TournamentBoard::TournamentBoard(const TournamentClock &clock, const TournamentS
     connect(&entrants, &EntrantList::entrantsReset, this, &TournamentBoard::update);
     connect(&entrants, &EntrantList::entrantChanged, this, &TournamentBoard::update);
     connect(&chips, &ChipSet::slotChanged, this, &TournamentBoard::update);
+    connect(&chips, &ChipSet::countChanged, this, &TournamentBoard::update);
+    connect(&structure, &BlindStructure::levelAppended, this, &TournamentBoard::update);
+    connect(&structure, &BlindStructure::levelReplaced, this, &TournamentBoard::update);
+    connect(&structure, &BlindStructure::lastLevelRemoved, this, &TournamentBoard::update);
+    connect(&structure, &BlindStructure::levelsReset, this, &TournamentBoard::update);
     m_texts = compute();
 }
 
@@ -114,6 +123,7 @@ BoardTexts TournamentBoard::compute() const
             texts.nextBreak = QStringLiteral("Next break in ") + ClockTexts::remainingTime(*untilBreak);
         else
             texts.nextBreak = QStringLiteral("No break ahead");
+        texts.colourUp = TournamentChips::colourUpText(m_clock, m_structure, m_chips);
     }
     qint64 left = 0;
     texts.players = playersText(left);

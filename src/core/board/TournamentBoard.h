@@ -6,6 +6,7 @@
 #include <QString>
 #include <QStringList>
 
+class BlindStructure;
 class ChipSet;
 class EntrantList;
 class TournamentSettings;
@@ -22,6 +23,8 @@ struct BoardTexts
     QString ante;
     QString nextBlinds;
     QString nextBreak;
+    // During a break at which chips come off: "Colour up: the 25 chips come off (chip race)".
+    QString colourUp;
     QString players;
     QString prizeMoney;
     // Places with a share, two a line.
@@ -36,7 +39,7 @@ struct BoardTexts
     friend bool operator==(const BoardTexts &, const BoardTexts &) = default;
 };
 
-// Keeps the board's texts up to date with the clock, the settings, the entrants and the chips, and
+// Keeps the board's texts up to date with the clock, the structure, the settings, the entrants and the chips, and
 // says when any of them changed; views show them as they are.
 class TournamentBoard : public QObject
 {
@@ -46,8 +49,8 @@ public:
     static constexpr int placesPerPayoutLine = 2;
     static constexpr int payoutLineCount = 3;
 
-    TournamentBoard(const TournamentClock &clock, const TournamentSettings &settings, const EntrantList &entrants,
-                    const ChipSet &chips, QObject *parent = nullptr);
+    TournamentBoard(const TournamentClock &clock, const BlindStructure &structure, const TournamentSettings &settings,
+                    const EntrantList &entrants, const ChipSet &chips, QObject *parent = nullptr);
 
     const BoardTexts &texts() const { return m_texts; }
 
@@ -62,6 +65,7 @@ private:
     QStringList payoutLines() const;
 
     const TournamentClock &m_clock;
+    const BlindStructure &m_structure;
     const TournamentSettings &m_settings;
     const EntrantList &m_entrants;
     const ChipSet &m_chips;

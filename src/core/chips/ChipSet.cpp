@@ -27,6 +27,14 @@ void ChipSet::setColor(int slot, int colorIndex)
     emit slotChanged(slot);
 }
 
+void ChipSet::setCount(int slot, qint32 count)
+{
+    if (m_counts[slot] == count)
+        return;
+    m_counts[slot] = count;
+    emit countChanged(slot);
+}
+
 void ChipSet::nextColor(int slot)
 {
     setColor(slot, m_colors[slot] == colorCount - 1 ? 0 : m_colors[slot] + 1);

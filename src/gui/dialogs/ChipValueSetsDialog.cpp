@@ -1,21 +1,29 @@
 #include "gui/dialogs/ChipValueSetsDialog.h"
 
+#include "core/chips/ChipSet.h"
 #include "core/text/StoredText.h"
 #include "gui/DatabaseSteps.h"
 #include "gui/Prompter.h"
+#include "gui/widgets/Fonts.h"
 #include "gui/widgets/GradientPanel.h"
+#include "gui/widgets/IntegerEdit.h"
 #include "storage/DatabaseTables.h"
 
+#include <QLabel>
 #include <QListWidget>
 
 namespace {
 
 const QLatin1String protectedSet("Standard Valueset");
+constexpr int listWidth = 330;
+constexpr int countsWidth = 200;
+constexpr qint32 largestCount = 100000;
 
 } // namespace
 
 ChipValueSetsDialog::ChipValueSetsDialog(DatabaseSteps &database, ChipSet &chips, Prompter &prompter, QWidget *parent)
-    : ToolDialog(QStringLiteral("frmChipValue"), QStringLiteral("Manage Chip Values"), QSize(330, 287), parent)
+    : ToolDialog(QStringLiteral("frmChipValue"), QStringLiteral("Manage Chip Values"),
+                 QSize(listWidth + countsWidth, 287), parent)
     , m_database(database)
     , m_chips(chips)
     , m_prompter(prompter)
@@ -33,6 +41,38 @@ ChipValueSetsDialog::ChipValueSetsDialog(DatabaseSteps &database, ChipSet &chips
     addButton(buttons, QStringLiteral("btnSaveValueSet"), QStringLiteral("Save Current Value Set"),
               QRect(88, 38, 154, 25), &ChipValueSetsDialog::saveValueSet);
     connect(m_names, &QListWidget::itemDoubleClicked, this, &ChipValueSetsDialog::loadValueSet);
+
+    GradientPanel *countsPanel = addStrip(QStringLiteral("pCounts"), QRect(listWidth, 0, countsWidth, 287));
+    const QFont captionFont = Fonts::font(Fonts::Face::SansSerif, 11, true, true);
+    Controls::label(countsPanel, QStringLiteral("lChipValueCaption"), QStringLiteral("Value"), captionFont, Qt::black,
+                    QRect(8, 8, 80, 18));
+    Controls::label(countsPanel, QStringLiteral("lCountCaption"), QStringLiteral("Count"), captionFont, Qt::black,
+                    QRect(96, 8, 96, 18));
+    for (int slot = 0; slot < ChipSet::slotCount; ++slot) {
+        const int top = 32 + slot * 36;
+        m_values << Controls::label(countsPanel, QStringLiteral("lChipValue%1").arg(slot), QString(),
+                                    Fonts::font(Fonts::Face::SansSerif, 13, true), Qt::black, QRect(8, top, 80, 24),
+                                    Qt::AlignRight | Qt::AlignVCenter);
+        auto *count = new IntegerEdit(QStringLiteral("eCount%1").arg(slot), countsPanel);
+        count->setRange(0, largestCount);
+        count->setGeometry(96, top, 96, 24);
+        m_counts << count;
+        connect(count, &QLineEdit::textChanged, this, [this, count, slot] { m_chips.setCount(slot, count->value()); });
+        showSlot(slot);
+    }
+    connect(&chips, &ChipSet::slotChanged, this, &ChipValueSetsDialog::showSlot);
+    connect(&chips, &ChipSet::countChanged, this, &ChipValueSetsDialog::showSlot);
+}
+
+void ChipValueSetsDialog::showSlot(int slot)
+{
+    m_values[slot]->setText(m_chips.value(slot));
+    IntegerEdit *count = m_counts[slot];
+    // A box being typed into keeps its text while it holds the same number.
+    if (count->value() != m_chips.count(slot))
+        count->setValue(m_chips.count(slot));
+    // Heard as the chip it counts: "Count of 25".
+    count->setAccessibleName(QStringLiteral("Count of %1").arg(m_chips.value(slot)));
 }
 
 void ChipValueSetsDialog::showEvent(QShowEvent *event)

@@ -4,11 +4,14 @@
 
 class ChipSet;
 class DatabaseSteps;
+class IntegerEdit;
 class Prompter;
+class QLabel;
 class QListWidget;
 
 // "[Manage Chip Values]": the named chip value sets. The chips beside the clock are saved as a new
-// set, a set is loaded onto them (which closes the dialog), or deleted.
+// set, a set is loaded onto them (which closes the dialog), or deleted. Beside the list, the six
+// values with how many chips of each the case holds: what is typed there goes with the chips.
 class ChipValueSetsDialog : public ToolDialog
 {
     Q_OBJECT
@@ -26,9 +29,12 @@ private:
     void saveValueSet();
     void loadValueSet();
     void deleteValueSet();
+    void showSlot(int slot);
 
     DatabaseSteps &m_database;
     ChipSet &m_chips;
     Prompter &m_prompter;
     QListWidget *m_names;
+    QList<QLabel *> m_values;
+    QList<IntegerEdit *> m_counts;
 };
