@@ -107,6 +107,7 @@ void Application::finishStart()
         m_printer = std::make_unique<QtDocumentPrinter>(m_mainWindow.get());
         m_leagueTab = new LeagueTab(*m_databaseSteps, m_services.prompter, *m_printer);
         m_mainWindow->addLaterTabs(m_timerTab, m_resultsTab, m_leagueTab);
+        QObject::connect(m_leagueTab, &LeagueTab::pageChanged, m_liveView.get(), &LiveView::showLeague);
         QObject::connect(m_resultRecording.get(), &ResultRecording::resultsWritten, m_resultsTab,
                          &ResultsTab::showResultsWritten);
         wireTimerTab();
