@@ -52,6 +52,7 @@ LeagueTab::LeagueTab(DatabaseSteps &steps, Prompter &prompter, DocumentPrinter &
     , m_printer(printer)
 {
     auto *chooserLabel = new QLabel(QStringLiteral("League"), this);
+    chooserLabel->setTextFormat(Qt::PlainText);
     m_chooser = new QComboBox(this);
     m_chooser->setObjectName(QStringLiteral("cbLeague"));
     m_chooser->setMinimumWidth(220);

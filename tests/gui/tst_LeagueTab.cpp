@@ -377,16 +377,33 @@ private slots:
             QVERIFY2(text.contains(QRegularExpression(line)), qPrintable(text));
     }
 
-    // Clear Results at this or another station: the tournament leaves the league on the next F5.
+    void deletedTournamentLeavesTheStandings_data()
+    {
+        QTest::addColumn<bool>("byKey");
+        QTest::newRow("Refresh button") << false;
+        QTest::newRow("F5") << true;
+    }
+
+    // Clear Results at this or another station: the tournament leaves the league once the tab reads again.
     void deletedTournamentLeavesTheStandings()
     {
+        QFETCH(bool, byKey);
         recorded().addThreeTournaments(firstStart());
         showTab();
         QVERIFY(newLeague(Entry().named(u"Spring"_s)));
         QCOMPARE(rows(standingsGrid()).size(), 6);
         QVERIFY(TournamentDeletion(m_thread->database()).deleteTournament(1));
-        control<QPushButton>(u"btnLeagueRefresh"_s)->click();
-        QCOMPARE(rows(standingsGrid()).first(), u"1|Bob|7.00|2|1|1|0|0"_s);
+        if (byKey) {
+            // The key goes to the window that is active again once the dialog has gone.
+            m_tab->activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(m_tab.get()));
+            QTest::keyClick(m_tab.get(), Qt::Key_F5);
+        } else {
+            control<QPushButton>(u"btnLeagueRefresh"_s)->click();
+        }
+        // Bob and Eve: 7 points, a win, a first place and two tournaments each; Anna 7 without a win.
+        QCOMPARE(rows(standingsGrid()).mid(0, 3),
+                 (QStringList{u"1|Bob|7.00|2|1|1|0|0"_s, u"1|Eve|7.00|2|1|1|1|30"_s, u"3|Anna|7.00|2|0|2|1|.25"_s}));
         QCOMPARE(rows(standingsGrid()).size(), 4);
     }
 
