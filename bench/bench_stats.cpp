@@ -1,8 +1,10 @@
 #include "app/Application.h"
 #include "gui/MainWindow.h"
 #include "gui/widgets/GridView.h"
+#include "league/Standings.h"
 #include "storage/Database.h"
 #include "storage/DatabaseSettings.h"
+#include "storage/Leagues.h"
 #include "storage/Query.h"
 #include "storage/Statistics.h"
 #include "support/TestEnvironment.h"
@@ -15,9 +17,12 @@
 
 #include <memory>
 
+using namespace Qt::StringLiterals;
+
 // The Results tab on a database of 2,000 players, 5,000 tournaments and 100,000 results, made by
 // bench/fill_stats_database.sql; side by side, the engine's own time for the same statements in
-// isql-fb. Run with --benchmark_filter=Stats.
+// isql-fb; and the League tab's work for a league over all of it. Run with
+// --benchmark_filter=Stats or --benchmark_filter=League.
 
 namespace {
 
@@ -248,5 +253,84 @@ void StatsIsqlStatementPerPlayer(benchmark::State &state)
     reportIsql(state, statements);
 }
 BENCHMARK(StatsIsqlStatementPerPlayer)->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// A league over every tournament of the database: 5,000 tournaments from 1 January 2010.
+LeagueDefinition wholeLeague()
+{
+    LeagueDefinition league;
+    league.from = QDate(2010, 1, 1);
+    league.to = QDate(2030, 12, 31);
+    return league;
+}
+
+// The League tab's statement with its values written in, for isql-fb.
+QString leagueStatementWithValues()
+{
+    QString statement = Leagues::resultsStatement();
+    const QStringList values{u"'2010-01-01'"_s, u"'2031-01-01'"_s, u"'2010-01-01'"_s,
+                             u"'2031-01-01'"_s, u"''"_s,           u"0"_s};
+    for (const QString &value : values)
+        statement.replace(statement.indexOf(u'?'), 1, value);
+    return statement;
+}
+
+// What the League tab does to show a league: the one statement that reads the results of its
+// tournaments, and the standings worked out from them.
+void LeagueStandingsFromDatabase(benchmark::State &state)
+{
+    TestEnvironment *environment = statsEnvironment();
+    if (!environment) {
+        state.SkipWithError("the statistics database could not be made");
+        return;
+    }
+    Database database(environment->databaseFile(), DatabaseSettings::user(),
+                      DatabaseSettings::password(environment->services.settings));
+    Leagues leagues(database);
+    if (!leagues.prepare().isEmpty()) {
+        state.SkipWithError("the league's tables could not be made");
+        return;
+    }
+    const LeagueDefinition league = wholeLeague();
+    qsizetype results = 0;
+    qsizetype rows = 0;
+    for (auto _ : state) {
+        QList<LeagueResult> read;
+        leagues.readResults(league, read);
+        QSet<qint32> tournaments;
+        for (const LeagueResult &result : std::as_const(read))
+            tournaments.insert(result.tournamentId);
+        const Standings standings = Standings::compute(read, league.rules(tournaments));
+        results = read.size();
+        rows = standings.rows().size();
+    }
+    state.counters["results"] = static_cast<double>(results);
+    state.counters["rows"] = static_cast<double>(rows);
+}
+BENCHMARK(LeagueStandingsFromDatabase)->Iterations(5)->Unit(benchmark::kMillisecond);
+
+// The engine alone, in isql-fb, for the League tab's statement.
+void LeagueIsqlResultsStatement(benchmark::State &state)
+{
+    if (TestEnvironment *environment = statsEnvironment()) {
+        // Closed again before isql-fb opens the file.
+        Database database(environment->databaseFile(), DatabaseSettings::user(),
+                          DatabaseSettings::password(environment->services.settings));
+        Leagues(database).prepare();
+    }
+    reportIsql(state, {leagueStatementWithValues()});
+}
+BENCHMARK(LeagueIsqlResultsStatement)->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// The engine alone, in isql-fb, for the "Linear" standings as one grouped statement: the aggregate
+// the engine could make itself, without best-of, minimum or ties.
+void LeagueIsqlLinearAggregate(benchmark::State &state)
+{
+    reportIsql(state, {u"select r.player_id, sum(t.tournament_players - r.result_finish + 1) as points, "
+                       "count(distinct r.tournament_id) as played, sum(r.result_won) as won from result r "
+                       "inner join tournament t on t.tournament_id = r.tournament_id "
+                       "where t.tournament_start >= '2010-01-01' and t.tournament_start < '2031-01-01' "
+                       "group by r.player_id order by 2 desc"_s});
+}
+BENCHMARK(LeagueIsqlLinearAggregate)->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -64,8 +64,8 @@ if(R5_DPKG_SHLIBDEPS)
     set(CPACK_DEBIAN_PACKAGE_DEPENDS "${r5_unlinked_packages}")
 else()
     set(CPACK_DEBIAN_PACKAGE_DEPENDS "libqt6core6 (>= 6.4), libqt6gui6 (>= 6.4), libqt6widgets6 (>= 6.4), \
-libqt6multimedia6 (>= 6.4), libqt6network6 (>= 6.4), libqt6websockets6 (>= 6.4), libfbclient2 (>= 3.0), \
-libqrencode4 (>= 4.0), ${r5_unlinked_packages}")
+libqt6multimedia6 (>= 6.4), libqt6network6 (>= 6.4), libqt6websockets6 (>= 6.4), libqt6charts6 (>= 6.4), \
+libqt6printsupport6 (>= 6.4), libfbclient2 (>= 3.0), libqrencode4 (>= 4.0), ${r5_unlinked_packages}")
 endif()
 # The look's preferred fonts; the program falls back to DejaVu without them.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS fonts-urw-base35)

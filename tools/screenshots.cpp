@@ -1,6 +1,6 @@
 // Saves a picture of each tab of the main window, as it shows on a real X server, with a
 // demonstration tournament on it: a blind structure, nine players bought in, the clock running in
-// level 3, and a few recorded tournaments in the statistics.
+// level 3, and a few recorded tournaments in the statistics and in a league.
 #include "app/Application.h"
 #include "app/ProgramFolder.h"
 #include "core/TimeSource.h"
@@ -11,12 +11,14 @@
 #include "core/settings/ProgramSettings.h"
 #include "core/structure/BlindStructure.h"
 #include "core/structure/TournamentSettings.h"
+#include "core/text/DateTime.h"
 #include "gui/MainWindow.h"
 #include "gui/QtPrompter.h"
 #include "gui/QtSoundPlayer.h"
 #include "gui/widgets/GridView.h"
 #include "gui/widgets/IntegerEdit.h"
 #include "storage/Database.h"
+#include "storage/Leagues.h"
 #include "storage/PlayerRegister.h"
 #include "storage/ProgramSchema.h"
 #include "storage/ResultRecorder.h"
@@ -81,6 +83,22 @@ void recordEarlierTournaments(Database &database, const QList<RegisteredPlayer> 
     }
 }
 
+// A league over the earlier tournaments: points by a table, the best two counting.
+void makeLeague(Database &database, double today)
+{
+    LeagueDefinition league;
+    league.name = QStringLiteral("Friday Season");
+    league.from = DateTime::toQDateTime(today).date().addDays(-28);
+    league.to = DateTime::toQDateTime(today).date();
+    league.nameContains = QStringLiteral("Friday");
+    league.formula = PointsFormula::Kind::Table;
+    league.formulaText = QStringLiteral("10 7 5 3 2 1");
+    league.bestOf = 2;
+    Leagues leagues(database);
+    leagues.prepare();
+    leagues.save(league, {});
+}
+
 void fillDemo(Application &application, double today)
 {
     Tournament &tournament = application.tournament();
@@ -107,6 +125,7 @@ void fillDemo(Application &application, double today)
     QList<RegisteredPlayer> players;
     PlayerRegister(database).readAll([&](const RegisteredPlayer &player) { players << player; });
     recordEarlierTournaments(database, players, today);
+    makeLeague(database, today);
     QList<Entrant> entrants;
     for (const RegisteredPlayer &player : players)
         entrants << Entrant{
@@ -181,6 +200,10 @@ int main(int argc, char *argv[])
     window.findChild<GridView *>(QStringLiteral("sgResultP"))->selectRow(4);
     window.findChild<GridView *>(QStringLiteral("sgResultT"))->selectRow(0);
     if (!save(QStringLiteral("results")))
+        return 1;
+    tabs->setCurrentWidget(tab("tsLeague"));
+    window.findChild<GridView *>(QStringLiteral("sgStandings"))->selectRow(0);
+    if (!save(QStringLiteral("league")))
         return 1;
 
     // The generator on the worked evening: 20 players of 10,000 chips, four hours, 25s to 5,000s.

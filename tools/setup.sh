@@ -3,14 +3,15 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-# chromium shows the live view's page to its test.
+# chromium shows the live view's page to its test. Qt Charts' CMake package needs Qt OpenGL's
+# (libqt6opengl6-dev), which qt6-charts-dev does not pull in.
 # firebird3.0-server brings the server program and the script of its security database, from which
 # the tests start private servers of their own; whether apt starts the system's service does not matter.
 packages=(cmake g++ make qt6-base-dev qt6-multimedia-dev qt6-websockets-dev libgl-dev
           firebird-dev libfbclient2 firebird3.0-server-core firebird3.0-utils firebird3.0-server
           libbenchmark-dev libxcb1-dev xvfb xauth fonts-dejavu-core fonts-urw-base35
           dpkg-dev file desktop-file-utils appstream clang-format-14 chromium
-          libqrencode-dev libmuparser-dev qt6-charts-dev poppler-utils)
+          libqrencode-dev libmuparser-dev qt6-charts-dev libqt6opengl6-dev poppler-utils)
 missing=()
 for package in "${packages[@]}"; do
     dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed' || missing+=("$package")

@@ -13,9 +13,11 @@
 #include "gui/DatabaseSteps.h"
 #include "gui/EntrantRequests.h"
 #include "gui/JournalWarning.h"
+#include "gui/LeagueTab.h"
 #include "gui/MainWindow.h"
 #include "gui/PrizeCalculator.h"
 #include "gui/Prompter.h"
+#include "gui/QtDocumentPrinter.h"
 #include "gui/ResultRecording.h"
 #include "gui/ResultsTab.h"
 #include "gui/SetupTab.h"
@@ -107,7 +109,10 @@ void Application::finishStart()
         m_timerTab = new TimerTab(tournament.clock(), tournament.sounds(), tournament.chips(), tournament.board(),
                                   *m_clockActions);
         m_resultsTab = new ResultsTab(*m_databaseSteps);
-        m_mainWindow->addLaterTabs(m_timerTab, m_resultsTab);
+        m_printer = std::make_unique<QtDocumentPrinter>(m_mainWindow.get());
+        m_leagueTab = new LeagueTab(*m_databaseSteps, m_services.prompter, *m_printer);
+        m_mainWindow->addLaterTabs(m_timerTab, m_resultsTab, m_leagueTab);
+        QObject::connect(m_leagueTab, &LeagueTab::pageChanged, m_liveView.get(), &LiveView::showLeague);
         QObject::connect(m_resultRecording.get(), &ResultRecording::resultsWritten, m_resultsTab,
                          &ResultsTab::showResultsWritten);
         wireTimerTab();

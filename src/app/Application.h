@@ -16,10 +16,12 @@ class EntrantRequests;
 class JournalFile;
 class JournalResume;
 class JournalWarning;
+class LeagueTab;
 class Journaling;
 class LiveView;
 class MainWindow;
 class PrizeCalculator;
+class QtDocumentPrinter;
 class ProgramEnding;
 class PlayerRegisterDialog;
 class ResultRecording;
@@ -36,7 +38,7 @@ class TournamentScreen;
 
 // The composition root: builds the tournament, the database's thread and the windows, and wires
 // what the windows ask for to whoever does it. Dialogs are made when first opened. The window comes
-// up with the Setup tab; the Timer and Results tabs are made once it has first been drawn. A database
+// up with the Setup tab; the Timer, Results and League tabs are made once it has first been drawn. A database
 // file that is there already is opened then too; otherwise (first run, server) before the windows are
 // built. Every statement runs on the database's thread; the windows wait for the answers without
 // holding up the clock.
@@ -84,6 +86,8 @@ private:
     SetupTab *m_setupTab = nullptr;
     TimerTab *m_timerTab = nullptr;
     ResultsTab *m_resultsTab = nullptr;
+    LeagueTab *m_leagueTab = nullptr;
+    std::unique_ptr<QtDocumentPrinter> m_printer;
     std::unique_ptr<MainWindow> m_mainWindow;
     std::unique_ptr<StructureEditor> m_structureEditor;
     std::unique_ptr<StructureGeneration> m_structureGeneration;

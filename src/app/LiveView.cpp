@@ -74,3 +74,8 @@ QString LiveView::address() const
     const QHostAddress shown = everywhere ? lanAddress() : m_address;
     return QStringLiteral("http://%1:%2/").arg(shown.toString(), QString::number(m_server->port()));
 }
+
+void LiveView::showLeague(const QString &html)
+{
+    m_server->setLeaguePage(html.toUtf8());
+}

@@ -34,6 +34,8 @@ public slots:
     void start();
     void stop();
     void setOn(bool on);
+    // The page at /league: the standings of the league chosen on the League tab.
+    void showLeague(const QString &html);
 
 signals:
     // The view went on or off.

@@ -24,4 +24,8 @@ public:
     // Open-file dialog; returns the chosen file or an empty text when cancelled.
     virtual QString openFileName(const QString &filter, const QString &defaultExtension, const QString &initialFolder,
                                  const QString &lastFileName) = 0;
+    // Save-file dialog (it asks before replacing a file); returns the chosen file or an empty text when
+    // cancelled.
+    virtual QString saveFileName(const QString &filter, const QString &defaultExtension,
+                                 const QString &suggestedFileName) = 0;
 };

@@ -66,6 +66,20 @@ QString QtPrompter::inputBox(const QString &caption, const QString &prompt, cons
     return accepted ? text : defaultText;
 }
 
+QString QtPrompter::saveFileName(const QString &filter, const QString &defaultExtension,
+                                 const QString &suggestedFileName)
+{
+    const QStringList parts = filter.split(QLatin1Char('|'));
+    const QString qtFilter = parts.size() == 2 ? QStringLiteral("%1 (%2)").arg(parts[0], parts[1]) : filter;
+    QFileDialog dialog(m_parent, QString(), QString(), qtFilter);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setDefaultSuffix(defaultExtension);
+    dialog.selectFile(suggestedFileName);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return QString();
+    return QDir::toNativeSeparators(dialog.selectedFiles().first());
+}
+
 QString QtPrompter::openFileName(const QString &filter, const QString &defaultExtension, const QString &initialFolder,
                                  const QString &lastFileName)
 {

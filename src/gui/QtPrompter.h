@@ -19,6 +19,8 @@ public:
     QString inputBox(const QString &caption, const QString &prompt, const QString &defaultText) override;
     QString openFileName(const QString &filter, const QString &defaultExtension, const QString &initialFolder,
                          const QString &lastFileName) override;
+    QString saveFileName(const QString &filter, const QString &defaultExtension,
+                         const QString &suggestedFileName) override;
 
 private:
     QWidget *m_parent;

@@ -28,6 +28,7 @@ constexpr Asset assets[] = {
 };
 
 constexpr char webSocketPath[] = "/live";
+constexpr char leaguePath[] = "/league";
 
 const Asset *assetAt(const QByteArray &path)
 {
@@ -137,7 +138,8 @@ void LiveViewServer::answer(QTcpSocket *socket, const HttpRequestHead &request)
 {
     const Asset *asset = assetAt(request.path);
     const bool webSocket = request.path == webSocketPath;
-    if (!asset && !webSocket) {
+    const bool league = request.path == leaguePath;
+    if (!asset && !webSocket && !league) {
         respond(socket, "404 Not Found");
     } else if (request.method != "GET") {
         respond(socket, "405 Method Not Allowed");
@@ -145,6 +147,12 @@ void LiveViewServer::answer(QTcpSocket *socket, const HttpRequestHead &request)
         respond(socket, "400 Bad Request");
     } else if (webSocket) {
         m_webSockets.handleConnection(socket);
+    } else if (league) {
+        respond(socket, "200 OK", "text/html; charset=utf-8",
+                m_leaguePage.isEmpty() ? QByteArrayLiteral("<!DOCTYPE html>\n<html><head><meta charset=\"utf-8\">"
+                                                           "<title>League</title></head><body><p>No league is shown "
+                                                           "on the League tab.</p></body></html>\n")
+                                       : m_leaguePage);
     } else {
         QFile file(QString::fromLatin1(asset->resource));
         file.open(QIODevice::ReadOnly);

@@ -17,7 +17,8 @@ class TournamentClock;
 struct HttpRequestHead;
 
 // A read-only view of the board for browsers: the page and its two assets by GET, and a WebSocket at
-// /live on the same port that receives the board as JSON when it connects and whenever it changes.
+// /live on the same port that receives the board as JSON when it connects and whenever it changes;
+// beside it the page of a league's standings at /league, as the program made it last.
 // Nothing a browser sends can change the tournament; what it sends is bounded in size and number.
 class LiveViewServer : public QObject
 {
@@ -45,6 +46,8 @@ public:
     int connectionCount() const;
     // What a WebSocket receives now.
     const QByteArray &message() const { return m_message; }
+    // The page at /league, HTML in UTF-8.
+    void setLeaguePage(const QByteArray &html) { m_leaguePage = html; }
 
 private:
     void accept();
@@ -62,5 +65,6 @@ private:
     QWebSocketServer m_webSockets;
     QList<QWebSocket *> m_clients;
     QByteArray m_message;
+    QByteArray m_leaguePage;
     mutable QList<QPointer<QTcpSocket>> m_sockets;
 };

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "storage/ChipValueSets.h"
+#include "storage/Leagues.h"
 #include "storage/PlayerRegister.h"
 #include "storage/ResultRecorder.h"
 #include "storage/Statistics.h"
@@ -19,6 +20,7 @@ struct DatabaseTables
         , statistics(connection)
         , tournaments(connection)
         , chipValueSets(connection)
+        , leagues(connection)
     {
     }
 
@@ -28,4 +30,5 @@ struct DatabaseTables
     Statistics statistics;
     TournamentDeletion tournaments;
     ChipValueSets chipValueSets;
+    Leagues leagues;
 };

@@ -1,6 +1,7 @@
 #include "storage/TournamentDeletion.h"
 
 #include "storage/ConflictRetry.h"
+#include "storage/LeagueTables.h"
 #include "storage/Query.h"
 
 TournamentDeletion::TournamentDeletion(Database &database)
@@ -23,6 +24,8 @@ void TournamentDeletion::readTournaments(QList<QStringList> &rows)
 bool TournamentDeletion::deleteTournament(qint32 tournamentId)
 {
     quint64 deleted = 0;
+    // A database without leagues has nothing to remove from them.
+    const bool leagues = LeagueTables::present(m_database);
     writeRetrying(m_database, [&](Transaction &transaction) {
         deleted = Query(transaction, QStringLiteral("delete from tournament where tournament_id = ?"))
                       .addInteger(tournamentId)
@@ -30,6 +33,10 @@ bool TournamentDeletion::deleteTournament(qint32 tournamentId)
         Query(transaction, QStringLiteral("delete from result where tournament_id = ?"))
             .addInteger(tournamentId)
             .execute();
+        if (leagues)
+            Query(transaction, QStringLiteral("delete from league_tournament where tournament_id = ?"))
+                .addInteger(tournamentId)
+                .execute();
     });
     return deleted > 0;
 }

@@ -149,6 +149,23 @@ private slots:
         QCOMPARE(m_fixture->clock().isRunning(), false);
     }
 
+    // The league's page as the program made it last; before any, a page that says there is none.
+    void leaguePage()
+    {
+        const QByteArray request = "GET /league HTTP/1.1\r\nHost: x\r\n\r\n";
+        QByteArray answer = exchange(port(), request);
+        QCOMPARE(statusLine(answer), QByteArray("HTTP/1.1 200 OK"));
+        QVERIFY(answer.contains("\r\nContent-Type: text/html; charset=utf-8\r\n"));
+        QVERIFY(bodyOf(answer).contains("No league is shown"));
+        const QByteArray page = QStringLiteral("<html><body><h1>Café League</h1></body></html>").toUtf8();
+        m_server->setLeaguePage(page);
+        answer = exchange(port(), request);
+        QCOMPARE(bodyOf(answer), page);
+        QCOMPARE(statusLine(exchange(port(), "POST /league HTTP/1.1\r\n\r\n")),
+                 QByteArray("HTTP/1.1 405 Method Not Allowed"));
+        QCOMPARE(statusLine(exchange(port(), "GET /league/x HTTP/1.1\r\n\r\n")), QByteArray("HTTP/1.1 404 Not Found"));
+    }
+
     void firstMessageIsTheBoard()
     {
         m_fixture->clock().start();

@@ -127,6 +127,18 @@ QString ScriptedPrompter::openFileName(const QString &filter, const QString &def
     return QString();
 }
 
+QString ScriptedPrompter::saveFileName(const QString &filter, const QString &defaultExtension,
+                                       const QString &suggestedFileName)
+{
+    record(Kind::SaveFile, QString(), filter, suggestedFileName);
+    lastFilter = filter;
+    lastDefaultExtension = defaultExtension;
+    const QVariant answer = takeAnswer(QStringLiteral("save file"));
+    if (answer.typeId() == QMetaType::QString)
+        return answer.toString();
+    return QString();
+}
+
 QStringList ScriptedPrompter::texts() const
 {
     QStringList result;

@@ -15,7 +15,7 @@
 class ScriptedPrompter : public Prompter
 {
 public:
-    enum class Kind { Information, Error, Message, Confirmation, Input, OpenFile };
+    enum class Kind { Information, Error, Message, Confirmation, Input, OpenFile, SaveFile };
 
     struct Shown
     {
@@ -45,6 +45,9 @@ public:
     QString inputBox(const QString &caption, const QString &prompt, const QString &defaultText) override;
     QString openFileName(const QString &filter, const QString &defaultExtension, const QString &initialFolder,
                          const QString &lastFileName) override;
+    // Answered like the open-file dialog (answerFile); records the filter and the suggested name.
+    QString saveFileName(const QString &filter, const QString &defaultExtension,
+                         const QString &suggestedFileName) override;
 
     // The texts of all prompts shown so far, in order.
     QStringList texts() const;

@@ -16,6 +16,8 @@ inline constexpr int lastNameLength = 100;
 inline constexpr int emailLength = 255;
 inline constexpr int chipSetNameLength = 100;
 inline constexpr int chipValueLength = 50;
+inline constexpr int leagueNameLength = 100;
+inline constexpr int leagueFormulaLength = 1000;
 
 // Why `text` cannot be kept in the field called `fieldName` (at most `maximumLength` characters), or
 // the empty text when it can.
