@@ -10,7 +10,7 @@ Tournament::Tournament(TimeSource &time, SoundPlayer &sound, const QString &leve
     , m_entrantActions(m_entrants, m_settings, m_clock)
     , m_board(m_clock, m_settings, m_entrants, m_chips)
     , m_seating(time, *QRandomGenerator::system())
-    , m_entrantSeating(m_entrants, m_seating)
+    , m_entrantSeating(m_entrants, m_clock, m_seating)
     , m_seatNotices(m_seating, time)
 {
     // The settings' ranges are those of the seating, so the seating takes every value they hold.

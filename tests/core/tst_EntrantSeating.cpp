@@ -3,6 +3,7 @@
 #include "core/journal/TournamentJournal.h"
 #include "support/ManualTimeSource.h"
 #include "support/RecordingSoundPlayer.h"
+#include "support/RunningTournament.h"
 
 #include <QSignalSpy>
 #include <QTest>
@@ -187,6 +188,22 @@ private slots:
         played.entrants().clear();
         QVERIFY(played.plan().isEmpty());
         QVERIFY(played.seating().moves().isEmpty());
+    }
+
+    // Once the clock has ended the tournament, the places the results settle move nobody.
+    void endOfTheTournamentMovesNobody()
+    {
+        RunningTournament played;
+        QVERIFY(played.tournament.entrantSeating().draw({}).isDone());
+        played.start();
+        played.eliminate(1);
+        QCOMPARE(played.tournament.seating().plan().playerCount(), 3);
+        played.tournament.clock().stop();
+        const SeatingState before = played.tournament.seating().state();
+        played.tournament.entrants().settle(0, 1, std::nullopt);
+        played.tournament.entrants().settle(2, 2, std::nullopt);
+        QCOMPARE(played.tournament.seating().state(), before);
+        QVERIFY(!played.tournament.seating().question());
     }
 
     // A journal whose seat names an entrant that is not there is refused as a whole.

@@ -1,15 +1,18 @@
 #include "core/tables/EntrantSeating.h"
 
+#include "core/clock/TournamentClock.h"
 #include "core/entrants/EntrantList.h"
 #include "core/tables/Seating.h"
 
 #include <QMultiHash>
 
-EntrantSeating::EntrantSeating(const EntrantList &entrants, Seating &seating, QObject *parent)
+EntrantSeating::EntrantSeating(const EntrantList &entrants, const TournamentClock &clock, Seating &seating,
+                               QObject *parent)
     : QObject(parent)
     , m_entrants(entrants)
     , m_seating(seating)
 {
+    connect(&clock, &TournamentClock::runningChanged, this, [this](bool running) { m_ended = !running; });
     connect(&entrants, &EntrantList::entrantsReset, this, &EntrantSeating::entrantsReset);
     connect(&entrants, &EntrantList::entrantChanged, this, &EntrantSeating::entrantChanged);
 }
@@ -76,7 +79,7 @@ void EntrantSeating::entrantsReset()
 
 void EntrantSeating::entrantChanged(int index)
 {
-    if (m_seating.plan().isEmpty())
+    if (m_ended || m_seating.plan().isEmpty())
         return;
     const Entrant &entrant = m_entrants.at(index);
     const SeatLocation seat = m_seating.plan().locate(index);
