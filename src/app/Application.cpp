@@ -18,8 +18,11 @@
 #include "gui/PrizeCalculator.h"
 #include "gui/ResultRecording.h"
 #include "gui/ResultsTab.h"
+#include "gui/SeatPrinting.h"
 #include "gui/SetupTab.h"
 #include "gui/StructureEditor.h"
+#include "gui/TableRequests.h"
+#include "gui/TablesTab.h"
 #include "gui/TimerController.h"
 #include "gui/TimerTab.h"
 #include "gui/TournamentFileController.h"
@@ -86,6 +89,8 @@ Application::Application(Services &services)
                      &TimerController::start);
     QObject::connect(m_clockActions->action(ClockActions::Id::End), &QAction::triggered, m_timerController,
                      &TimerController::end);
+    m_tableRequests = new TableRequests(tournament.entrantSeating(), tournament.seating(), services.prompter, window);
+    m_seatPrinting = new SeatPrinting(tournament.seating(), tournament.settings(), services.prompter, window);
     m_liveView = std::make_unique<LiveView>(tournament.board(), tournament.clock(), services.liveViewAddress,
                                             services.settings, window);
     wireSetupTab();
@@ -102,10 +107,12 @@ void Application::finishStart()
         Tournament &tournament = *m_tournament;
         m_timerTab = new TimerTab(tournament.clock(), tournament.sounds(), tournament.chips(), *m_clockActions);
         m_resultsTab = new ResultsTab(*m_databaseSteps);
-        m_mainWindow->addLaterTabs(m_timerTab, m_resultsTab);
+        m_tablesTab = new TablesTab(tournament.settings(), tournament.seating(), tournament.entrants());
+        m_mainWindow->addLaterTabs(m_timerTab, m_resultsTab, m_tablesTab);
         QObject::connect(m_resultRecording.get(), &ResultRecording::resultsWritten, m_resultsTab,
                          &ResultsTab::showResultsWritten);
         wireTimerTab();
+        wireTablesTab();
     }
     openDatabase();
 }
@@ -159,8 +166,9 @@ TournamentScreen &Application::openTournamentScreen()
 {
     if (!m_tournamentScreen) {
         Tournament &tournament = *m_tournament;
-        m_tournamentScreen = std::make_unique<TournamentScreen>(tournament.board(), tournament.chips(), *m_clockActions,
-                                                                m_services.settings, m_mainWindow.get());
+        m_tournamentScreen =
+            std::make_unique<TournamentScreen>(tournament.board(), tournament.chips(), tournament.seatNotices(),
+                                               *m_clockActions, m_services.settings, m_mainWindow.get());
     }
     m_tournamentScreen->open();
     return *m_tournamentScreen;
@@ -215,6 +223,14 @@ void Application::wireTimerTab()
     });
     QObject::connect(tab, &TimerTab::aboutRequested, tab, [this] { dialog(m_aboutDialog).showAnimated(); });
     QObject::connect(tab, &TimerTab::liveViewRequested, tab, [this] { m_liveView->openDialog(); });
+}
+
+void Application::wireTablesTab()
+{
+    TablesTab *tab = m_tablesTab;
+    QObject::connect(tab, &TablesTab::drawRequested, m_tableRequests, &TableRequests::draw);
+    QObject::connect(tab, &TablesTab::printRequested, m_seatPrinting, &SeatPrinting::print);
+    QObject::connect(tab, &TablesTab::moveRequested, m_tableRequests, &TableRequests::chooseMove);
 }
 
 // A tournament that did not end is offered first; from then on the journal follows play.

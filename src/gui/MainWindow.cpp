@@ -4,6 +4,7 @@
 #include "core/clock/TournamentClock.h"
 #include "gui/ResultsTab.h"
 #include "gui/SetupTab.h"
+#include "gui/TablesTab.h"
 #include "gui/TimerTab.h"
 #include "gui/widgets/Fonts.h"
 #include "storage/DatabaseThread.h"
@@ -42,16 +43,18 @@ MainWindow::MainWindow(SetupTab *setupTab, DatabaseThread &database, const Tourn
     m_tabs->addTab(setupTab, QStringLiteral("&Setup"));
     m_tabs->addTab(new QWidget, QStringLiteral("&Timer"));
     m_tabs->addTab(new QWidget, QStringLiteral("&Results"));
+    m_tabs->addTab(new QWidget, QStringLiteral("Tables"));
     m_tabs->setCurrentWidget(setupTab);
 
     auto *screenKey = new QShortcut(QKeySequence(Qt::Key_F11), this);
     connect(screenKey, &QShortcut::activated, this, &MainWindow::screenRequested);
 }
 
-void MainWindow::addLaterTabs(TimerTab *timerTab, ResultsTab *resultsTab)
+void MainWindow::addLaterTabs(TimerTab *timerTab, ResultsTab *resultsTab, TablesTab *tablesTab)
 {
     fillTab(1, timerTab);
     fillTab(2, resultsTab);
+    fillTab(3, tablesTab);
 }
 
 void MainWindow::fillTab(int index, QWidget *page)

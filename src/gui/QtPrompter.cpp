@@ -66,6 +66,13 @@ QString QtPrompter::inputBox(const QString &caption, const QString &prompt, cons
     return accepted ? text : defaultText;
 }
 
+QString QtPrompter::chooseItem(const QString &caption, const QString &prompt, const QStringList &items)
+{
+    bool accepted = false;
+    const QString item = QInputDialog::getItem(m_parent, caption, prompt, items, 0, false, &accepted);
+    return accepted ? item : QString();
+}
+
 QString QtPrompter::openFileName(const QString &filter, const QString &defaultExtension, const QString &initialFolder,
                                  const QString &lastFileName)
 {

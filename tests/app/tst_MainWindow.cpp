@@ -43,10 +43,11 @@ private slots:
         QCOMPARE(window->minimumSize(), window->maximumSize());
         QVERIFY(!(window->windowFlags() & Qt::WindowMaximizeButtonHint));
         const auto *tabs = widget<QTabWidget>(QStringLiteral("pControl"));
-        QCOMPARE(tabs->count(), 3);
+        QCOMPARE(tabs->count(), 4);
         QCOMPARE(tabs->tabText(0), QStringLiteral("&Setup"));
         QCOMPARE(tabs->tabText(1), QStringLiteral("&Timer"));
         QCOMPARE(tabs->tabText(2), QStringLiteral("&Results"));
+        QCOMPARE(tabs->tabText(3), QStringLiteral("Tables"));
         QCOMPARE(tabs->currentWidget(), widget<QWidget>(QStringLiteral("tabSetup")));
     }
 

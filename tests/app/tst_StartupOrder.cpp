@@ -104,19 +104,23 @@ private slots:
         Application app(environment.services);
         app.tournament().chips().setValue(2, QStringLiteral("500"));
         auto *tabs = app.mainWindow().findChild<QTabWidget *>(QStringLiteral("pControl"));
-        QCOMPARE(tabs->count(), 3);
+        QCOMPARE(tabs->count(), 4);
         QCOMPARE(tabs->tabText(1), QStringLiteral("&Timer"));
         QCOMPARE(tabs->tabText(2), QStringLiteral("&Results"));
+        QCOMPARE(tabs->tabText(3), QStringLiteral("Tables"));
         QVERIFY(!app.mainWindow().findChild<QWidget *>(QStringLiteral("tabTimer")));
         QVERIFY(!app.mainWindow().findChild<QWidget *>(QStringLiteral("tabResult")));
+        QVERIFY(!app.mainWindow().findChild<QWidget *>(QStringLiteral("tsTables")));
 
         showWindow(app);
 
-        QCOMPARE(tabs->count(), 3);
+        QCOMPARE(tabs->count(), 4);
         QCOMPARE(tabs->widget(1)->objectName(), QStringLiteral("tabTimer"));
         QCOMPARE(tabs->widget(2)->objectName(), QStringLiteral("tabResult"));
+        QCOMPARE(tabs->widget(3)->objectName(), QStringLiteral("tsTables"));
         QCOMPARE(tabs->tabText(1), QStringLiteral("&Timer"));
         QCOMPARE(tabs->tabText(2), QStringLiteral("&Results"));
+        QCOMPARE(tabs->tabText(3), QStringLiteral("Tables"));
         QCOMPARE(tabs->currentWidget()->objectName(), QStringLiteral("tabSetup"));
         QCOMPARE(app.mainWindow().findChild<QLabel *>(QStringLiteral("lblue"))->text(), QStringLiteral("500"));
     }
