@@ -91,8 +91,8 @@ Application::Application(Services &services)
                      &TimerController::end);
     m_tableRequests = new TableRequests(tournament.entrantSeating(), tournament.seating(), services.prompter, window);
     m_seatPrinting = new SeatPrinting(tournament.seating(), tournament.settings(), services.prompter, window);
-    m_liveView = std::make_unique<LiveView>(tournament.board(), tournament.clock(), services.liveViewAddress,
-                                            services.settings, window);
+    m_liveView = std::make_unique<LiveView>(tournament.board(), tournament.clock(), tournament.seating(),
+                                            services.liveViewAddress, services.settings, window);
     wireSetupTab();
     startJournal();
     // Queued: the whole window is drawn and on screen before the rest is made.
