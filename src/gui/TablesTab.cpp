@@ -28,9 +28,15 @@ TablesTab::TablesTab(TournamentSettings &settings, const Seating &seating, const
     m_balanceAt = addSeatingBox(QStringLiteral("eBalanceAt"), SeatingSettings::balanceRange.minimum,
                                 SeatingSettings::balanceRange.maximum);
     auto *form = new QFormLayout;
-    form->addRow(QStringLiteral("Seats per Table"), m_seatsPerTable);
-    form->addRow(QStringLiteral("Final Table"), m_finalTableSeats);
-    form->addRow(QStringLiteral("Balance at a Difference of"), m_balanceAt);
+    const auto addRow = [this, form](const QString &caption, QSpinBox *box) {
+        auto *label = new QLabel(caption, this);
+        label->setTextFormat(Qt::PlainText);
+        label->setBuddy(box);
+        form->addRow(label, box);
+    };
+    addRow(QStringLiteral("Seats per Table"), m_seatsPerTable);
+    addRow(QStringLiteral("Final Table"), m_finalTableSeats);
+    addRow(QStringLiteral("Balance at a Difference of"), m_balanceAt);
 
     m_draw = new QPushButton(QStringLiteral("&Draw Seats"), this);
     m_draw->setObjectName(QStringLiteral("btnDrawSeats"));

@@ -18,6 +18,7 @@ constexpr int buttonHeight = 25;
 QComboBox *comboBox(QWidget *parent, const QString &name, const QString &caption, const QRect &geometry)
 {
     auto *label = new QLabel(caption, parent);
+    label->setTextFormat(Qt::PlainText);
     label->setGeometry(geometry.x(), geometry.y() - 20, geometry.width(), 18);
     auto *box = new QComboBox(parent);
     box->setObjectName(name);
