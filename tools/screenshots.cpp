@@ -1,6 +1,7 @@
 // Saves a picture of each tab of the main window, as it shows on a real X server, with a
 // demonstration tournament on it: a blind structure, nine players bought in, the clock running in
-// level 3, and a few recorded tournaments in the statistics.
+// level 3, and a few recorded tournaments in the statistics; then the seats drawn on the Tables tab, and
+// the tournament screen showing a move.
 #include "app/Application.h"
 #include "app/ProgramFolder.h"
 #include "core/TimeSource.h"
@@ -14,6 +15,7 @@
 #include "gui/MainWindow.h"
 #include "gui/QtPrompter.h"
 #include "gui/QtSoundPlayer.h"
+#include "gui/TournamentScreen.h"
 #include "gui/widgets/GridView.h"
 #include "storage/Database.h"
 #include "storage/PlayerRegister.h"
@@ -181,5 +183,25 @@ int main(int argc, char *argv[])
     tabs->setCurrentWidget(tab("tabResult"));
     window.findChild<GridView *>(QStringLiteral("sgResultP"))->selectRow(4);
     window.findChild<GridView *>(QStringLiteral("sgResultT"))->selectRow(0);
-    return save(QStringLiteral("results")) ? 0 : 1;
+    if (!save(QStringLiteral("results")))
+        return 1;
+
+    // Seven players left on two tables of four; one moved by hand to the other table.
+    Tournament &tournament = application.tournament();
+    SeatingSettings seating;
+    seating.seatsPerTable = 4;
+    tournament.settings().setSeating(seating);
+    tournament.entrantSeating().draw({});
+    const SeatingPlan &plan = tournament.seating().plan();
+    const SeatingTable &first = plan.tables().constFirst();
+    tournament.seating().moveByHand(first.at(first.occupiedSeats().constFirst()).key,
+                                    {2, plan.table(2)->emptySeats().constFirst()});
+    tabs->setCurrentWidget(tab("tsTables"));
+    if (!save(QStringLiteral("tables")))
+        return 1;
+    TournamentScreen &screen = application.openTournamentScreen();
+    screen.showNormal();
+    screen.resize(1280, 720);
+    QApplication::processEvents();
+    return screen.grab().save(outputFolder + QStringLiteral("/screen-moves.png")) ? 0 : 1;
 }
