@@ -104,7 +104,7 @@ static void BM_LiveViewPushes(benchmark::State &state)
     // Connected before the server's own connection, so that the moment is taken before the push.
     QObject::connect(&tournament.board(), &TournamentBoard::textsChanged, &tournament.board(),
                      [&changedAt] { changedAt = Clock::now().time_since_epoch().count(); });
-    LiveViewServer server(tournament.board(), tournament.clock());
+    LiveViewServer server(tournament.board(), tournament.clock(), tournament.seating());
     if (!server.listen(QHostAddress::LocalHost, 0)) {
         state.SkipWithError("no port on loopback");
         return;

@@ -1,6 +1,7 @@
 // Saves a picture of each tab of the main window, as it shows on a real X server, with a
 // demonstration tournament on it: a blind structure, nine players bought in, the clock running in
-// level 3, and a few recorded tournaments in the statistics and in a league.
+// level 3, and a few recorded tournaments in the statistics and in a league; then the seats drawn on the
+// Tables tab, the structure generator, and the tournament screen showing a move.
 #include "app/Application.h"
 #include "app/ProgramFolder.h"
 #include "core/TimeSource.h"
@@ -15,6 +16,7 @@
 #include "gui/MainWindow.h"
 #include "gui/QtPrompter.h"
 #include "gui/QtSoundPlayer.h"
+#include "gui/TournamentScreen.h"
 #include "gui/widgets/GridView.h"
 #include "gui/widgets/IntegerEdit.h"
 #include "storage/Database.h"
@@ -206,6 +208,20 @@ int main(int argc, char *argv[])
     if (!save(QStringLiteral("league")))
         return 1;
 
+    // Seven players left on two tables of four; one moved by hand to the other table.
+    Tournament &tournament = application.tournament();
+    SeatingSettings seating;
+    seating.seatsPerTable = 4;
+    tournament.settings().setSeating(seating);
+    tournament.entrantSeating().draw({});
+    const SeatingPlan &plan = tournament.seating().plan();
+    const SeatingTable &first = plan.tables().constFirst();
+    tournament.seating().moveByHand(first.at(first.occupiedSeats().constFirst()).key,
+                                    {2, plan.table(2)->emptySeats().constFirst()});
+    tabs->setCurrentWidget(tab("tsTables"));
+    if (!save(QStringLiteral("tables")))
+        return 1;
+
     // The generator on the worked evening: 20 players of 10,000 chips, four hours, 25s to 5,000s.
     const QStringList caseValues{QStringLiteral("25"),   QStringLiteral("100"),  QStringLiteral("500"),
                                  QStringLiteral("1000"), QStringLiteral("5000"), QStringLiteral("0")};
@@ -216,5 +232,13 @@ int main(int argc, char *argv[])
     auto *generator = window.findChild<QDialog *>(QStringLiteral("frmGenerateStructure"));
     generator->findChild<IntegerEdit *>(QStringLiteral("ePlayers"))->setValue(20);
     generator->findChild<IntegerEdit *>(QStringLiteral("eStack"))->setValue(10000);
-    return save(QStringLiteral("generator"), generator) ? 0 : 1;
+    if (!save(QStringLiteral("generator"), generator))
+        return 1;
+    generator->close();
+
+    TournamentScreen &screen = application.openTournamentScreen();
+    screen.showNormal();
+    screen.resize(1280, 720);
+    QApplication::processEvents();
+    return screen.grab().save(outputFolder + QStringLiteral("/screen-moves.png")) ? 0 : 1;
 }

@@ -20,9 +20,12 @@
 #include "gui/QtDocumentPrinter.h"
 #include "gui/ResultRecording.h"
 #include "gui/ResultsTab.h"
+#include "gui/SeatPrinting.h"
 #include "gui/SetupTab.h"
 #include "gui/StructureEditor.h"
 #include "gui/StructureGeneration.h"
+#include "gui/TableRequests.h"
+#include "gui/TablesTab.h"
 #include "gui/TimerController.h"
 #include "gui/TimerTab.h"
 #include "gui/TournamentFileController.h"
@@ -92,8 +95,10 @@ Application::Application(Services &services)
                      &TimerController::start);
     QObject::connect(m_clockActions->action(ClockActions::Id::End), &QAction::triggered, m_timerController,
                      &TimerController::end);
-    m_liveView = std::make_unique<LiveView>(tournament.board(), tournament.clock(), services.liveViewAddress,
-                                            services.settings, window);
+    m_tableRequests = new TableRequests(tournament.entrantSeating(), tournament.seating(), services.prompter, window);
+    m_seatPrinting = new SeatPrinting(tournament.seating(), tournament.settings(), services.prompter, window);
+    m_liveView = std::make_unique<LiveView>(tournament.board(), tournament.clock(), tournament.seating(),
+                                            services.liveViewAddress, services.settings, window);
     wireSetupTab();
     startJournal();
     // Queued: the whole window is drawn and on screen before the rest is made.
@@ -111,11 +116,13 @@ void Application::finishStart()
         m_resultsTab = new ResultsTab(*m_databaseSteps);
         m_printer = std::make_unique<QtDocumentPrinter>(m_mainWindow.get());
         m_leagueTab = new LeagueTab(*m_databaseSteps, m_services.prompter, *m_printer);
-        m_mainWindow->addLaterTabs(m_timerTab, m_resultsTab, m_leagueTab);
+        m_tablesTab = new TablesTab(tournament.settings(), tournament.seating(), tournament.entrants());
+        m_mainWindow->addLaterTabs(m_timerTab, m_resultsTab, m_tablesTab, m_leagueTab);
         QObject::connect(m_leagueTab, &LeagueTab::pageChanged, m_liveView.get(), &LiveView::showLeague);
         QObject::connect(m_resultRecording.get(), &ResultRecording::resultsWritten, m_resultsTab,
                          &ResultsTab::showResultsWritten);
         wireTimerTab();
+        wireTablesTab();
     }
     openDatabase();
 }
@@ -169,8 +176,8 @@ TournamentScreen &Application::openTournamentScreen()
 {
     if (!m_tournamentScreen) {
         Tournament &tournament = *m_tournament;
-        m_tournamentScreen = new TournamentScreen(tournament.board(), tournament.chips(), *m_clockActions,
-                                                  m_services.settings, m_mainWindow.get());
+        m_tournamentScreen = new TournamentScreen(tournament.board(), tournament.chips(), tournament.seatNotices(),
+                                                  *m_clockActions, m_services.settings, m_mainWindow.get());
     }
     m_tournamentScreen->open();
     return *m_tournamentScreen;
@@ -229,6 +236,14 @@ void Application::wireTimerTab()
     });
     QObject::connect(tab, &TimerTab::aboutRequested, tab, [this] { dialog(m_aboutDialog).showAnimated(); });
     QObject::connect(tab, &TimerTab::liveViewRequested, tab, [this] { m_liveView->openDialog(); });
+}
+
+void Application::wireTablesTab()
+{
+    TablesTab *tab = m_tablesTab;
+    QObject::connect(tab, &TablesTab::drawRequested, m_tableRequests, &TableRequests::draw);
+    QObject::connect(tab, &TablesTab::printRequested, m_seatPrinting, &SeatPrinting::print);
+    QObject::connect(tab, &TablesTab::moveRequested, m_tableRequests, &TableRequests::chooseMove);
 }
 
 // A tournament that did not end is offered first; from then on the journal follows play.

@@ -26,7 +26,10 @@ class ProgramEnding;
 class PlayerRegisterDialog;
 class ResultRecording;
 class ResultsTab;
+class SeatPrinting;
 class SetupTab;
+class TableRequests;
+class TablesTab;
 class StructureEditor;
 class StructureGeneration;
 class TimerController;
@@ -38,7 +41,7 @@ class TournamentScreen;
 
 // The composition root: builds the tournament, the database's thread and the windows, and wires
 // what the windows ask for to whoever does it. Dialogs are made when first opened. The window comes
-// up with the Setup tab; the Timer, Results and League tabs are made once it has first been drawn. A database
+// up with the Setup tab; the Timer, Results, Tables and League tabs are made once it has first been drawn. A database
 // file that is there already is opened then too; otherwise (first run, server) before the windows are
 // built. Every statement runs on the database's thread; the windows wait for the answers without
 // holding up the clock.
@@ -54,7 +57,7 @@ public:
     Tournament &tournament() { return *m_tournament; }
     // The connection, for tests and tools that look into the database while no step runs.
     Database &database();
-    // What follows once the window has first been drawn: the Timer and Results tabs are made, and
+    // What follows once the window has first been drawn: the Timer, Results and Tables tabs are made, and
     // the database is opened unless that was tried already. Later calls do nothing more.
     void finishStart();
     // Whether the database opened at start.
@@ -69,6 +72,7 @@ private:
     bool connectDatabase();
     void wireSetupTab();
     void wireTimerTab();
+    void wireTablesTab();
     void startJournal();
     void offerResume(JournalResume &resume);
     template <typename Dialog, typename... Arguments>
@@ -86,6 +90,7 @@ private:
     SetupTab *m_setupTab = nullptr;
     TimerTab *m_timerTab = nullptr;
     ResultsTab *m_resultsTab = nullptr;
+    TablesTab *m_tablesTab = nullptr;
     LeagueTab *m_leagueTab = nullptr;
     std::unique_ptr<QtDocumentPrinter> m_printer;
     std::unique_ptr<MainWindow> m_mainWindow;
@@ -98,6 +103,8 @@ private:
     // The clock's commands, for the Timer tab, the main window's keys and the tournament screen.
     ClockActions *m_clockActions = nullptr;
     TimerController *m_timerController = nullptr;
+    TableRequests *m_tableRequests = nullptr;
+    SeatPrinting *m_seatPrinting = nullptr;
     // Made when first opened, owned by the main window.
     AboutDialog *m_aboutDialog = nullptr;
     PlayerRegisterDialog *m_playerRegisterDialog = nullptr;

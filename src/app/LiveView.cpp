@@ -12,12 +12,12 @@ const ProgramSetting<quint16> portSetting{QStringLiteral("LiveView"), QStringLit
 
 } // namespace
 
-LiveView::LiveView(const TournamentBoard &board, const TournamentClock &clock, const QHostAddress &address,
-                   const ProgramSettings &settings, QWidget *window)
+LiveView::LiveView(const TournamentBoard &board, const TournamentClock &clock, const Seating &seating,
+                   const QHostAddress &address, const ProgramSettings &settings, QWidget *window)
     : m_address(address)
     , m_settings(settings)
     , m_window(window)
-    , m_server(new LiveViewServer(board, clock, this))
+    , m_server(new LiveViewServer(board, clock, seating, this))
 {
 }
 

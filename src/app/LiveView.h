@@ -9,6 +9,7 @@ class LiveViewDialog;
 class LiveViewServer;
 class ProgramSettings;
 class QWidget;
+class Seating;
 class TournamentBoard;
 class TournamentClock;
 
@@ -22,8 +23,8 @@ public:
     static constexpr int defaultPort = 8080;
 
     // The server listens on `address` only.
-    LiveView(const TournamentBoard &board, const TournamentClock &clock, const QHostAddress &address,
-             const ProgramSettings &settings, QWidget *window);
+    LiveView(const TournamentBoard &board, const TournamentClock &clock, const Seating &seating,
+             const QHostAddress &address, const ProgramSettings &settings, QWidget *window);
     ~LiveView() override;
 
     LiveViewDialog &openDialog();

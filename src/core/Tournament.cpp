@@ -1,5 +1,7 @@
 #include "core/Tournament.h"
 
+#include <QRandomGenerator>
+
 Tournament::Tournament(TimeSource &time, SoundPlayer &sound, const QString &levelSoundFile, QObject *parent)
     : QObject(parent)
     , m_clock(m_structure, m_settings, m_entrants, time)
@@ -7,5 +9,11 @@ Tournament::Tournament(TimeSource &time, SoundPlayer &sound, const QString &leve
     , m_prizeCalculation(m_settings)
     , m_entrantActions(m_entrants, m_settings, m_clock)
     , m_board(m_clock, m_structure, m_settings, m_entrants, m_chips)
+    , m_seating(time, *QRandomGenerator::system())
+    , m_entrantSeating(m_entrants, m_clock, m_seating)
+    , m_seatNotices(m_seating, time)
 {
+    // The settings' ranges are those of the seating, so the seating takes every value they hold.
+    connect(&m_settings, &TournamentSettings::valuesChanged, this,
+            [this] { m_seating.setSettings(m_settings.seating()); });
 }

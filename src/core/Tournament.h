@@ -9,6 +9,9 @@
 #include "core/prizes/PrizeCalculation.h"
 #include "core/structure/BlindStructure.h"
 #include "core/structure/TournamentSettings.h"
+#include "core/tables/EntrantSeating.h"
+#include "core/tables/SeatNotices.h"
+#include "core/tables/Seating.h"
 
 #include <QObject>
 
@@ -16,7 +19,7 @@ class SoundPlayer;
 class TimeSource;
 
 // Everything of the tournament being prepared or played: its settings, its blind structure, its
-// entrants, the clock with its sounds and the chips beside it, and the board the room reads. Views
+// entrants and where they sit, the clock with its sounds and the chips beside it, and the board the room reads. Views
 // and flows take the parts they show or change.
 class Tournament : public QObject
 {
@@ -34,6 +37,9 @@ public:
     PrizeCalculation &prizeCalculation() { return m_prizeCalculation; }
     EntrantActions &entrantActions() { return m_entrantActions; }
     const TournamentBoard &board() const { return m_board; }
+    Seating &seating() { return m_seating; }
+    EntrantSeating &entrantSeating() { return m_entrantSeating; }
+    SeatNotices &seatNotices() { return m_seatNotices; }
 
 private:
     TournamentSettings m_settings;
@@ -45,4 +51,7 @@ private:
     PrizeCalculation m_prizeCalculation;
     EntrantActions m_entrantActions;
     TournamentBoard m_board;
+    Seating m_seating;
+    EntrantSeating m_entrantSeating;
+    SeatNotices m_seatNotices;
 };

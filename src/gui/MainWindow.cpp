@@ -5,6 +5,7 @@
 #include "gui/Prompter.h"
 #include "gui/ResultsTab.h"
 #include "gui/SetupTab.h"
+#include "gui/TablesTab.h"
 #include "gui/TimerTab.h"
 #include "gui/widgets/Fonts.h"
 #include "storage/DatabaseThread.h"
@@ -43,6 +44,7 @@ MainWindow::MainWindow(SetupTab *setupTab, DatabaseThread &database, const Tourn
     m_tabs->addTab(setupTab, QStringLiteral("&Setup"));
     m_tabs->addTab(new QWidget, QStringLiteral("&Timer"));
     m_tabs->addTab(new QWidget, QStringLiteral("&Results"));
+    m_tabs->addTab(new QWidget, QStringLiteral("Tables"));
     m_tabs->addTab(new QWidget, QStringLiteral("&League"));
     m_tabs->setCurrentWidget(setupTab);
 
@@ -50,11 +52,12 @@ MainWindow::MainWindow(SetupTab *setupTab, DatabaseThread &database, const Tourn
     connect(screenKey, &QShortcut::activated, this, &MainWindow::screenRequested);
 }
 
-void MainWindow::addLaterTabs(TimerTab *timerTab, ResultsTab *resultsTab, LeagueTab *leagueTab)
+void MainWindow::addLaterTabs(TimerTab *timerTab, ResultsTab *resultsTab, TablesTab *tablesTab, LeagueTab *leagueTab)
 {
     fillTab(1, timerTab);
     fillTab(2, resultsTab);
-    fillTab(3, leagueTab);
+    fillTab(3, tablesTab);
+    fillTab(4, leagueTab);
 }
 
 void MainWindow::fillTab(int index, QWidget *page)

@@ -9,10 +9,12 @@ class LeagueTab;
 class QTabWidget;
 class ResultsTab;
 class SetupTab;
+class TablesTab;
 class TimerTab;
 
-// The main window: 1024 × 768, not resizable, with the Setup, Timer, Results and League tabs. The Setup
-// tab is what it opens on; the others may come once it is on screen, their tabs standing empty until then.
+// The main window: 1024 × 768, not resizable, with the Setup, Timer, Results, Tables and League tabs. The
+// Setup tab is what it opens on; the others may come once it is on screen, their tabs standing empty until
+// then.
 // Closing it closes the database for good and ends the program; during a tournament it asks first.
 class MainWindow : public QWidget
 {
@@ -22,8 +24,8 @@ public:
     MainWindow(SetupTab *setupTab, DatabaseThread &database, const TournamentClock &clock, Prompter &prompter,
                QWidget *parent = nullptr);
 
-    // Puts the Timer, Results and League tabs in the places kept for them; the chosen tab stays chosen.
-    void addLaterTabs(TimerTab *timerTab, ResultsTab *resultsTab, LeagueTab *leagueTab);
+    // Puts the Timer, Results, Tables and League tabs in the places kept for them; the chosen tab stays chosen.
+    void addLaterTabs(TimerTab *timerTab, ResultsTab *resultsTab, TablesTab *tablesTab, LeagueTab *leagueTab);
 
 public slots:
     // The program ends whatever runs (a signal from the system): closing asks nothing.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 // Every message box, question, input box and file dialog of the program goes through this
 // interface, so that tests can answer them and check their texts.
@@ -21,6 +22,8 @@ public:
     virtual bool confirmDefaultNo(const QString &text) = 0;
     // Text input box with caption, prompt and default text; cancelling returns the default text.
     virtual QString inputBox(const QString &caption, const QString &prompt, const QString &defaultText) = 0;
+    // A choice of one of the items; returns the chosen item, or an empty text when cancelled.
+    virtual QString chooseItem(const QString &caption, const QString &prompt, const QStringList &items) = 0;
     // Open-file dialog; returns the chosen file or an empty text when cancelled.
     virtual QString openFileName(const QString &filter, const QString &defaultExtension, const QString &initialFolder,
                                  const QString &lastFileName) = 0;

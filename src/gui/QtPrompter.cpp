@@ -80,6 +80,13 @@ QString QtPrompter::saveFileName(const QString &filter, const QString &defaultEx
     return QDir::toNativeSeparators(dialog.selectedFiles().first());
 }
 
+QString QtPrompter::chooseItem(const QString &caption, const QString &prompt, const QStringList &items)
+{
+    bool accepted = false;
+    const QString item = QInputDialog::getItem(m_parent, caption, prompt, items, 0, false, &accepted);
+    return accepted ? item : QString();
+}
+
 QString QtPrompter::openFileName(const QString &filter, const QString &defaultExtension, const QString &initialFolder,
                                  const QString &lastFileName)
 {

@@ -17,6 +17,7 @@ public:
     bool confirm(const QString &text) override;
     bool confirmDefaultNo(const QString &text) override;
     QString inputBox(const QString &caption, const QString &prompt, const QString &defaultText) override;
+    QString chooseItem(const QString &caption, const QString &prompt, const QStringList &items) override;
     QString openFileName(const QString &filter, const QString &defaultExtension, const QString &initialFolder,
                          const QString &lastFileName) override;
     QString saveFileName(const QString &filter, const QString &defaultExtension,

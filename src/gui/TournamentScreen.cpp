@@ -3,6 +3,7 @@
 #include "core/board/TournamentBoard.h"
 #include "core/chips/ChipSet.h"
 #include "core/settings/ProgramSettings.h"
+#include "core/tables/SeatNotices.h"
 #include "gui/ClockActions.h"
 #include "gui/widgets/ChipArtwork.h"
 #include "gui/widgets/Controls.h"
@@ -13,6 +14,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QScreen>
+#include <QTimer>
 #include <QWindow>
 
 #include <cmath>
@@ -53,12 +55,13 @@ void setShown(QLabel *label, const QString &text)
 
 } // namespace
 
-TournamentScreen::TournamentScreen(const TournamentBoard &board, const ChipSet &chips, const ClockActions &actions,
-                                   ProgramSettings &settings, QWidget *parent)
+TournamentScreen::TournamentScreen(const TournamentBoard &board, const ChipSet &chips, SeatNotices &seatNotices,
+                                   const ClockActions &actions, ProgramSettings &settings, QWidget *parent)
     : GradientPanel(QStringLiteral("frmTournamentScreen"), parent)
     , m_board(board)
     , m_chips(chips)
     , m_settings(settings)
+    , m_seatNotices(seatNotices)
 {
     setWindowFlags(Qt::Window);
     // The program ends with its main window, whether this one is open or not.
@@ -99,11 +102,37 @@ TournamentScreen::TournamentScreen(const TournamentBoard &board, const ChipSet &
                                  smallestFont, true);
     }
 
+    // Made last, so that they cover the lines above the chips while they are shown.
+    for (int row = 1; row <= SeatNotices::mostLines; ++row) {
+        QLabel *move = addLabel(QStringLiteral("lScreenSeatMove%1").arg(row),
+                                QRectF(0.02, 0.885 - row * lineHeight, 0.96, lineHeight), smallestFont, true);
+        move->setAutoFillBackground(true);
+        QPalette colours = move->palette();
+        colours.setColor(QPalette::Window, Qt::white);
+        move->setPalette(colours);
+        setTextColor(move, maroon);
+        m_seatMoves << move;
+    }
+
     actions.addTo(this);
     showTexts();
     showChips();
+    showSeatMoves();
     connect(&board, &TournamentBoard::textsChanged, this, &TournamentScreen::showTexts);
     connect(&chips, &ChipSet::slotChanged, this, &TournamentScreen::showChips);
+    connect(&seatNotices, &SeatNotices::linesChanged, this, &TournamentScreen::showSeatMoves);
+    // The timer only asks the notices to let the old ones go.
+    auto *expiry = new QTimer(this);
+    expiry->setInterval(1000);
+    connect(expiry, &QTimer::timeout, &seatNotices, &SeatNotices::expire);
+    expiry->start();
+}
+
+void TournamentScreen::showSeatMoves()
+{
+    const QStringList lines = m_seatNotices.lines();
+    for (int row = 0; row < m_seatMoves.size(); ++row)
+        setShown(m_seatMoves[row], lines.value(lines.size() - 1 - row));
 }
 
 QLabel *TournamentScreen::addLabel(const QString &name, const QRectF &share, qreal fontShare, bool bold, bool ticking)

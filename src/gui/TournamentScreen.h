@@ -8,19 +8,21 @@ class ChipSet;
 class ClockActions;
 class ProgramSettings;
 class QLabel;
+class SeatNotices;
 class TournamentBoard;
 
 // The clock for the room: a window of its own that shows the board's texts scaled to its size, for a
 // television or projector. It opens full screen on a second screen when there is one (the one used
 // last, as kept in the program's settings file); F11 or a double-click toggles full screen, Esc
-// leaves it. The director's keys work here as on the Timer tab, from the moment it opens.
+// leaves it. The director's keys work here as on the Timer tab, from the moment it opens. Over the chips,
+// the moves of the last three minutes, one a line.
 class TournamentScreen : public GradientPanel
 {
     Q_OBJECT
 
 public:
-    TournamentScreen(const TournamentBoard &board, const ChipSet &chips, const ClockActions &actions,
-                     ProgramSettings &settings, QWidget *parent = nullptr);
+    TournamentScreen(const TournamentBoard &board, const ChipSet &chips, SeatNotices &seatNotices,
+                     const ClockActions &actions, ProgramSettings &settings, QWidget *parent = nullptr);
 
     // Shows the window, full screen on a second screen if one is attached, and brings it to the front
     // with the keyboard.
@@ -48,6 +50,7 @@ private:
     void layOut();
     void showTexts();
     void showChips();
+    void showSeatMoves();
     void setTextColor(QLabel *label, const QColor &color);
     void rememberScreen();
 
@@ -70,4 +73,7 @@ private:
     QList<QLabel *> m_payouts;
     QList<QLabel *> m_chipPictures;
     QList<QLabel *> m_chipValues;
+    const SeatNotices &m_seatNotices;
+    // Bottom up, over the chips.
+    QList<QLabel *> m_seatMoves;
 };

@@ -2,8 +2,10 @@
 
 #include "core/board/TournamentBoard.h"
 #include "core/clock/TournamentClock.h"
+#include "core/tables/Seating.h"
 #include "net/BoardMessage.h"
 #include "net/HttpRequestHead.h"
+#include "net/SeatsMessage.h"
 
 #include <QFile>
 #include <QTcpSocket>
@@ -25,10 +27,13 @@ constexpr Asset assets[] = {
     {"/", ":/liveview/index.html", "text/html; charset=utf-8"},
     {"/style.css", ":/liveview/style.css", "text/css; charset=utf-8"},
     {"/live.js", ":/liveview/live.js", "text/javascript; charset=utf-8"},
+    {"/seats", ":/liveview/seats.html", "text/html; charset=utf-8"},
+    {"/seats.js", ":/liveview/seats.js", "text/javascript; charset=utf-8"},
 };
 
 constexpr char webSocketPath[] = "/live";
 constexpr char leaguePath[] = "/league";
+constexpr char seatsSocketPath[] = "/seats/live";
 
 const Asset *assetAt(const QByteArray &path)
 {
@@ -46,10 +51,12 @@ static void loadPage()
     Q_INIT_RESOURCE(liveview);
 }
 
-LiveViewServer::LiveViewServer(const TournamentBoard &board, const TournamentClock &clock, QObject *parent)
+LiveViewServer::LiveViewServer(const TournamentBoard &board, const TournamentClock &clock, const Seating &seating,
+                               QObject *parent)
     : QObject(parent)
     , m_board(board)
     , m_clock(clock)
+    , m_seating(seating)
     , m_webSockets(QStringLiteral("live view"), QWebSocketServer::NonSecureMode)
 {
     loadPage();
@@ -59,7 +66,9 @@ LiveViewServer::LiveViewServer(const TournamentBoard &board, const TournamentClo
     connect(&m_tcpServer, &QTcpServer::newConnection, this, &LiveViewServer::accept);
     connect(&m_webSockets, &QWebSocketServer::newConnection, this, &LiveViewServer::adoptWebSockets);
     connect(&board, &TournamentBoard::textsChanged, this, &LiveViewServer::push);
+    connect(&seating, &Seating::seatsChanged, this, &LiveViewServer::pushSeats);
     m_message = boardMessage(board.texts(), remaining());
+    m_seatsMessage = ::seatsMessage(seating.plan());
 }
 
 LiveViewServer::~LiveViewServer()
@@ -81,6 +90,11 @@ void LiveViewServer::close()
         delete client;
     }
     m_clients.clear();
+    for (QWebSocket *client : std::as_const(m_seatsClients)) {
+        client->disconnect(this);
+        delete client;
+    }
+    m_seatsClients.clear();
     for (QTcpSocket *socket : findChildren<QTcpSocket *>(Qt::FindDirectChildrenOnly))
         socket->abort();
 }
@@ -137,7 +151,7 @@ void LiveViewServer::readHead(QTcpSocket *socket)
 void LiveViewServer::answer(QTcpSocket *socket, const HttpRequestHead &request)
 {
     const Asset *asset = assetAt(request.path);
-    const bool webSocket = request.path == webSocketPath;
+    const bool webSocket = request.path == webSocketPath || request.path == seatsSocketPath;
     const bool league = request.path == leaguePath;
     if (!asset && !webSocket && !league) {
         respond(socket, "404 Not Found");
@@ -189,13 +203,15 @@ void LiveViewServer::adoptWebSockets()
         // A page sends nothing; whatever comes is read and dropped, and it cannot be large.
         client->setMaxAllowedIncomingFrameSize(maximumIncomingMessage);
         client->setMaxAllowedIncomingMessageSize(maximumIncomingMessage);
-        m_clients << client;
-        connect(client, &QWebSocket::disconnected, this, [this, client] {
-            m_clients.removeOne(client);
+        const bool seats = client->requestUrl().path() == QLatin1String(seatsSocketPath);
+        QList<QWebSocket *> &clients = seats ? m_seatsClients : m_clients;
+        clients << client;
+        connect(client, &QWebSocket::disconnected, this, [&clients, client] {
+            clients.removeOne(client);
             client->deleteLater();
         });
         // Whatever a page sends is ignored: the view only shows.
-        client->sendTextMessage(QString::fromUtf8(m_message));
+        client->sendTextMessage(QString::fromUtf8(seats ? m_seatsMessage : m_message));
     }
 }
 
@@ -207,9 +223,19 @@ std::chrono::milliseconds LiveViewServer::remaining() const
 void LiveViewServer::push()
 {
     m_message = boardMessage(m_board.texts(), remaining());
-    const QString text = QString::fromUtf8(m_message);
-    // A client aborted here leaves the list at once.
-    const QList<QWebSocket *> clients = m_clients;
+    send(m_clients, m_message);
+}
+
+void LiveViewServer::pushSeats()
+{
+    m_seatsMessage = ::seatsMessage(m_seating.plan());
+    send(m_seatsClients, m_seatsMessage);
+}
+
+// A copy of the list: a client aborted here leaves the list at once.
+void LiveViewServer::send(const QList<QWebSocket *> clients, const QByteArray &message)
+{
+    const QString text = QString::fromUtf8(message);
     for (QWebSocket *client : clients) {
         // A phone that stopped reading would hold every message in memory; it reconnects when it wakes.
         if (client->bytesToWrite() > maximumUnsent)

@@ -12,13 +12,16 @@
 
 class QTcpSocket;
 class QWebSocket;
+class Seating;
 class TournamentBoard;
 class TournamentClock;
 struct HttpRequestHead;
 
 // A read-only view of the board for browsers: the page and its two assets by GET, and a WebSocket at
-// /live on the same port that receives the board as JSON when it connects and whenever it changes;
-// beside it the page of a league's standings at /league, as the program made it last.
+// /live on the same port that receives the board as JSON when it connects and whenever it changes. The
+// page /seats finds a player's seat: its WebSocket at /seats/live receives every seat when it connects
+// and whenever a seat changes.
+// Beside them the page of a league's standings at /league, as the program made it last.
 // Nothing a browser sends can change the tournament; what it sends is bounded in size and number.
 class LiveViewServer : public QObject
 {
@@ -33,7 +36,8 @@ public:
     // A request head must be complete this long after the connection opened.
     static constexpr int headTimeoutMs = 10000;
 
-    LiveViewServer(const TournamentBoard &board, const TournamentClock &clock, QObject *parent = nullptr);
+    LiveViewServer(const TournamentBoard &board, const TournamentClock &clock, const Seating &seating,
+                   QObject *parent = nullptr);
     ~LiveViewServer() override;
 
     // Listens on `port` of `address`, or on a free port when that one is taken; false when neither works.
@@ -48,6 +52,8 @@ public:
     const QByteArray &message() const { return m_message; }
     // The page at /league, HTML in UTF-8.
     void setLeaguePage(const QByteArray &html) { m_leaguePage = html; }
+    // What a WebSocket of the seats page receives now.
+    const QByteArray &seatsMessage() const { return m_seatsMessage; }
 
 private:
     void accept();
@@ -55,16 +61,21 @@ private:
     void answer(QTcpSocket *socket, const HttpRequestHead &request);
     void adoptWebSockets();
     void push();
+    void pushSeats();
+    static void send(const QList<QWebSocket *> clients, const QByteArray &message);
     std::chrono::milliseconds remaining() const;
     static void respond(QTcpSocket *socket, QByteArray status, const QByteArray &type = QByteArray(),
                         const QByteArray &body = QByteArray());
 
     const TournamentBoard &m_board;
     const TournamentClock &m_clock;
+    const Seating &m_seating;
     QTcpServer m_tcpServer;
     QWebSocketServer m_webSockets;
     QList<QWebSocket *> m_clients;
+    QList<QWebSocket *> m_seatsClients;
     QByteArray m_message;
     QByteArray m_leaguePage;
+    QByteArray m_seatsMessage;
     mutable QList<QPointer<QTcpSocket>> m_sockets;
 };

@@ -85,11 +85,25 @@ public:
     // The value of a JavaScript expression in the page.
     QJsonValue evaluate(const QString &expression)
     {
+        return call(QStringLiteral("Runtime.evaluate"),
+                    {{QStringLiteral("expression"), expression}, {QStringLiteral("returnByValue"), true}});
+    }
+
+    // Text typed into the element with the keyboard focus, as a player's keyboard types it.
+    void type(const QString &text) { call(QStringLiteral("Input.insertText"), {{QStringLiteral("text"), text}}); }
+
+    QString text(const QString &id)
+    {
+        return evaluate(QStringLiteral("document.getElementById('%1').textContent").arg(id)).toString();
+    }
+
+private:
+    // A DevTools method; the value of its result.
+    QJsonValue call(const QString &method, const QJsonObject &params)
+    {
         const int id = ++m_lastId;
-        const QJsonObject call{{QStringLiteral("id"), id},
-                               {QStringLiteral("method"), QStringLiteral("Runtime.evaluate")},
-                               {QStringLiteral("params"), QJsonObject{{QStringLiteral("expression"), expression},
-                                                                      {QStringLiteral("returnByValue"), true}}}};
+        const QJsonObject call{
+            {QStringLiteral("id"), id}, {QStringLiteral("method"), method}, {QStringLiteral("params"), params}};
         m_devTools.sendTextMessage(QString::fromUtf8(QJsonDocument(call).toJson(QJsonDocument::Compact)));
         QJsonObject answer;
         // No answer in time reads as no value, and the caller's comparison fails.
@@ -105,12 +119,6 @@ public:
         return answer[QStringLiteral("result")][QStringLiteral("result")][QStringLiteral("value")];
     }
 
-    QString text(const QString &id)
-    {
-        return evaluate(QStringLiteral("document.getElementById('%1').textContent").arg(id)).toString();
-    }
-
-private:
     QTemporaryDir m_profile;
     QProcess m_process;
     QWebSocket m_devTools;
@@ -289,6 +297,55 @@ private slots:
         QCOMPARE(QUrl(m_app->liveView().address()).port(), int(port));
         QTRY_COMPARE_WITH_TIMEOUT(browser.text(QStringLiteral("connection")), QString(), 20000);
         QCOMPARE(browser.text(QStringLiteral("stateLine")), QString());
+    }
+
+    // The seats page at a phone's width: linked from the clock's page, every player with table and seat,
+    // a row found by typing part of the nickname, and a move shown as it is made.
+    void seatsInABrowser()
+    {
+        if (Browser::program().isEmpty())
+            QSKIP("chromium is not installed");
+        setPort(QString::number(freePort()));
+        QList<Entrant> entrants;
+        for (const QString &nickname : {QStringLiteral("Anna"), QStringLiteral("Bernhard"), QStringLiteral("Johanna"),
+                                        QStringLiteral("Zoë"), QStringLiteral("Carl")}) {
+            Entrant entrant;
+            entrant.nickname = nickname;
+            entrants << entrant;
+        }
+        tournament().entrants().setEntrants(entrants);
+        QVERIFY(tournament().entrantSeating().draw({}).isDone());
+        openDialog()->click();
+        Browser browser(m_app->liveView().address());
+        QVERIFY(browser.connect());
+        QTRY_COMPARE_WITH_TIMEOUT(browser.evaluate(QStringLiteral("document.getElementById('seatsLink').href")),
+                                  QJsonValue(m_app->liveView().address() + QStringLiteral("seats")), 20000);
+        browser.evaluate(QStringLiteral("document.getElementById('seatsLink').click()"));
+
+        const QString rows =
+            QStringLiteral("Array.from(document.querySelectorAll('#seats tr')).map(r => Array.from(r.cells).map(c => "
+                           "c.textContent).join('|')).join(';')");
+        QTRY_COMPARE_WITH_TIMEOUT(browser.evaluate(QStringLiteral("document.querySelectorAll('#seats tr').length")),
+                                  QJsonValue(5), 20000);
+        const QStringList all = browser.evaluate(rows).toString().split(QLatin1Char(';'));
+        QStringList nicknames;
+        for (const QString &row : all)
+            nicknames << row.section(QLatin1Char('|'), 0, 0);
+        QCOMPARE(nicknames, QStringList({"Anna", "Bernhard", "Carl", "Johanna", "Zoë"}));
+        QCOMPARE(browser.evaluate(QStringLiteral("document.documentElement.scrollWidth <= window.innerWidth")),
+                 QJsonValue(true));
+
+        browser.evaluate(QStringLiteral("document.getElementById('search').focus()"));
+        browser.type(QStringLiteral("NNA"));
+        const SeatLocation johanna = tournament().seating().plan().locate(2);
+        const QString anna = QStringLiteral("Anna|1|%1").arg(tournament().seating().plan().locate(0).seat);
+        QTRY_COMPARE_WITH_TIMEOUT(browser.evaluate(rows).toString(),
+                                  anna + QStringLiteral(";Johanna|1|%1").arg(johanna.seat), 10000);
+
+        const SeatLocation to{1, tournament().seating().plan().table(1)->emptySeats().first()};
+        QVERIFY(tournament().seating().moveByHand(2, to).isDone());
+        QTRY_COMPARE_WITH_TIMEOUT(browser.evaluate(rows).toString(),
+                                  anna + QStringLiteral(";Johanna|1|%1").arg(to.seat), 10000);
     }
 };
 

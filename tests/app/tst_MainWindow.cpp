@@ -47,7 +47,8 @@ private slots:
         QCOMPARE(tabs->tabText(0), QStringLiteral("&Setup"));
         QCOMPARE(tabs->tabText(1), QStringLiteral("&Timer"));
         QCOMPARE(tabs->tabText(2), QStringLiteral("&Results"));
-        QCOMPARE(tabs->tabText(3), QStringLiteral("&League"));
+        QCOMPARE(tabs->tabText(3), QStringLiteral("Tables"));
+        QCOMPARE(tabs->tabText(4), QStringLiteral("&League"));
         QCOMPARE(tabs->currentWidget(), widget<QWidget>(QStringLiteral("tabSetup")));
     }
 

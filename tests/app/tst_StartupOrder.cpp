@@ -107,9 +107,11 @@ private slots:
         QCOMPARE(tabs->count(), 4);
         QCOMPARE(tabs->tabText(1), QStringLiteral("&Timer"));
         QCOMPARE(tabs->tabText(2), QStringLiteral("&Results"));
-        QCOMPARE(tabs->tabText(3), QStringLiteral("&League"));
+        QCOMPARE(tabs->tabText(3), QStringLiteral("Tables"));
         QVERIFY(!app.mainWindow().findChild<QWidget *>(QStringLiteral("tabTimer")));
         QVERIFY(!app.mainWindow().findChild<QWidget *>(QStringLiteral("tabResult")));
+        QVERIFY(!app.mainWindow().findChild<QWidget *>(QStringLiteral("tsTables")));
+        QCOMPARE(tabs->tabText(4), QStringLiteral("&League"));
         QVERIFY(!app.mainWindow().findChild<QWidget *>(QStringLiteral("tsLeague")));
 
         showWindow(app);
@@ -117,10 +119,12 @@ private slots:
         QCOMPARE(tabs->count(), 4);
         QCOMPARE(tabs->widget(1)->objectName(), QStringLiteral("tabTimer"));
         QCOMPARE(tabs->widget(2)->objectName(), QStringLiteral("tabResult"));
-        QCOMPARE(tabs->widget(3)->objectName(), QStringLiteral("tsLeague"));
+        QCOMPARE(tabs->widget(3)->objectName(), QStringLiteral("tsTables"));
         QCOMPARE(tabs->tabText(1), QStringLiteral("&Timer"));
         QCOMPARE(tabs->tabText(2), QStringLiteral("&Results"));
-        QCOMPARE(tabs->tabText(3), QStringLiteral("&League"));
+        QCOMPARE(tabs->tabText(3), QStringLiteral("Tables"));
+        QCOMPARE(tabs->widget(4)->objectName(), QStringLiteral("tsLeague"));
+        QCOMPARE(tabs->tabText(4), QStringLiteral("&League"));
         QCOMPARE(tabs->currentWidget()->objectName(), QStringLiteral("tabSetup"));
         QCOMPARE(app.mainWindow().findChild<QLabel *>(QStringLiteral("lblue"))->text(), QStringLiteral("500"));
     }

@@ -268,6 +268,47 @@ private slots:
         const QByteArray written = settings.readAll();
         QVERIFY2(written.contains("[TournamentScreen]"), written.constData());
     }
+
+    // A move is shown over the chips for three minutes; the final table says so instead of its moves.
+    void seatMovesShowForThreeMinutes()
+    {
+        prepareTournament();
+        Tournament &played = tournament();
+        SeatingSettings seating;
+        seating.seatsPerTable = 5;
+        seating.balanceAt = 4;
+        played.settings().setSeating(seating);
+        QVERIFY(played.entrantSeating().draw({}).isDone());
+        QCOMPARE(played.seating().summary(), QStringLiteral("2 tables, 8 players: 4 \u00B7 4"));
+        start();
+        QLabel *newest = screenLabel(QStringLiteral("lScreenSeatMove1"));
+        QVERIFY(!newest->isVisibleTo(&screen()));
+
+        const SeatingTable &first = played.seating().plan().tables().at(0);
+        const qint32 moved = first.at(first.occupiedSeats().first()).key;
+        const SeatLocation to{2, played.seating().plan().tables().at(1).emptySeats().first()};
+        QVERIFY(played.seating().moveByHand(moved, to).isDone());
+        const QString line = QStringLiteral("Player %1 \u2192 Table 2, Seat %2").arg(moved + 1).arg(to.seat);
+        QCOMPARE(newest->text(), line);
+        QVERIFY(newest->isVisibleTo(&screen()));
+        m_env->time.advanceSeconds(179);
+        played.seatNotices().expire();
+        QCOMPARE(newest->text(), line);
+        m_env->time.advanceSeconds(1);
+        played.seatNotices().expire();
+        QVERIFY(!newest->isVisibleTo(&screen()));
+
+        // Out at the fuller table until five are left: the final table.
+        while (played.entrants().playingCount() > 5) {
+            const QList<SeatingTable> &tables = played.seating().plan().tables();
+            const SeatingTable &fuller =
+                tables.at(0).playerCount() >= tables.at(1).playerCount() ? tables.at(0) : tables.at(1);
+            played.entrants().eliminate(fuller.at(fuller.occupiedSeats().first()).key);
+        }
+        QCOMPARE(played.seating().plan().tableCount(), 1);
+        QCOMPARE(newest->text(), QStringLiteral("Final table: seats drawn"));
+        QVERIFY(!screenLabel(QStringLiteral("lScreenSeatMove2"))->isVisibleTo(&screen()));
+    }
 };
 
 QTEST_MAIN(TournamentScreenTest)

@@ -70,12 +70,12 @@ private:
 
     quint16 port() const { return m_server->port(); }
 
-    std::unique_ptr<QWebSocket> openWebSocket(QSignalSpy *&messages)
+    std::unique_ptr<QWebSocket> openWebSocket(QSignalSpy *&messages, const QString &path = QStringLiteral("/live"))
     {
         auto socket = std::make_unique<QWebSocket>();
         messages = new QSignalSpy(socket.get(), &QWebSocket::textMessageReceived);
         messages->setParent(socket.get());
-        socket->open(QUrl(QStringLiteral("ws://127.0.0.1:%1/live").arg(port())));
+        socket->open(QUrl(QStringLiteral("ws://127.0.0.1:%1%2").arg(port()).arg(path)));
         return socket;
     }
 
@@ -85,7 +85,8 @@ private slots:
         m_fixture = std::make_unique<TournamentFixture>(
             QStringList{QStringLiteral("25/50/0"), QStringLiteral("50/100/10+"), QStringLiteral("100/200/20")});
         m_fixture->tournament->settings().setName(QStringLiteral("Friday Deepstack"));
-        m_server = std::make_unique<LiveViewServer>(m_fixture->tournament->board(), m_fixture->clock());
+        m_server = std::make_unique<LiveViewServer>(m_fixture->tournament->board(), m_fixture->clock(),
+                                                    m_fixture->tournament->seating());
         QVERIFY(m_server->listen(QHostAddress::LocalHost, 0));
     }
 
@@ -108,6 +109,10 @@ private slots:
                                << QStringLiteral("style.css");
         QTest::newRow("script, HTTP/1.0") << QByteArray("GET /live.js HTTP/1.0\r\n\r\n")
                                           << QByteArray("HTTP/1.1 200 OK") << QStringLiteral("live.js");
+        QTest::newRow("seats page") << "GET /seats" + end << QByteArray("HTTP/1.1 200 OK")
+                                    << QStringLiteral("seats.html");
+        QTest::newRow("seats script") << "GET /seats.js" + end << QByteArray("HTTP/1.1 200 OK")
+                                      << QStringLiteral("seats.js");
         QTest::newRow("unknown path") << "GET /index.htm" + end << QByteArray("HTTP/1.1 404 Not Found") << QString();
         QTest::newRow("settings file") << "GET /" + ProgramSettings::fileName().toLatin1() + end
                                        << QByteArray("HTTP/1.1 404 Not Found") << QString();
@@ -231,6 +236,43 @@ private slots:
         socket->sendTextMessage(QString(64 * 1024, QLatin1Char('x')));
         QVERIFY(closed.wait(5000));
         QTRY_COMPARE(m_server->connectionCount(), 0);
+    }
+
+    // The seats page's socket gets every seat, sorted by nickname, when it connects and after every move;
+    // the clock's socket gets none of it.
+    void seatsFollowTheMoves()
+    {
+        QList<Entrant> entrants;
+        for (const QString &nickname : {QStringLiteral("carl"), QStringLiteral("Anna"), QStringLiteral("Bob")}) {
+            Entrant entrant;
+            entrant.nickname = nickname;
+            entrants << entrant;
+        }
+        Tournament &tournament = *m_fixture->tournament;
+        tournament.entrants().setEntrants(entrants);
+        QVERIFY(tournament.entrantSeating().draw({}).isDone());
+        QSignalSpy *seatMessages = nullptr;
+        QSignalSpy *boardMessages = nullptr;
+        const auto seats = openWebSocket(seatMessages, QStringLiteral("/seats/live"));
+        const auto board = openWebSocket(boardMessages);
+        QVERIFY(seatMessages->wait(5000));
+        QTRY_COMPARE(boardMessages->size(), 1);
+        const auto nicknames = [](const QJsonObject &message) {
+            QStringList names;
+            for (const QJsonValue seat : message.value(QStringLiteral("seats")).toArray())
+                names << seat[QStringLiteral("nickname")].toString();
+            return names;
+        };
+        QCOMPARE(nicknames(json(seatMessages->first().first().toString())), QStringList({"Anna", "Bob", "carl"}));
+        QVERIFY(!json(boardMessages->first().first().toString()).contains(QStringLiteral("seats")));
+
+        const SeatLocation to{1, tournament.seating().plan().table(1)->emptySeats().first()};
+        QVERIFY(tournament.seating().moveByHand(1, to).isDone());
+        QVERIFY(seatMessages->wait(5000));
+        const QJsonValue anna = json(seatMessages->last().first().toString())[QStringLiteral("seats")][0];
+        QCOMPARE(anna[QStringLiteral("table")].toInt(), 1);
+        QCOMPARE(anna[QStringLiteral("seat")].toInt(), to.seat);
+        QCOMPARE(boardMessages->size(), 1);
     }
 
     // A client that stops reading is let go once its unsent messages pass the bound, not kept in memory.

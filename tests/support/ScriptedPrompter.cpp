@@ -113,6 +113,17 @@ QString ScriptedPrompter::inputBox(const QString &caption, const QString &prompt
     return defaultText;
 }
 
+QString ScriptedPrompter::chooseItem(const QString &caption, const QString &prompt, const QStringList &items)
+{
+    record(Kind::Choice, caption, prompt, items.join(QLatin1Char('\n')));
+    const QVariant answer = takeAnswer(prompt);
+    if (answer.typeId() == QMetaType::QString && items.contains(answer.toString()))
+        return answer.toString();
+    if (answer.isValid() && !answer.canConvert<CancelAnswer>())
+        noteUnexpected(QStringLiteral("not one of the items for: ") + prompt);
+    return QString();
+}
+
 QString ScriptedPrompter::openFileName(const QString &filter, const QString &defaultExtension,
                                        const QString &initialFolder, const QString &lastFileName_)
 {

@@ -15,14 +15,15 @@
 class ScriptedPrompter : public Prompter
 {
 public:
-    enum class Kind { Information, Error, Message, Confirmation, Input, OpenFile, SaveFile };
+    enum class Kind { Information, Error, Message, Confirmation, Input, Choice, OpenFile, SaveFile };
 
     struct Shown
     {
         Kind kind;
         QString caption;
         QString text;
-        // For an input box its default text; for a confirmation the default button, "Yes" or "No".
+        // For an input box its default text; for a confirmation the default button, "Yes" or "No"; for a
+        // choice the items, one a line.
         QString defaultText;
         // What `describeState` told as the prompt came up.
         QString state;
@@ -43,6 +44,8 @@ public:
     bool confirm(const QString &text) override;
     bool confirmDefaultNo(const QString &text) override;
     QString inputBox(const QString &caption, const QString &prompt, const QString &defaultText) override;
+    // Answered by answerText (the item) or answerCancel.
+    QString chooseItem(const QString &caption, const QString &prompt, const QStringList &items) override;
     QString openFileName(const QString &filter, const QString &defaultExtension, const QString &initialFolder,
                          const QString &lastFileName) override;
     // Answered like the open-file dialog (answerFile); records the filter and the suggested name.

@@ -4,6 +4,7 @@
 #include "core/entrants/Entrant.h"
 #include "core/structure/Level.h"
 #include "core/structure/TournamentSettings.h"
+#include "core/tables/SeatingState.h"
 
 #include <QList>
 #include <QString>
@@ -28,6 +29,9 @@ struct JournalContents
     // Every slot in order; none from a journal written before the chips were kept, which leaves the
     // chips as they are.
     QList<Chip> chips;
+    // Who sits where and the moves so far; each player known by the entrant's index. Its settings are
+    // those of `settings`. Empty from a journal written before the seating was kept.
+    SeatingState seating;
     // Whether the live view for the players' phones was on.
     bool liveView = false;
     // Wall-clock date-time of the writing, days since 30 December 1899.

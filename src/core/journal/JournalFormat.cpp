@@ -5,6 +5,7 @@
 #include "core/prizes/PlaceResult.h"
 #include "core/structure/SettingFields.h"
 #include "core/structure/SettingRanges.h"
+#include "core/tables/SeatingJson.h"
 #include "core/text/DateTime.h"
 #include "core/text/StoredText.h"
 
@@ -354,6 +355,33 @@ QJsonObject settingsObject(const TournamentSettings::Values &values)
     return settings;
 }
 
+// The seating's players are entrants, known by their index in the list.
+void readSeating(Reader &reader, const QJsonObject &root, JournalContents &contents)
+{
+    if (reader.failed() || !root.contains(QLatin1String("seating")))
+        return;
+    QString problem;
+    const std::optional<SeatingState> seating =
+        SeatingJson::fromJson(root.value(QLatin1String("seating")).toObject(), problem);
+    if (!seating) {
+        reader.fail(problem);
+        return;
+    }
+    for (const SeatingTable &table : seating->plan.tables()) {
+        for (const int seat : table.occupiedSeats()) {
+            if (table.at(seat).key >= contents.entrants.size()) {
+                reader.fail(QStringLiteral("%1 holds the player of key %2, but there are %3 entrants")
+                                .arg(SeatLocation{table.number(), seat}.text())
+                                .arg(table.at(seat).key)
+                                .arg(contents.entrants.size()));
+                return;
+            }
+        }
+    }
+    contents.seating = *seating;
+    contents.settings.seating = seating->settings;
+}
+
 } // namespace
 
 namespace JournalFormat {
@@ -374,7 +402,8 @@ QByteArray toJson(const JournalContents &contents)
                      {QStringLiteral("entrants"), entrants},
                      {QStringLiteral("nextPlace"), contents.nextPlace},
                      {QStringLiteral("clock"), clockObject(contents.clock)},
-                     {QStringLiteral("liveView"), contents.liveView}};
+                     {QStringLiteral("liveView"), contents.liveView},
+                     {QStringLiteral("seating"), SeatingJson::toJson(contents.seating)}};
     if (!contents.chips.isEmpty())
         root.insert(QStringLiteral("chips"), chipsArray(contents.chips));
     return QJsonDocument(root).toJson(QJsonDocument::Indented);
@@ -394,7 +423,7 @@ std::optional<JournalContents> fromJson(const QByteArray &json, QString &problem
     const QJsonObject root =
         reader.object(document.isObject() ? QJsonValue(document.object()) : QJsonValue(), QStringLiteral("the journal"),
                       {"format", "written", "writtenAt", "settings", "levels", "entrants", "nextPlace", "clock",
-                       "chips", "liveView"});
+                       "chips", "liveView", "seating"});
     JournalContents contents;
     reader.integer(root, "format", QStringLiteral("the journal"), formatVersion, formatVersion);
     contents.written = reader.number(root, "written", QStringLiteral("the journal"));
@@ -404,6 +433,7 @@ std::optional<JournalContents> fromJson(const QByteArray &json, QString &problem
     readEntrants(reader, root, contents);
     readClock(reader, root, contents);
     readChipsAndLiveView(reader, root, contents);
+    readSeating(reader, root, contents);
     if (reader.failed()) {
         problem = reader.problem;
         return std::nullopt;

@@ -20,6 +20,8 @@ Journaling::Journaling(Tournament &tournament, const JournalFile &file, TimeSour
     connect(&tournament.entrants(), &EntrantList::entrantsReset, this, &Journaling::scheduleSave);
     connect(&tournament.entrants(), &EntrantList::entrantChanged, this, &Journaling::scheduleSave);
     connect(&tournament.chips(), &ChipSet::slotChanged, this, &Journaling::scheduleSave);
+    connect(&tournament.seating(), &Seating::seatsChanged, this, &Journaling::scheduleSave);
+    connect(&tournament.seating(), &Seating::movesReset, this, &Journaling::scheduleSave);
     TournamentClock &clock = tournament.clock();
     connect(&clock, &TournamentClock::runningChanged, this, &Journaling::clockRunningChanged);
     connect(&clock, &TournamentClock::phaseChanged, this, &Journaling::scheduleSave);

@@ -19,6 +19,7 @@ JournalContents capture(Tournament &tournament, const TimeSource &time)
     const ChipSet &chips = tournament.chips();
     for (int slot = 0; slot < ChipSet::slotCount; ++slot)
         contents.chips.append({chips.value(slot), chips.color(slot)});
+    contents.seating = tournament.seating().state();
     contents.written = time.now();
     return contents;
 }
@@ -34,6 +35,9 @@ void restore(Tournament &tournament, const JournalContents &contents)
         chips.setValue(slot, contents.chips.at(slot).value);
         chips.setColor(slot, contents.chips.at(slot).color);
     }
+    SeatingState seating = contents.seating;
+    seating.settings = contents.settings.seating;
+    tournament.seating().restore(seating);
     tournament.clock().restore(contents.clock);
 }
 

@@ -9,7 +9,7 @@ class Tournament;
 namespace TournamentJournal {
 
 JournalContents capture(Tournament &tournament, const TimeSource &time);
-// Settings, structure, entrants, places and chips as they were; the clock held on manual pause, or
+// Settings, structure, entrants, places, seats and chips as they were; the clock held on manual pause, or
 // in its scheduled pause, which runs on.
 void restore(Tournament &tournament, const JournalContents &contents);
 // "Resume the tournament <name> (level <n>, <mm:ss> left, <k> of <m> players)?", or "(break after

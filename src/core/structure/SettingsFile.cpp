@@ -17,6 +17,11 @@ namespace {
 const QString tournamentSection = QStringLiteral("Tournament");
 const QString levelSection = QStringLiteral("Level");
 const QString nameKey = QStringLiteral("name");
+// The seating's keys, each written only when it differs from what a file without it reads as.
+const QString seatsKey = QStringLiteral("seats");
+const QString finalSeatsKey = QStringLiteral("finalseats");
+const QString balanceAtKey = QStringLiteral("balanceat");
+constexpr qsizetype seatingKeys = 3;
 const QString extension = QStringLiteral(".r5t");
 // The longest file name the file systems take is 255 bytes of the file system's encoding; replacing
 // a file goes through a temporary one named like it with seven characters more.
@@ -24,7 +29,8 @@ constexpr qsizetype maximumFileNameBytes = 255 - 7;
 
 // Every section and key a full file holds, with as much room again for what other programs add.
 constexpr qsizetype maximumEntries =
-    2 * (2 + 1 + SettingFields::inSettingsFile + TournamentSettings::places + SettingRanges::maximumLevels);
+    2
+    * (2 + 1 + SettingFields::inSettingsFile + seatingKeys + TournamentSettings::places + SettingRanges::maximumLevels);
 
 QString levelKey(int number)
 {
@@ -46,6 +52,14 @@ IniFile toIni(const SettingsFileContents &contents)
         if (number.kept == SettingFields::Kept::Always || (number.kept == SettingFields::Kept::WhenSet && value != 0))
             ini.writeInteger(tournamentSection, QLatin1String(number.fileKey), value);
     }
+    const SeatingSettings &seating = settings.seating;
+    const SeatingSettings unset;
+    if (seating.seatsPerTable != unset.seatsPerTable)
+        ini.writeInteger(tournamentSection, seatsKey, seating.seatsPerTable);
+    if (seating.finalTableSeats)
+        ini.writeInteger(tournamentSection, finalSeatsKey, *seating.finalTableSeats);
+    if (seating.balanceAt != unset.balanceAt)
+        ini.writeInteger(tournamentSection, balanceAtKey, seating.balanceAt);
     for (qsizetype index = 0; index < contents.levels.size(); ++index)
         ini.writeString(levelSection, levelKey(static_cast<int>(index) + 1),
                         SettingsFile::levelRecord(contents.levels[index]));
@@ -87,6 +101,19 @@ bool readNumber(const IniFile &ini, const QString &key, SettingRange range, qint
     return true;
 }
 
+bool readSeating(const IniFile &ini, SeatingSettings &seating, QString &error)
+{
+    if (!readNumber(ini, seatsKey, SeatingSettings::seatRange, seating.seatsPerTable, error)
+        || !readNumber(ini, balanceAtKey, SeatingSettings::balanceRange, seating.balanceAt, error))
+        return false;
+    qint32 finalSeats = 0;
+    if (!readNumber(ini, finalSeatsKey, SeatingSettings::seatRange, finalSeats, error))
+        return false;
+    if (finalSeats > 0)
+        seating.finalTableSeats = finalSeats;
+    return true;
+}
+
 std::optional<SettingsFileContents> fromIni(const IniFile &ini, QString &error)
 {
     const std::optional<IniFile::UnreadEntry> &unread = ini.firstUnreadEntry();
@@ -109,6 +136,8 @@ std::optional<SettingsFileContents> fromIni(const IniFile &ini, QString &error)
             && !readNumber(ini, QLatin1String(number.fileKey), number.range, settings.*number.field, error))
             return std::nullopt;
     }
+    if (!readSeating(ini, settings.seating, error))
+        return std::nullopt;
     for (int place = 1; place <= TournamentSettings::places; ++place) {
         if (!readNumber(ini, percentageKey(place), SettingRanges::percentage, settings.percentages[place - 1], error))
             return std::nullopt;

@@ -1,14 +1,16 @@
 #pragma once
 
+#include "core/tables/SeatingSettings.h"
+
 #include <QObject>
 #include <QString>
 
 #include <array>
 
-// The tournament's settings as the Setup tab shows them: its name, the lengths of a level and a
-// pause, the buy-in, the added prize money, the number of players, the chips, the payout percentage
-// of each of the twenty places and the prize calculation's last result. They are one value, handed
-// out and taken back whole; every change of it is told once.
+// The tournament's settings as the Setup and Tables tabs show them: its name, the lengths of a level
+// and a pause, the buy-in, the added prize money, the number of players, the chips, the payout
+// percentage of each of the twenty places, the prize calculation's last result and how the room is
+// seated. They are one value, handed out and taken back whole; every change of it is told once.
 class TournamentSettings : public QObject
 {
     Q_OBJECT
@@ -32,6 +34,8 @@ public:
         std::array<qint32, places> percentages{};
         // What the prize calculation shows beside a place: "=" until it first ran, then "= " and the amount.
         std::array<QString, places> placeAmounts = notCalculated();
+        // How the room is seated.
+        SeatingSettings seating;
 
         friend bool operator==(const Values &, const Values &) = default;
     };
@@ -63,6 +67,7 @@ public:
     // Place 1 to 20.
     qint32 percentage(int place) const { return m_values.percentages[place - 1]; }
     QString placeAmount(int place) const { return m_values.placeAmounts[place - 1]; }
+    const SeatingSettings &seating() const { return m_values.seating; }
 
     void setName(const QString &name) { set(m_values.name, name); }
     void setLevelMinutes(qint32 minutes) { set(m_values.levelMinutes, minutes); }
@@ -76,6 +81,7 @@ public:
     void setAddOnChips(qint32 chips) { set(m_values.addOnChips, chips); }
     void setPercentage(int place, qint32 percentage) { set(m_values.percentages[place - 1], percentage); }
     void setPlaceAmount(int place, const QString &amount) { set(m_values.placeAmounts[place - 1], amount); }
+    void setSeating(const SeatingSettings &seating) { set(m_values.seating, seating); }
 
 signals:
     // Once for every change of the value, whatever part of it changed.

@@ -78,6 +78,18 @@ Outcome Seating::seatLateEntry(const SeatingEntry &entry)
     return Outcome::done();
 }
 
+Outcome Seating::seatAgain(const SeatingEntry &entry, SeatLocation former)
+{
+    const SeatingTable *table = m_state.plan.table(former.table);
+    if (entry.isEmpty() || !table || !table->hasSeat(former.seat) || table->isTaken(former.seat)
+        || m_state.plan.locate(entry.key).isValid())
+        return seatLateEntry(entry);
+    const qsizetype movesBefore = m_state.moves.size();
+    m_state.plan.seat(entry, former);
+    finish(movesBefore, true, runChecks());
+    return Outcome::done();
+}
+
 Outcome Seating::eliminate(qint32 key)
 {
     if (m_state.plan.isEmpty())

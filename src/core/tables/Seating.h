@@ -44,6 +44,9 @@ public:
     // An entry bought in after the draw takes a random empty seat at a table with the fewest players, or
     // opens a new table when every seat is taken; the check follows. Before the draw it waits for it.
     Outcome seatLateEntry(const SeatingEntry &entry);
+    // An entry back in play (a re-buy after going out) takes its former seat while that is empty at a table in
+    // play, or comes in as a late entry; the check follows.
+    Outcome seatAgain(const SeatingEntry &entry, SeatLocation former);
     // The seat is freed and the check follows.
     Outcome eliminate(qint32 key);
     // To an empty seat at a table in play; no check follows until the next one.
