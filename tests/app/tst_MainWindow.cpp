@@ -43,7 +43,7 @@ private slots:
         QCOMPARE(window->minimumSize(), window->maximumSize());
         QVERIFY(!(window->windowFlags() & Qt::WindowMaximizeButtonHint));
         const auto *tabs = widget<QTabWidget>(QStringLiteral("pControl"));
-        QCOMPARE(tabs->count(), 4);
+        QCOMPARE(tabs->count(), 5);
         QCOMPARE(tabs->tabText(0), QStringLiteral("&Setup"));
         QCOMPARE(tabs->tabText(1), QStringLiteral("&Timer"));
         QCOMPARE(tabs->tabText(2), QStringLiteral("&Results"));

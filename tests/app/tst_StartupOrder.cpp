@@ -104,7 +104,7 @@ private slots:
         Application app(environment.services);
         app.tournament().chips().setValue(2, QStringLiteral("500"));
         auto *tabs = app.mainWindow().findChild<QTabWidget *>(QStringLiteral("pControl"));
-        QCOMPARE(tabs->count(), 4);
+        QCOMPARE(tabs->count(), 5);
         QCOMPARE(tabs->tabText(1), QStringLiteral("&Timer"));
         QCOMPARE(tabs->tabText(2), QStringLiteral("&Results"));
         QCOMPARE(tabs->tabText(3), QStringLiteral("Tables"));
@@ -116,7 +116,7 @@ private slots:
 
         showWindow(app);
 
-        QCOMPARE(tabs->count(), 4);
+        QCOMPARE(tabs->count(), 5);
         QCOMPARE(tabs->widget(1)->objectName(), QStringLiteral("tabTimer"));
         QCOMPARE(tabs->widget(2)->objectName(), QStringLiteral("tabResult"));
         QCOMPARE(tabs->widget(3)->objectName(), QStringLiteral("tsTables"));

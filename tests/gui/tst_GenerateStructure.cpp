@@ -67,13 +67,12 @@ private:
 
     QList<Level> workedLevels()
     {
-        const QList<std::pair<const char *, const char *>> blinds{
-            {"50", "100"},   {"75", "150"},    {"125", "250"},   {"200", "400"},   {"250", "500"},   {"400", "800"},
-            {"600", "1200"}, {"1000", "2000"}, {"1500", "3000"}, {"2000", "4000"}, {"3000", "6000"}, {"5000", "10000"}};
+        const QList<std::pair<qint32, qint32>> blinds{{50, 100},    {75, 150},    {125, 250},   {200, 400},
+                                                      {250, 500},   {400, 800},   {600, 1200},  {1000, 2000},
+                                                      {1500, 3000}, {2000, 4000}, {3000, 6000}, {5000, 10000}};
         QList<Level> levels;
         for (qsizetype index = 0; index < blinds.size(); ++index)
-            levels << Level{QString(), QLatin1String(blinds[index].first), QLatin1String(blinds[index].second),
-                            index == 5 ? u"Yes"_s : u"No"_s};
+            levels << Level{std::nullopt, blinds[index].first, blinds[index].second, index == 5};
         return levels;
     }
 
@@ -127,7 +126,7 @@ private slots:
         m_env->prompter.answerText(u"Generated"_s);
         widget<QPushButton>(u"btnSaveTournament"_s)->click();
         const QString file = m_env->programFolder.dataFolder() + u"Generated.r5t"_s;
-        structure().setLevels({{u"1"_s, u"2"_s, u"3"_s, u"No"_s}});
+        structure().setLevels({{1, 2, 3, false}});
         settings().setLevelMinutes(5);
         m_env->prompter.answerFile(file);
         widget<QPushButton>(u"btnLoadTournament"_s)->click();
@@ -158,7 +157,7 @@ private slots:
         QFETCH(QString, answer);
         QFETCH(QString, message);
         QFETCH(bool, replaced);
-        const QList<Level> before{{QString(), u"10"_s, u"20"_s, u"No"_s}, {QString(), u"20"_s, u"40"_s, u"No"_s}};
+        const QList<Level> before{{std::nullopt, 10, 20, false}, {std::nullopt, 20, 40, false}};
         structure().setLevels(before);
         settings().setLevelMinutes(15);
         if (running)
