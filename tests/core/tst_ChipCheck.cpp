@@ -309,6 +309,10 @@ private slots:
                                              << QStringList{u"The case holds chips for 20 players: 21 are entered"_s};
         QTest::newRow("short of 25s") << tournamentChips << QList<qint32>{192, 100, 50, 80, 20} << 20 << 10000
                                       << QStringList{u"The case holds chips for 16 players: 20 are entered"_s};
+        QTest::newRow("one stack in the case") << tournamentChips << QList<qint32>{12, 2, 1, 4, 1} << 2 << 10000
+                                               << QStringList{u"The case holds chips for 1 player: 2 are entered"_s};
+        QTest::newRow("no stack for one player") << tournamentChips << QList<qint32>{11, 2, 1, 4, 1} << 1 << 10000
+                                                 << QStringList{u"The case holds chips for 0 players: 1 is entered"_s};
         QTest::newRow("counts unknown") << tournamentChips << QList<qint32>{} << 500 << 10000 << QStringList{};
         QTest::newRow("players not told") << tournamentChips << enough << 0 << 10000 << QStringList{};
         QTest::newRow("stack not told") << tournamentChips << enough << 500 << 0 << QStringList{};

@@ -54,8 +54,9 @@ QList<ChipFinding> capacity(const QList<BlindLevel> &levels, const ChipCase &chi
     if (held >= players)
         return {};
     return {ChipFinding{ChipFinding::Kind::Capacity, 0,
-                        QStringLiteral("The case holds chips for %1 players: %2 are entered")
-                            .arg(ChipText::amount(held), ChipText::amount(players))}};
+                        QStringLiteral("The case holds chips for %1 %2: %3 %4 entered")
+                            .arg(ChipText::amount(held), held == 1 ? u"player" : u"players", ChipText::amount(players),
+                                 players == 1 ? u"is" : u"are")}};
 }
 
 QList<ChipFinding> checkLevels(const QList<std::optional<BlindLevel>> &levels, const ChipCase &chips, qint32 players,
