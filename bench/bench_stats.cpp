@@ -267,8 +267,7 @@ LeagueDefinition wholeLeague()
 QString leagueStatementWithValues()
 {
     QString statement = Leagues::resultsStatement();
-    const QStringList values{u"'2010-01-01'"_s, u"'2031-01-01'"_s, u"'2010-01-01'"_s,
-                             u"'2031-01-01'"_s, u"''"_s,           u"0"_s};
+    const QStringList values{u"'2010-01-01'"_s, u"'2031-01-01'"_s, u"''"_s, u"0"_s};
     for (const QString &value : values)
         statement.replace(statement.indexOf(u'?'), 1, value);
     return statement;

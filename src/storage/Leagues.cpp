@@ -165,18 +165,13 @@ bool Leagues::remove(qint32 leagueId)
 
 QString Leagues::resultsStatement()
 {
-    // The places paid are counted over the league's days only, not over every result recorded.
     return QStringLiteral(
         "select t.tournament_id, t.tournament_name, t.tournament_start, t.tournament_players, "
         "t.tournament_buyin, t.tournament_pricetotal, r.player_id, p.player_nickname, r.result_finish, "
-        "r.result_spent, r.result_won, coalesce(paid.places, 0) as places_paid "
+        "r.result_spent, r.result_won "
         "from tournament t "
         "inner join result r on r.tournament_id = t.tournament_id "
         "left join player p on p.player_id = r.player_id "
-        "left join (select w.tournament_id, count(*) as places from result w "
-        "inner join tournament wt on wt.tournament_id = w.tournament_id "
-        "where w.result_won > 0 and wt.tournament_start >= ? and wt.tournament_start < ? "
-        "group by w.tournament_id) paid on paid.tournament_id = t.tournament_id "
         "where t.tournament_start >= ? and t.tournament_start < ? "
         "and coalesce(t.tournament_name, '') containing ? "
         "and not exists (select 1 from league_tournament lt where lt.league_id = ? "
@@ -186,14 +181,14 @@ QString Leagues::resultsStatement()
 void Leagues::readResults(const LeagueDefinition &league, QList<LeagueResult> &results)
 {
     Query query(m_database, resultsStatement());
-    const double from = midnight(league.from);
-    const double end = dayAfter(league.to);
-    query.addDateTime(from)
-        .addDateTime(end)
-        .addDateTime(from)
-        .addDateTime(end)
+    query.addDateTime(midnight(league.from))
+        .addDateTime(dayAfter(league.to))
         .addText(league.nameContains)
         .addInteger(league.id);
+    // Every result of a tournament is read, so its places paid are counted here: a grouped count joined
+    // in the statement was worked out again for each row, seconds on a season of results.
+    QHash<qint32, qint32> placesPaid;
+    const qsizetype first = results.size();
     for (query.open(); !query.eof(); query.next()) {
         LeagueResult result;
         result.tournamentId = query.integer(QStringLiteral("tournament_id"));
@@ -207,7 +202,10 @@ void Leagues::readResults(const LeagueDefinition &league, QList<LeagueResult> &r
         result.spent = query.real(QStringLiteral("result_spent"));
         result.won = query.real(QStringLiteral("result_won"));
         result.prizeTotal = query.real(QStringLiteral("tournament_pricetotal"));
-        result.placesPaid = query.integer(QStringLiteral("places_paid"));
+        if (result.won > 0)
+            ++placesPaid[result.tournamentId];
         results << result;
     }
+    for (qsizetype index = first; index < results.size(); ++index)
+        results[index].placesPaid = placesPaid.value(results[index].tournamentId);
 }
