@@ -71,11 +71,12 @@ void ProgramEnding::readSignal()
     if (::read(m_descriptor, &received, sizeof received) != static_cast<ssize_t>(sizeof received) || m_ending)
         return;
     m_ending = true;
-    // Before the main window exists only the first-run notice can be open: the database could not be
-    // opened and nothing else is held. The process ends as a return from main() would, before the
-    // first-run step makes a database file that it could not finish.
+    // Before the main window exists only the first-run notice can be open: no database is attached
+    // and nothing else is held, so the process ends at once, before the first-run step makes a
+    // database file that it could not finish. Not by std::exit: its static destructors would run
+    // while the database's thread may still be loading the engine.
     if (!m_window)
-        std::exit(EXIT_SUCCESS);
+        std::_Exit(EXIT_SUCCESS);
     emit ending(static_cast<int>(received.ssi_signo));
     m_window->close();
     QCoreApplication::exit(0);
