@@ -253,22 +253,22 @@ LeagueDialog &LeagueTab::dialog()
 
 void LeagueTab::newLeague()
 {
-    if (const std::optional<LeagueDefinition> saved = dialog().createLeague()) {
-        loadLeagues(saved->id);
-        if (m_league)
-            loadStandings(std::nullopt);
-    }
+    showSaved(dialog().createLeague());
 }
 
 void LeagueTab::editLeague()
 {
-    if (!m_league)
+    if (m_league)
+        showSaved(dialog().editLeague(*m_league));
+}
+
+void LeagueTab::showSaved(const std::optional<LeagueDefinition> &saved)
+{
+    if (!saved)
         return;
-    if (const std::optional<LeagueDefinition> saved = dialog().editLeague(*m_league)) {
-        loadLeagues(saved->id);
-        if (m_league)
-            loadStandings(std::nullopt);
-    }
+    loadLeagues(saved->id);
+    if (m_league)
+        loadStandings(std::nullopt);
 }
 
 void LeagueTab::deleteLeague()

@@ -59,6 +59,8 @@ private:
     void exportStandings();
     void printStandings();
     LeagueDialog &dialog();
+    // A league the dialog saved, chosen and shown; nothing when it was cancelled.
+    void showSaved(const std::optional<LeagueDefinition> &saved);
 
     DatabaseSteps &m_steps;
     Prompter &m_prompter;
