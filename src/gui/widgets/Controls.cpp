@@ -5,24 +5,36 @@
 
 #include <QPushButton>
 
-QPushButton *Controls::button(QWidget *parent, const QString &name, const QString &caption, const QRect &geometry)
+QPushButton *Controls::button(QWidget *parent, const QString &name, const QString &caption)
 {
     auto *result = new QPushButton(caption, parent);
     result->setObjectName(name);
+    return result;
+}
+
+QPushButton *Controls::button(QWidget *parent, const QString &name, const QString &caption, const QRect &geometry)
+{
+    QPushButton *result = button(parent, name, caption);
     result->setGeometry(geometry);
+    return result;
+}
+
+ActionButton *Controls::actionButton(QWidget *parent, const QString &name, QAction *action)
+{
+    auto *result = new ActionButton(action, parent);
+    result->setObjectName(name);
     return result;
 }
 
 ActionButton *Controls::actionButton(QWidget *parent, const QString &name, QAction *action, const QRect &geometry)
 {
-    auto *result = new ActionButton(action, parent);
-    result->setObjectName(name);
+    ActionButton *result = actionButton(parent, name, action);
     result->setGeometry(geometry);
     return result;
 }
 
 QLabel *Controls::label(QWidget *parent, const QString &name, const QString &caption, const QFont &font,
-                        const QColor &color, const QRect &geometry, Qt::Alignment alignment)
+                        const QColor &color, Qt::Alignment alignment)
 {
     auto *result = new FitLabel(parent);
     result->setObjectName(name);
@@ -33,6 +45,13 @@ QLabel *Controls::label(QWidget *parent, const QString &name, const QString &cap
     colours.setColor(QPalette::WindowText, color);
     result->setPalette(colours);
     result->setAlignment(alignment);
+    return result;
+}
+
+QLabel *Controls::label(QWidget *parent, const QString &name, const QString &caption, const QFont &font,
+                        const QColor &color, const QRect &geometry, Qt::Alignment alignment)
+{
+    QLabel *result = label(parent, name, caption, font, color, alignment);
     result->setGeometry(geometry);
     return result;
 }

@@ -80,6 +80,8 @@ GridView::GridView(const QString &name, const QString &spokenName, QWidget *pare
     setSelectionBehavior(QAbstractItemView::SelectRows);
     setSelectionMode(QAbstractItemView::SingleSelection);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
+    // Tab leaves the grid for the next control; the arrows move inside it.
+    setTabKeyNavigation(false);
     setShowGrid(true);
     setWordWrap(false);
     setItemDelegate(new CellDelegate(this));
