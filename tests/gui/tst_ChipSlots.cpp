@@ -18,6 +18,14 @@ class TestChipSlots : public ProgramTestCase
 
     ClickableLabel *picture(int slot) { return widget<ClickableLabel>(QStringLiteral("ichip%1").arg(slot)); }
     QImage shownPicture(int slot) { return picture(slot)->pixmap().toImage(); }
+    // The artwork of a colour at the size the chip is shown.
+    QImage artwork(int slot, int colour)
+    {
+        const QPixmap shown = picture(slot)->pixmap();
+        return ChipArtwork::picture(colour)
+            .scaled(shown.size(), Qt::KeepAspectRatio, Qt::SmoothTransformation)
+            .toImage();
+    }
     ChipSet &chips() { return tournament().chips(); }
 
 private slots:
@@ -25,7 +33,7 @@ private slots:
     {
         for (int slot = 0; slot < ChipSet::slotCount; ++slot) {
             QCOMPARE(chips().color(slot), slot);
-            QCOMPARE(shownPicture(slot), ChipArtwork::picture(slot).toImage());
+            QCOMPARE(shownPicture(slot), artwork(slot, slot));
         }
     }
 
@@ -33,11 +41,11 @@ private slots:
     {
         QTest::mouseClick(picture(2), Qt::LeftButton);
         QCOMPARE(chips().color(2), 3);
-        QCOMPARE(shownPicture(2), ChipArtwork::picture(3).toImage());
+        QCOMPARE(shownPicture(2), artwork(2, 3));
         for (int click = 1; click < 10; ++click)
             QTest::mouseClick(picture(2), Qt::LeftButton);
         QCOMPARE(chips().color(2), 2);
-        QCOMPARE(shownPicture(2), ChipArtwork::picture(2).toImage());
+        QCOMPARE(shownPicture(2), artwork(2, 2));
         // The other slots are not touched.
         QCOMPARE(chips().color(1), 1);
     }

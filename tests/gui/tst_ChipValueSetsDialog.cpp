@@ -27,6 +27,14 @@ class TestChipValueSetsDialog : public ProgramTestCase
 
     ClickableLabel *value(int slot) { return widget<ClickableLabel>(QLatin1String(valueNames[slot])); }
     ClickableLabel *picture(int slot) { return widget<ClickableLabel>(QStringLiteral("ichip%1").arg(slot)); }
+    // The artwork of a colour at the size the chip is shown.
+    QImage artwork(int slot, int colour)
+    {
+        const QPixmap shown = picture(slot)->pixmap();
+        return ChipArtwork::picture(colour)
+            .scaled(shown.size(), Qt::KeepAspectRatio, Qt::SmoothTransformation)
+            .toImage();
+    }
     ChipSet &chips() { return tournament().chips(); }
     QPushButton *button(const QString &name) { return dialog->findChild<QPushButton *>(name); }
     QListWidget *names() { return dialog->findChild<QListWidget *>(QStringLiteral("lbValue")); }
@@ -148,8 +156,8 @@ private slots:
         QCOMPARE(chipsShown(), club);
         QVERIFY(!dialog->isVisible());
         // Closing the dialog redraws every chip from its loaded colour.
-        QCOMPARE(picture(3)->pixmap().toImage(), ChipArtwork::picture(9).toImage());
-        QCOMPARE(picture(0)->pixmap().toImage(), ChipArtwork::picture(7).toImage());
+        QCOMPARE(picture(3)->pixmap().toImage(), artwork(3, 9));
+        QCOMPARE(picture(0)->pixmap().toImage(), artwork(0, 7));
     }
 
     // The counts typed beside the values go with the chips into the set, and come back with it; a set
@@ -350,7 +358,7 @@ private slots:
         QCOMPARE(chips().color(0), 12);
         QVERIFY(picture(0)->pixmap().isNull());
         QVERIFY(picture(1)->pixmap().isNull());
-        QCOMPARE(picture(2)->pixmap().toImage(), ChipArtwork::picture(0).toImage());
+        QCOMPARE(picture(2)->pixmap().toImage(), artwork(2, 0));
     }
 
     void storedValuesShowAsTheyAreStored()

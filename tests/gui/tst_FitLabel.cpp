@@ -27,7 +27,13 @@ class TestFitLabel : public ProgramTestCase
     Q_OBJECT
 
 private:
-    FitLabel *label(const QString &name) { return mainWindow().findChild<FitLabel *>(name); }
+    // The label, on its tab of the main window as it is shown at 1024 × 768.
+    FitLabel *label(const QString &name)
+    {
+        FitLabel *found = mainWindow().findChild<FitLabel *>(name);
+        showTabOf(found);
+        return found;
+    }
 
 private slots:
     void widestFiguresAreShownWhole_data()

@@ -4,6 +4,7 @@
 #include "support/ModelTesters.h"
 
 #include <QAbstractButton>
+#include <QTabWidget>
 #include <QTest>
 
 void ProgramTestCase::startProgram()
@@ -35,6 +36,17 @@ QWidget &ProgramTestCase::mainWindow()
 Tournament &ProgramTestCase::tournament()
 {
     return m_app->tournament();
+}
+
+void ProgramTestCase::showTabOf(QWidget *shown)
+{
+    auto *tabs = widget<QTabWidget>(QStringLiteral("pControl"));
+    for (int tab = 0; tab < tabs->count(); ++tab) {
+        if (tabs->widget(tab)->isAncestorOf(shown))
+            tabs->setCurrentIndex(tab);
+    }
+    mainWindow().show();
+    QCoreApplication::sendPostedEvents();
 }
 
 void ProgramTestCase::pressEnd()

@@ -36,6 +36,8 @@ protected:
     // End Tournament, with Yes to its question "End the tournament now?" before what the test queued
     // for the end itself.
     void pressEnd();
+    // Shows the main window on the tab that holds the widget, laid out.
+    void showTabOf(QWidget *shown);
 
     std::unique_ptr<TestEnvironment> m_env;
     std::unique_ptr<Application> m_app;

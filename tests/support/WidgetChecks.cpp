@@ -10,6 +10,7 @@
 #include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
+#include <QScrollArea>
 #include <QTabBar>
 #include <QTest>
 
@@ -36,8 +37,8 @@ bool isControl(const QWidget *widget)
     if (const auto *label = qobject_cast<const QLabel *>(widget))
         return !label->text().isEmpty() || !label->pixmap().isNull();
     return qobject_cast<const QAbstractButton *>(widget) || qobject_cast<const QLineEdit *>(widget)
-        || qobject_cast<const QComboBox *>(widget) || qobject_cast<const QAbstractSpinBox *>(widget)
-        || qobject_cast<const QAbstractItemView *>(widget);
+           || qobject_cast<const QScrollArea *>(widget) || qobject_cast<const QComboBox *>(widget)
+           || qobject_cast<const QAbstractSpinBox *>(widget) || qobject_cast<const QAbstractItemView *>(widget);
 }
 
 QRect rectIn(const QWidget *widget, const QWidget *ancestor)
@@ -75,6 +76,9 @@ QStringList WidgetChecks::placementProblems(QWidget *root)
     const QList<QWidget *> controls = visibleControls(root);
     for (QWidget *control : controls) {
         for (QWidget *parent = control->parentWidget(); parent; parent = parent->parentWidget()) {
+            // What a scroll area holds is reached by scrolling; the area itself is checked.
+            if (qobject_cast<QScrollArea *>(parent->parentWidget()))
+                break;
             if (!parent->rect().contains(rectIn(control, parent)))
                 problems << QStringLiteral("%1 is cut off by %2").arg(nameOf(control), nameOf(parent));
             if (parent == root)
@@ -117,7 +121,8 @@ QStringList WidgetChecks::mnemonicClashes(const QList<QWidget *> &controls)
     QStringList clashes;
     for (const int key : std::as_const(keys)) {
         if (owners[key].size() > 1)
-            clashes << QStringLiteral("%1: %2").arg(QKeySequence(key).toString(), owners[key].join(QLatin1String(", ")));
+            clashes << QStringLiteral("%1: %2").arg(QKeySequence(key).toString(),
+                                                    owners[key].join(QLatin1String(", ")));
     }
     return clashes;
 }
@@ -140,7 +145,7 @@ QStringList WidgetChecks::focusChainProblems(QWidget *first, QWidget *scope)
     const QList<QWidget *> all = scope->findChildren<QWidget *>();
     for (QWidget *widget : all) {
         const bool takesTab = (widget->focusPolicy() & Qt::TabFocus) && widget->isEnabled()
-            && widget->isVisibleTo(scope) && !widget->focusProxy();
+                              && widget->isVisibleTo(scope) && !widget->focusProxy();
         if (!takesTab || isPartOfControl(widget))
             continue;
         const int count = visits.value(widget);

@@ -13,7 +13,8 @@ namespace WidgetChecks {
 // Parts of a control (a grid's scroll bars, a combo box's edit) are not controls of their own.
 QList<QWidget *> visibleControls(QWidget *root);
 
-// Controls not wholly inside `root` or cut by a parent, and controls that overlap one another.
+// Controls not wholly inside `root` or cut by a parent, and controls that overlap one another. What a
+// scroll area holds counts as inside it.
 QStringList placementProblems(QWidget *root);
 
 // Alt+letter keys that more than one of these controls answers to.

@@ -1,7 +1,6 @@
 #include "gui/widgets/Controls.h"
 
 #include "gui/widgets/ActionButton.h"
-#include "gui/widgets/FitLabel.h"
 
 #include <QPushButton>
 
@@ -33,8 +32,8 @@ ActionButton *Controls::actionButton(QWidget *parent, const QString &name, QActi
     return result;
 }
 
-QLabel *Controls::label(QWidget *parent, const QString &name, const QString &caption, const QFont &font,
-                        const QColor &color, Qt::Alignment alignment)
+FitLabel *Controls::label(QWidget *parent, const QString &name, const QString &caption, const QFont &font,
+                          const QColor &color, Qt::Alignment alignment)
 {
     auto *result = new FitLabel(parent);
     result->setObjectName(name);
@@ -48,10 +47,10 @@ QLabel *Controls::label(QWidget *parent, const QString &name, const QString &cap
     return result;
 }
 
-QLabel *Controls::label(QWidget *parent, const QString &name, const QString &caption, const QFont &font,
-                        const QColor &color, const QRect &geometry, Qt::Alignment alignment)
+FitLabel *Controls::label(QWidget *parent, const QString &name, const QString &caption, const QFont &font,
+                          const QColor &color, const QRect &geometry, Qt::Alignment alignment)
 {
-    QLabel *result = label(parent, name, caption, font, color, alignment);
+    FitLabel *result = label(parent, name, caption, font, color, alignment);
     result->setGeometry(geometry);
     return result;
 }

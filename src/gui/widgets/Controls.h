@@ -1,5 +1,7 @@
 #pragma once
 
+#include "gui/widgets/FitLabel.h"
+
 #include <QColor>
 #include <QFont>
 #include <QRect>
@@ -7,14 +9,12 @@
 
 class ActionButton;
 class QAction;
-class QLabel;
 class QPushButton;
 class QWidget;
 
 // Builders for the controls of the program's windows: each gets its name, caption and, where no
-// layout places it, its place. A
-// screen reader announces a control by its caption as it is at the time, so none is given a fixed
-// accessible name.
+// layout places it, its place. A screen reader announces a control by its caption as it is at the
+// time, so none is given a fixed accessible name.
 namespace Controls {
 
 QPushButton *button(QWidget *parent, const QString &name, const QString &caption);
@@ -24,9 +24,9 @@ ActionButton *actionButton(QWidget *parent, const QString &name, QAction *action
 ActionButton *actionButton(QWidget *parent, const QString &name, QAction *action, const QRect &geometry);
 // A label of plain text: texts from files and the database are never read as markup. A text too
 // wide for the label is drawn smaller (FitLabel).
-QLabel *label(QWidget *parent, const QString &name, const QString &caption, const QFont &font, const QColor &color,
-              Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter);
-QLabel *label(QWidget *parent, const QString &name, const QString &caption, const QFont &font, const QColor &color,
-              const QRect &geometry, Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter);
+FitLabel *label(QWidget *parent, const QString &name, const QString &caption, const QFont &font, const QColor &color,
+                Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter);
+FitLabel *label(QWidget *parent, const QString &name, const QString &caption, const QFont &font, const QColor &color,
+                const QRect &geometry, Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter);
 
 } // namespace Controls

@@ -57,6 +57,36 @@ QFont FitLabel::shownFont() const
     return fitted;
 }
 
+void FitLabel::growWithHeight(int heightForFont)
+{
+    m_fontShare = qreal(font().pixelSize()) / heightForFont;
+}
+
+QSize FitLabel::sizeHint() const
+{
+    return m_fontShare > 0 ? QSize(1, 1) : QLabel::sizeHint();
+}
+
+QSize FitLabel::minimumSizeHint() const
+{
+    if (m_fontShare > 0)
+        return QSize(1, 1);
+    const QSize label = QLabel::minimumSizeHint();
+    if (wordWrap() || textFormat() != Qt::PlainText || !pixmap().isNull())
+        return label;
+    return QSize(qMin(label.width(), fontMetrics().averageCharWidth() * 4), label.height());
+}
+
+void FitLabel::resizeEvent(QResizeEvent *event)
+{
+    QLabel::resizeEvent(event);
+    if (m_fontShare > 0) {
+        QFont grown = font();
+        grown.setPixelSize(qMax(1, qRound(m_fontShare * height())));
+        setFont(grown);
+    }
+}
+
 void FitLabel::paintEvent(QPaintEvent *event)
 {
     const QFont fitted = shownFont();

@@ -15,6 +15,18 @@ public:
     // The font the text is drawn in: the label's font, made smaller where the text needs it.
     QFont shownFont() const;
 
+    // The font's pixel size follows the label's height from now on, in the proportion of the font's
+    // pixel size now to this height, so that a figure grows and shrinks with the window.
+    void growWithHeight(int heightForFont);
+
+    // One line of text fits any width, drawn smaller; a label that grows fits any height too.
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
 protected:
     void paintEvent(QPaintEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+
+private:
+    qreal m_fontShare = 0;
 };

@@ -55,11 +55,44 @@ QPixmap Logo::picture(const QSize &size)
     return pixmap;
 }
 
-ClickableLabel *Logo::pictureLabel(QWidget *parent, const QString &name, const QRect &geometry)
+namespace {
+
+// The logo drawn again at whatever size the label is given.
+class LogoLabel : public ClickableLabel
 {
-    auto *label = new ClickableLabel(name, parent);
-    label->setGeometry(geometry);
-    label->setPixmap(picture(geometry.size()));
+public:
+    LogoLabel(const QString &name, const QSize &size, QWidget *parent)
+        : ClickableLabel(name, parent)
+        , m_size(size)
+    {
+        setAlignment(Qt::AlignCenter);
+    }
+
+    QSize sizeHint() const override { return m_size; }
+    QSize minimumSizeHint() const override { return m_size / 3; }
+
+protected:
+    void resizeEvent(QResizeEvent *event) override
+    {
+        ClickableLabel::resizeEvent(event);
+        const QSize shown = m_size.scaled(size(), Qt::KeepAspectRatio);
+        setPixmap(shown.isEmpty() ? QPixmap() : Logo::picture(shown));
+    }
+
+private:
+    QSize m_size;
+};
+
+} // namespace
+
+ClickableLabel *Logo::pictureLabel(QWidget *parent, const QString &name, const QSize &size, Sizing sizing)
+{
+    auto *label = new LogoLabel(name, size, parent);
+    if (sizing == Sizing::Fixed)
+        label->setFixedSize(size);
+    else
+        label->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
+    label->setPixmap(picture(size));
     label->setCursor(Qt::PointingHandCursor);
     label->setToolTip(QStringLiteral("About r5RadizEdov"));
     label->setAccessibleName(QStringLiteral("r5VedevEdudu logo"));

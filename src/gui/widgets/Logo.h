@@ -15,8 +15,10 @@ class QWidget;
 namespace Logo {
 
 QPixmap picture(const QSize &size);
-// The logo as a clickable picture that opens the about dialog.
-ClickableLabel *pictureLabel(QWidget *parent, const QString &name, const QRect &geometry);
+enum class Sizing { Fixed, Shrinks };
+// The logo as a clickable picture that opens the about dialog, of this size or, where it shrinks,
+// smaller when the room it is given is.
+ClickableLabel *pictureLabel(QWidget *parent, const QString &name, const QSize &size, Sizing sizing = Sizing::Fixed);
 
 // One filled and outlined shape of a drawing.
 struct Shape
