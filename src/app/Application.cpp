@@ -69,7 +69,8 @@ Application::Application(Services &services)
     Tournament &tournament = *m_tournament;
     QApplication::setStyle(new ButtonStyle);
     m_setupTab = new SetupTab(tournament.settings(), tournament.structure(), tournament.entrants(), tournament.clock());
-    m_mainWindow = std::make_unique<MainWindow>(m_setupTab, *m_databaseThread, tournament.clock(), services.prompter);
+    m_mainWindow = std::make_unique<MainWindow>(m_setupTab, *m_databaseThread, tournament.clock(), services.prompter,
+                                                services.settings);
     QObject::connect(m_mainWindow.get(), &MainWindow::screenRequested, m_mainWindow.get(),
                      [this] { openTournamentScreen(); });
 

@@ -77,6 +77,6 @@ int main(int argc, char *argv[])
     Application application(services);
     prompter.setParent(&application.mainWindow());
     application.endOn(ending);
-    application.mainWindow().show();
+    application.mainWindow().showInPlace();
     return qtApplication.exec();
 }

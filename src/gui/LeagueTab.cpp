@@ -55,7 +55,11 @@ LeagueTab::LeagueTab(DatabaseSteps &steps, Prompter &prompter, DocumentPrinter &
     chooserLabel->setTextFormat(Qt::PlainText);
     m_chooser = new QComboBox(this);
     m_chooser->setObjectName(QStringLiteral("cbLeague"));
-    m_chooser->setMinimumWidth(220);
+    // Room for a long name where the window has it, without pushing the buttons out of a small one.
+    m_chooser->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    m_chooser->setMinimumContentsLength(12);
+    m_chooser->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    m_chooser->setMaximumWidth(320);
     chooserLabel->setBuddy(m_chooser);
     auto *top = new QHBoxLayout;
     top->addWidget(chooserLabel);

@@ -12,18 +12,23 @@
 #include "gui/widgets/IntegerEdit.h"
 #include "gui/widgets/Logo.h"
 
+#include <QGridLayout>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QVBoxLayout>
 
 #include <limits>
 
 namespace {
 
 constexpr int rightWidth = 592;
-constexpr int pageHeight = 712;
-constexpr int leftWidth = 1016 - rightWidth;
 constexpr int buttonWidth = 158;
 constexpr int buttonHeight = 25;
+constexpr int boxWidth = 88;
+constexpr int placeColumnWidth = 144;
 
 QString placeCaption(int place)
 {
@@ -32,18 +37,14 @@ QString placeCaption(int place)
     return QStringLiteral("%1%2 Place %").arg(place).arg(suffix);
 }
 
-void addSeparator(QWidget *parent, const QString &name, const QRect &geometry)
+QFrame *separator(QWidget *parent, const QString &name)
 {
     auto *line = new QFrame(parent);
     line->setObjectName(name);
     line->setFrameStyle(QFrame::HLine | QFrame::Sunken);
     line->setLineWidth(1);
-    line->setGeometry(geometry);
-}
-
-QRect buttonCell(int column, int row)
-{
-    return QRect(8 + column * (buttonWidth + 4), 6 + row * (buttonHeight + 4), buttonWidth, buttonHeight);
+    line->setFixedHeight(2);
+    return line;
 }
 
 } // namespace
@@ -54,114 +55,190 @@ SetupTab::SetupTab(TournamentSettings &settings, const BlindStructure &structure
     , m_settings(settings)
 {
     m_left = new GradientPanel(QStringLiteral("pBlinds"), this);
-    m_left->setGeometry(0, 0, leftWidth, pageHeight);
     m_levels = new GridView(QStringLiteral("sgBlind"), QStringLiteral("Blind structure"), m_left);
     m_levels->setGridModel(new BlindStructureModel(structure, this), {50, 55, 100, 100, 100});
-    m_levels->setGeometry(4, 4, leftWidth - 8, pageHeight - 8);
+    m_levels->setMinimumWidth(120);
+    auto *leftLayout = new QVBoxLayout(m_left);
+    leftLayout->setContentsMargins(4, 4, 4, 4);
+    leftLayout->addWidget(m_levels);
 
-    m_right = new GradientPanel(QStringLiteral("pRechts"), this);
-    m_right->setGeometry(leftWidth, 0, rightWidth, pageHeight);
+    // The right-hand column keeps its width; on a screen too low for it, it scrolls.
+    m_rightScroll = new QScrollArea(this);
+    m_rightScroll->setObjectName(QStringLiteral("saRechts"));
+    m_rightScroll->setFrameShape(QFrame::NoFrame);
+    m_rightScroll->setFocusPolicy(Qt::NoFocus);
+    m_rightScroll->setWidgetResizable(true);
+    m_rightScroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_right = new GradientPanel(QStringLiteral("pRechts"), m_rightScroll);
+    m_right->setFixedWidth(rightWidth);
+    m_rightScroll->setWidget(m_right);
 
-    m_setupControls << addButton(QStringLiteral("btnNewTournament"), QStringLiteral("&New Tournament"),
-                                 buttonCell(0, 0), &SetupTab::newTournamentRequested)
-                    << addButton(QStringLiteral("btnLoadTournament"), QStringLiteral("&LoadTournament"),
-                                 buttonCell(1, 0), &SetupTab::loadRequested)
-                    << addButton(QStringLiteral("btnSaveTournament"), QStringLiteral("Sa&ve Tournament"),
-                                 buttonCell(2, 0), &SetupTab::saveRequested)
-                    << addButton(QStringLiteral("btnAddLevel"), QStringLiteral("&Add Level"), buttonCell(0, 1),
-                                 &SetupTab::addLevelRequested)
-                    << addButton(QStringLiteral("btnEditLevel"), QStringLiteral("&Edit Level"), buttonCell(1, 1),
-                                 &SetupTab::editLevelRequested)
-                    << addButton(QStringLiteral("btnDeleteLevel"), QStringLiteral("&Delete Level"), buttonCell(2, 1),
-                                 &SetupTab::deleteLevelRequested);
-    // Beside the level buttons, in the column the logo shares.
-    const int sideLeft = buttonCell(3, 0).x();
-    const int sideWidth = rightWidth - 8 - sideLeft;
-    addButton(QStringLiteral("btnGenerateStructure"), QStringLiteral("Generate…"),
-              QRect(sideLeft, buttonCell(0, 0).y(), sideWidth, buttonHeight), &SetupTab::generateStructureRequested);
-    addButton(QStringLiteral("btnCheckStructure"), QStringLiteral("Check Chips"),
-              QRect(sideLeft, buttonCell(0, 2).y(), sideWidth, buttonHeight), &SetupTab::checkChipsRequested);
-    addButton(QStringLiteral("btnClearData"), QStringLiteral("C&lear Tournamentresults"), buttonCell(0, 2),
-              &SetupTab::clearResultsRequested);
-    addButton(QStringLiteral("btnAddPlayer"), QStringLiteral("A&dd / Edit Player"), buttonCell(1, 2),
-              &SetupTab::playerRegisterRequested);
-    addButton(QStringLiteral("btnBuyInPlayer"), QStringLiteral("&BuyIn Player"), buttonCell(2, 2),
-              &SetupTab::buyInRequested);
+    auto *pageLayout = new QHBoxLayout(this);
+    pageLayout->setContentsMargins(0, 0, 0, 0);
+    pageLayout->setSpacing(0);
+    pageLayout->addWidget(m_left, 1);
+    pageLayout->addWidget(m_rightScroll);
 
-    ClickableLabel *about =
-        Logo::pictureLabel(m_right, QStringLiteral("Image2"), QRect(rightWidth - 82 - 6, 37, 82, 22));
+    auto *rightLayout = new QVBoxLayout(m_right);
+    rightLayout->setContentsMargins(8, 6, 8, 8);
+    rightLayout->setSpacing(0);
+
+    // Three rows of three buttons; the fourth column holds the generator, the logo and the chip check.
+    auto *buttons = new QGridLayout;
+    buttons->setSpacing(4);
+    const auto button = [&](const QString &name, const QString &caption, void (SetupTab::*request)(), int row,
+                            int column) {
+        QPushButton *result = addButton(name, caption, request);
+        result->setFixedSize(column < 3 ? buttonWidth : rightWidth - 16 - 3 * (buttonWidth + 4), buttonHeight);
+        buttons->addWidget(result, row, column);
+        return result;
+    };
+    m_setupControls << button(QStringLiteral("btnNewTournament"), QStringLiteral("&New Tournament"),
+                              &SetupTab::newTournamentRequested, 0, 0)
+                    << button(QStringLiteral("btnLoadTournament"), QStringLiteral("&LoadTournament"),
+                              &SetupTab::loadRequested, 0, 1)
+                    << button(QStringLiteral("btnSaveTournament"), QStringLiteral("Sa&ve Tournament"),
+                              &SetupTab::saveRequested, 0, 2);
+    button(QStringLiteral("btnGenerateStructure"), QStringLiteral("Generate…"), &SetupTab::generateStructureRequested,
+           0, 3);
+    m_setupControls << button(
+        QStringLiteral("btnAddLevel"), QStringLiteral("&Add Level"), &SetupTab::addLevelRequested, 1,
+        0) << button(QStringLiteral("btnEditLevel"), QStringLiteral("&Edit Level"), &SetupTab::editLevelRequested, 1, 1)
+                    << button(QStringLiteral("btnDeleteLevel"), QStringLiteral("&Delete Level"),
+                              &SetupTab::deleteLevelRequested, 1, 2);
+    ClickableLabel *about = Logo::pictureLabel(m_right, QStringLiteral("Image2"), QSize(82, 22));
     connect(about, &ClickableLabel::clicked, this, &SetupTab::aboutRequested);
-
-    addSeparator(m_right, QStringLiteral("Panel1"), QRect(4, 96, rightWidth - 8, 2));
+    buttons->addWidget(about, 1, 3, Qt::AlignRight | Qt::AlignBottom);
+    button(QStringLiteral("btnClearData"), QStringLiteral("Clear To&urnamentresults"), &SetupTab::clearResultsRequested,
+           2, 0);
+    button(QStringLiteral("btnAddPlayer"), QStringLiteral("Add / Edit &Player"), &SetupTab::playerRegisterRequested, 2,
+           1);
+    button(QStringLiteral("btnBuyInPlayer"), QStringLiteral("&BuyIn Player"), &SetupTab::buyInRequested, 2, 2);
+    button(QStringLiteral("btnCheckStructure"), QStringLiteral("Check Chips"), &SetupTab::checkChipsRequested, 2, 3);
+    rightLayout->addLayout(buttons);
+    rightLayout->addSpacing(7);
+    rightLayout->addWidget(separator(m_right, QStringLiteral("Panel1")));
+    rightLayout->addSpacing(6);
 
     auto *namePanel = new GradientPanel(QStringLiteral("ptName"), m_right);
     namePanel->setLowered(true);
-    namePanel->setGeometry(8, 104, rightWidth - 16, 30);
-    m_name =
-        Controls::label(namePanel, QStringLiteral("ltName"), QString(), Fonts::font(Fonts::Face::SansSerif, 15, true),
-                        Qt::black, QRect(2, 2, rightWidth - 20, 26), Qt::AlignCenter);
+    namePanel->setFixedHeight(30);
+    m_name = Controls::label(namePanel, QStringLiteral("ltName"), QString(),
+                             Fonts::font(Fonts::Face::SansSerif, 15, true), Qt::black, Qt::AlignCenter);
     m_name->setAccessibleDescription(QStringLiteral("Tournament name"));
+    auto *nameLayout = new QVBoxLayout(namePanel);
+    nameLayout->setContentsMargins(2, 2, 2, 2);
+    nameLayout->addWidget(m_name);
+    rightLayout->addWidget(namePanel);
+    rightLayout->addSpacing(8);
 
     using Values = TournamentSettings::Values;
-    const int boxWidth = 88;
-    const auto boxAt = [&](const QString &name, const QString &caption, int column, const SettingRange &range,
-                           qint32 Values::*field, Entry entry = Entry::Typed) {
-        return addNumberBox(name, caption, QRect(8 + column * (boxWidth + 9), 158, boxWidth, 22), boxWidth + 8, range,
-                            field, entry);
+    auto *numbers = new QGridLayout;
+    numbers->setHorizontalSpacing(1);
+    numbers->setVerticalSpacing(1);
+    int column = 0;
+    const auto numberBox = [&](const QString &name, const QString &caption, const SettingRange &range,
+                               qint32 Values::*field, Entry entry = Entry::Typed) {
+        IntegerEdit *edit = addNumberBox(name, caption, range, field, entry);
+        edit->setFixedWidth(boxWidth);
+        QLabel *title = m_captions.value(edit);
+        title->setFixedWidth(boxWidth + 8);
+        numbers->addWidget(title, 0, column);
+        numbers->addWidget(edit, 1, column++);
+        return edit;
     };
-    boxAt(QStringLiteral("eLevelMin"), QStringLiteral("Level (min)"), 0, SettingRanges::minutes, &Values::levelMinutes);
-    boxAt(QStringLiteral("ePauseMin"), QStringLiteral("Pause (min)"), 1, SettingRanges::minutes, &Values::pauseMinutes);
-    m_buyIn = boxAt(QStringLiteral("eBuyIn"), QStringLiteral("Buy In"), 2, SettingRanges::buyIn, &Values::buyIn);
-    IntegerEdit *prizeMoney = boxAt(QStringLiteral("ePrice"), QStringLiteral("Price Money"), 3,
-                                    SettingRanges::prizeMoney, &Values::prizeMoney);
-    boxAt(QStringLiteral("ePriceTotal"), QStringLiteral("Total Price $"), 4,
-          SettingRange{std::numeric_limits<qint32>::min(), std::numeric_limits<qint32>::max()}, &Values::prizeTotal,
-          Entry::Computed);
-    boxAt(QStringLiteral("ePlayer"), QStringLiteral("#-Player"), 5, SettingRanges::players, &Values::players,
-          Entry::Computed);
+    numberBox(QStringLiteral("eLevelMin"), QStringLiteral("Level (min)"), SettingRanges::minutes,
+              &Values::levelMinutes);
+    numberBox(QStringLiteral("ePauseMin"), QStringLiteral("Pause (min)"), SettingRanges::minutes,
+              &Values::pauseMinutes);
+    m_buyIn = numberBox(QStringLiteral("eBuyIn"), QStringLiteral("Buy In"), SettingRanges::buyIn, &Values::buyIn);
+    IntegerEdit *prizeMoney = numberBox(QStringLiteral("ePrice"), QStringLiteral("Price Money"),
+                                        SettingRanges::prizeMoney, &Values::prizeMoney);
+    numberBox(QStringLiteral("ePriceTotal"), QStringLiteral("Total Price $"),
+              SettingRange{std::numeric_limits<qint32>::min(), std::numeric_limits<qint32>::max()}, &Values::prizeTotal,
+              Entry::Computed);
+    numberBox(QStringLiteral("ePlayer"), QStringLiteral("#-Player"), SettingRanges::players, &Values::players,
+              Entry::Computed);
+    numbers->setColumnStretch(column, 1);
     m_setupControls << m_buyIn << prizeMoney;
+    rightLayout->addLayout(numbers);
+    rightLayout->addSpacing(8);
 
-    addButton(QStringLiteral("btnCalc"), QStringLiteral("&Calculate Price Structure"), QRect(8, 188, 200, buttonHeight),
-              &SetupTab::calculateRequested);
+    QPushButton *calculate = addButton(QStringLiteral("btnCalc"), QStringLiteral("&Calculate Price Structure"),
+                                       &SetupTab::calculateRequested);
+    calculate->setFixedSize(200, buttonHeight);
+    rightLayout->addWidget(calculate, 0, Qt::AlignLeft);
+    rightLayout->addSpacing(7);
 
-    // Twenty places in four columns of five.
-    const int columnWidth = 144;
+    // Twenty places in four columns of five, each a caption over its box and the amount beside it.
+    auto *places = new QGridLayout;
+    places->setHorizontalSpacing(4);
+    places->setVerticalSpacing(1);
     for (int place = 1; place <= TournamentSettings::places; ++place) {
-        const QRect box(8 + ((place - 1) / 5) * columnWidth, 236 + ((place - 1) % 5) * 38, 52, 20);
-        IntegerEdit *percentage = addSettingsBox(QStringLiteral("ep%1").arg(place), placeCaption(place), box,
-                                                 columnWidth - 8, SettingRanges::percentage);
+        IntegerEdit *percentage =
+            addSettingsBox(QStringLiteral("ep%1").arg(place), placeCaption(place), SettingRanges::percentage);
+        percentage->setFixedSize(52, 20);
         connect(percentage, &QLineEdit::textChanged, this,
                 [this, percentage, place] { m_settings.setPercentage(place, percentage->value()); });
+        QLabel *amount = Controls::label(m_right, QStringLiteral("lp%1").arg(place), QString(),
+                                         Fonts::font(Fonts::Face::SansSerif, 13), Qt::black);
+        amount->setFixedSize(placeColumnWidth - 52 - 8, 20);
+        const int row = 2 * ((place - 1) % 5);
+        const int placeColumn = 2 * ((place - 1) / 5);
+        QLabel *caption = m_captions.value(percentage);
+        caption->setFixedWidth(placeColumnWidth - 8);
+        places->addWidget(caption, row, placeColumn, 1, 2);
+        places->addWidget(percentage, row + 1, placeColumn);
+        places->addWidget(amount, row + 1, placeColumn + 1);
+        places->setRowMinimumHeight(row + 1, 21);
         m_percentages << percentage;
-        m_placeAmounts << Controls::label(m_right, QStringLiteral("lp%1").arg(place), QString(),
-                                          Fonts::font(Fonts::Face::SansSerif, 13), Qt::black,
-                                          QRect(box.right() + 4, box.y(), columnWidth - box.width() - 8, 20));
+        m_placeAmounts << amount;
     }
-
-    addSeparator(m_right, QStringLiteral("Panel2"), QRect(4, 424, rightWidth - 8, 2));
+    places->setColumnStretch(2 * 4, 1);
+    rightLayout->addLayout(places);
+    rightLayout->addSpacing(15);
+    rightLayout->addWidget(separator(m_right, QStringLiteral("Panel2")));
+    rightLayout->addSpacing(6);
 
     m_entrants = new GridView(QStringLiteral("sgPlayerIn"), QStringLiteral("Entrants"), m_right);
     m_entrants->setGridModel(new EntrantsModel(entrants, this), {50, 170, 70, 120});
-    m_entrants->setGeometry(8, 432, 432, pageHeight - 432 - 8);
     m_entrants->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    const QRect entrantButton(448, 432, rightWidth - 448 - 8, buttonHeight);
-    QPushButton *addOn =
-        Controls::button(m_right, QStringLiteral("btnAddon"), QStringLiteral("Add&On/ReBuy"), entrantButton);
+    m_entrants->setFixedWidth(432);
+    auto *entrantColumn = new QVBoxLayout;
+    entrantColumn->setSpacing(6);
+    QPushButton *addOn = Controls::button(m_right, QStringLiteral("btnAddon"), QStringLiteral("Add&On/ReBuy"));
+    addOn->setToolTip(QStringLiteral("Re-buy or add-on for the chosen entrant (Alt+O)"));
     connect(addOn, &QPushButton::clicked, this, [this] { emit addOnRequested(chosenEntrant()); });
-    QPushButton *eliminate = Controls::button(m_right, QStringLiteral("btnEliminate"), QStringLiteral("&Eliminate "),
-                                              entrantButton.translated(0, 31));
+    QPushButton *eliminate = Controls::button(m_right, QStringLiteral("btnEliminate"), QStringLiteral("El&iminate "));
+    eliminate->setToolTip(QStringLiteral("Eliminates the chosen entrant (Alt+I)"));
     connect(eliminate, &QPushButton::clicked, this, [this] { emit eliminateRequested(chosenEntrant()); });
-    addButton(QStringLiteral("btnReset"), QStringLiteral("Reset Places"), entrantButton.translated(0, 62),
-              &SetupTab::resetPlacesRequested)
-        ->setToolTip(QStringLiteral("Resets the Finished Places"));
+    QPushButton *reset =
+        addButton(QStringLiteral("btnReset"), QStringLiteral("Reset Places"), &SetupTab::resetPlacesRequested);
+    reset->setToolTip(QStringLiteral("Resets the Finished Places"));
+    for (QPushButton *entrantButton : {addOn, eliminate, reset}) {
+        entrantButton->setFixedHeight(buttonHeight);
+        entrantColumn->addWidget(entrantButton);
+    }
+    entrantColumn->addSpacing(9);
     // The chips behind the average stack, under the entrant buttons.
-    const auto chipsBox = [&](const QString &name, const QString &caption, int row, qint32 Values::*field) {
-        const QRect box(entrantButton.x(), 544 + row * 44, entrantButton.width(), 22);
-        return addNumberBox(name, caption, box, box.width(), SettingRanges::chips, field);
+    const auto chipsBox = [&](const QString &name, const QString &caption, qint32 Values::*field) {
+        IntegerEdit *edit = addNumberBox(name, caption, SettingRanges::chips, field);
+        auto *box = new QVBoxLayout;
+        box->setSpacing(1);
+        box->addWidget(m_captions.value(edit));
+        box->addWidget(edit);
+        entrantColumn->addLayout(box);
     };
-    chipsBox(QStringLiteral("eStartingChips"), QStringLiteral("Starting Chips"), 0, &Values::startingChips);
-    chipsBox(QStringLiteral("eRebuyChips"), QStringLiteral("Re-Buy Chips"), 1, &Values::rebuyChips);
-    chipsBox(QStringLiteral("eAddOnChips"), QStringLiteral("Add-On Chips"), 2, &Values::addOnChips);
+    chipsBox(QStringLiteral("eStartingChips"), QStringLiteral("Starting Chips"), &Values::startingChips);
+    chipsBox(QStringLiteral("eRebuyChips"), QStringLiteral("Re-Buy Chips"), &Values::rebuyChips);
+    chipsBox(QStringLiteral("eAddOnChips"), QStringLiteral("Add-On Chips"), &Values::addOnChips);
+    entrantColumn->addStretch(1);
+    auto *entrantRow = new QHBoxLayout;
+    entrantRow->setSpacing(8);
+    entrantRow->addWidget(m_entrants);
+    entrantRow->addLayout(entrantColumn);
+    m_entrants->setMinimumHeight(entrantColumn->minimumSize().height());
+    rightLayout->addLayout(entrantRow, 1);
 
     showSettings();
     connect(&settings, &TournamentSettings::valuesChanged, this, &SetupTab::showSettings);
@@ -183,33 +260,31 @@ void SetupTab::focusBuyIn()
     m_buyIn->setFocus();
 }
 
-QPushButton *SetupTab::addButton(const QString &name, const QString &caption, const QRect &geometry,
-                                 void (SetupTab::*request)())
+QPushButton *SetupTab::addButton(const QString &name, const QString &caption, void (SetupTab::*request)())
 {
-    QPushButton *button = Controls::button(m_right, name, caption, geometry);
+    QPushButton *button = Controls::button(m_right, name, caption);
     connect(button, &QPushButton::clicked, this, request);
     return button;
 }
 
-// A bold underlined caption over a whole-number box; the caption is the name a screen reader gives the box.
-IntegerEdit *SetupTab::addSettingsBox(const QString &name, const QString &caption, const QRect &box, int captionWidth,
-                                      const SettingRange &range)
+IntegerEdit *SetupTab::addSettingsBox(const QString &name, const QString &caption, const SettingRange &range)
 {
     QLabel *title = Controls::label(m_right, name + QStringLiteral("Label"), caption,
-                                    Fonts::font(Fonts::Face::SansSerif, 11, true, true), Qt::black,
-                                    QRect(box.x(), box.y() - 16, captionWidth, 15));
+                                    Fonts::font(Fonts::Face::SansSerif, 11, true, true), Qt::black);
+    title->setFixedHeight(15);
     auto *edit = new IntegerEdit(name, m_right);
     edit->setRange(range.minimum, range.maximum);
-    edit->setGeometry(box);
     title->setBuddy(edit);
+    m_captions.insert(edit, title);
     return edit;
 }
 
 // What the director types is the setting at once.
-IntegerEdit *SetupTab::addNumberBox(const QString &name, const QString &caption, const QRect &box, int captionWidth,
-                                    const SettingRange &range, qint32 TournamentSettings::Values::*field, Entry entry)
+IntegerEdit *SetupTab::addNumberBox(const QString &name, const QString &caption, const SettingRange &range,
+                                    qint32 TournamentSettings::Values::*field, Entry entry)
 {
-    IntegerEdit *edit = addSettingsBox(name, caption, box, captionWidth, range);
+    IntegerEdit *edit = addSettingsBox(name, caption, range);
+    edit->setFixedHeight(22);
     m_numberBoxes.append({edit, field});
     if (entry == Entry::Computed) {
         edit->setComputed(true);
@@ -243,13 +318,12 @@ void SetupTab::showRunning(bool running)
         control->setEnabled(!running);
 }
 
-// The panels and grids reach down to the bottom of the page, whatever height the tab bar leaves.
+// The right-hand column scrolls only when the page is lower than it: its scroll bar then takes room
+// beside it rather than from it.
 void SetupTab::resizeEvent(QResizeEvent *event)
 {
     GradientPanel::resizeEvent(event);
-    const int height = this->height();
-    m_left->resize(m_left->width(), height);
-    m_levels->resize(m_levels->width(), height - 8);
-    m_right->resize(m_right->width(), height);
-    m_entrants->resize(m_entrants->width(), height - m_entrants->y() - 8);
+    const bool scrolls = height() < m_right->minimumSizeHint().height();
+    const int barWidth = scrolls ? m_rightScroll->verticalScrollBar()->sizeHint().width() : 0;
+    m_rightScroll->setFixedWidth(rightWidth + barWidth);
 }

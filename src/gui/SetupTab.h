@@ -3,6 +3,7 @@
 #include "core/structure/TournamentSettings.h"
 #include "gui/widgets/GradientPanel.h"
 
+#include <QHash>
 #include <QList>
 
 class BlindStructure;
@@ -11,6 +12,7 @@ class GridView;
 class IntegerEdit;
 class QLabel;
 class QPushButton;
+class QScrollArea;
 class TournamentClock;
 struct SettingRange;
 
@@ -54,16 +56,15 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
 
 private:
-    QPushButton *addButton(const QString &name, const QString &caption, const QRect &geometry,
-                           void (SetupTab::*request)());
-    IntegerEdit *addSettingsBox(const QString &name, const QString &caption, const QRect &box, int captionWidth,
-                                const SettingRange &range);
+    QPushButton *addButton(const QString &name, const QString &caption, void (SetupTab::*request)());
+    // A box with a bold underlined caption, kept in m_captions for the layout to place over it; the
+    // caption is the name a screen reader gives the box.
+    IntegerEdit *addSettingsBox(const QString &name, const QString &caption, const SettingRange &range);
     enum class Entry { Typed, Computed };
     // A box that shows one whole number of the settings; what is typed into it is the setting, unless
     // the program computes that.
-    IntegerEdit *addNumberBox(const QString &name, const QString &caption, const QRect &box, int captionWidth,
-                              const SettingRange &range, qint32 TournamentSettings::Values::*field,
-                              Entry entry = Entry::Typed);
+    IntegerEdit *addNumberBox(const QString &name, const QString &caption, const SettingRange &range,
+                              qint32 TournamentSettings::Values::*field, Entry entry = Entry::Typed);
     void showSettings();
     void showRunning(bool running);
 
@@ -75,6 +76,7 @@ private:
 
     TournamentSettings &m_settings;
     GradientPanel *m_left;
+    QScrollArea *m_rightScroll;
     GradientPanel *m_right;
     GridView *m_levels;
     GridView *m_entrants;
@@ -83,6 +85,7 @@ private:
     QList<NumberBox> m_numberBoxes;
     QList<IntegerEdit *> m_percentages;
     QList<QLabel *> m_placeAmounts;
+    QHash<IntegerEdit *, QLabel *> m_captions;
     // Disabled while the clock runs.
     QList<QWidget *> m_setupControls;
 };

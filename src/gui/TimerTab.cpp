@@ -6,68 +6,103 @@
 #include "core/clock/TournamentClock.h"
 #include "gui/ClockActions.h"
 #include "gui/widgets/ActionButton.h"
-#include "gui/widgets/ChipArtwork.h"
+#include "gui/widgets/ChipPicture.h"
 #include "gui/widgets/ClickableLabel.h"
 #include "gui/widgets/Controls.h"
 #include "gui/widgets/Fonts.h"
 #include "gui/widgets/Logo.h"
 
 #include <QCheckBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QVBoxLayout>
 
 namespace {
 
 const QColor maroon(128, 0, 0);
 
-constexpr int pageWidth = 1016;
-constexpr int clockWidth = 937;
-constexpr int clockLeft = (pageWidth - clockWidth) / 2;
-constexpr int chipTop = 372;
+// The page's proportions at 1024 × 768: margins beside the clock, the heights of its rows, the chip
+// columns' width.
+constexpr int clockMargin = 39;
+constexpr int blindsHeight = 153;
+constexpr int timeHeight = 131;
+constexpr int infoHeight = 65;
+constexpr int chipsHeight = 318;
+constexpr int barHeight = 42;
 constexpr int chipColumnWidth = 150;
-constexpr int logoLeft = clockLeft + chipColumnWidth + 8;
-constexpr int logoWidth = clockWidth - 2 * chipColumnWidth - 16;
+constexpr int logoWidth = 937 - 2 * chipColumnWidth - 16;
+constexpr int buttonHeight = 26;
 
-GradientPanel *clockPanel(QWidget *parent, const QString &name, const QRect &geometry)
+GradientPanel *clockPanel(QWidget *parent, const QString &name)
 {
     auto *panel = new GradientPanel(name, parent);
     panel->setLowered(true);
-    panel->setGeometry(geometry);
     return panel;
+}
+
+// A figure that grows with its panel: the font keeps its proportion to the height it had at 1024 × 768.
+FitLabel *figure(QWidget *parent, const QString &name, const QFont &font, const QColor &color, int heightForFont)
+{
+    FitLabel *label = Controls::label(parent, name, QString(), font, color, Qt::AlignCenter);
+    label->growWithHeight(heightForFont);
+    return label;
 }
 
 // A blinds panel: title on top, the amount centred below it. The amount is announced as shown, with
 // the title to tell which it is.
-QLabel *blindsPanel(QWidget *parent, const QString &name, const QString &title, const QString &valueName, int left)
+QLabel *blindsPanel(QWidget *parent, QHBoxLayout *row, const QString &name, const QString &title,
+                    const QString &valueName)
 {
-    GradientPanel *panel = clockPanel(parent, name, QRect(left, 6, 305, 153));
-    Controls::label(panel, name + QStringLiteral("Title"), title, Fonts::font(Fonts::Face::Condensed, 32, true, true),
-                    maroon, QRect(4, 4, 297, 40), Qt::AlignCenter);
-    QLabel *value = Controls::label(panel, valueName, QString(), Fonts::font(Fonts::Face::ArialRounded, 64), Qt::black,
-                                    QRect(4, 50, 297, 90), Qt::AlignCenter);
+    GradientPanel *panel = clockPanel(parent, name);
+    FitLabel *caption =
+        figure(panel, name + QStringLiteral("Title"), Fonts::font(Fonts::Face::Condensed, 32, true, true), maroon, 40);
+    caption->setText(title);
+    QLabel *value = figure(panel, valueName, Fonts::font(Fonts::Face::ArialRounded, 64), Qt::black, 90);
     value->setAccessibleDescription(title);
+    auto *layout = new QVBoxLayout(panel);
+    layout->setContentsMargins(4, 4, 4, 4);
+    layout->setSpacing(6);
+    layout->addWidget(caption, 40);
+    layout->addWidget(value, 90);
+    layout->addSpacing(9);
+    row->addWidget(panel, 1);
     return value;
 }
 
-// The logo between the chip columns, with the line inviting clubs to write.
-ClickableLabel *logoPanel(QWidget *parent)
+// The logo between the chip columns, with the line inviting clubs to write and the note that there is
+// no sound.
+GradientPanel *logoPanel(QWidget *parent, ClickableLabel **logo, QLabel **soundOff)
 {
     auto *panel = new GradientPanel(QStringLiteral("pLogo"), parent);
     panel->setPlainColor(Qt::white);
     panel->setLowered(true);
-    panel->setGeometry(logoLeft, chipTop, logoWidth, 318);
     auto *upperGradient = new GradientPanel(QStringLiteral("pLogoTop"), panel);
     upperGradient->setReversed(true);
-    upperGradient->setGeometry(2, 2, logoWidth - 4, 60);
     auto *lowerGradient = new GradientPanel(QStringLiteral("pLogoBottom"), panel);
-    lowerGradient->setGeometry(2, 318 - 62, logoWidth - 4, 60);
+    *logo = Logo::pictureLabel(panel, QStringLiteral("imLogo"), QSize(573, 70), Logo::Sizing::Shrinks);
+    (*logo)->setMaximumSize((*logo)->sizeHint());
     QLabel *invitation = Controls::label(panel, QStringLiteral("Label20"),
                                          QStringLiteral("Want r5VedevEdudu made to measure for your club? Write to "
                                                         "support@example.org"),
-                                         Fonts::font(Fonts::Face::SansSerif, 13, false, true), maroon,
-                                         QRect(10, 190, logoWidth - 20, 50), Qt::AlignCenter);
+                                         Fonts::font(Fonts::Face::SansSerif, 13, false, true), maroon, Qt::AlignCenter);
     invitation->setWordWrap(true);
-    return Logo::pictureLabel(panel, QStringLiteral("imLogo"), QRect(20, 110, logoWidth - 40, 70));
+    *soundOff =
+        Controls::label(panel, QStringLiteral("lSoundOff"), QStringLiteral("No sound device: the level sound is off"),
+                        Fonts::font(Fonts::Face::SansSerif, 13, true), maroon, Qt::AlignCenter);
+    (*soundOff)->setWordWrap(true);
+    auto *layout = new QVBoxLayout(panel);
+    layout->setContentsMargins(2, 2, 2, 2);
+    layout->setSpacing(0);
+    layout->addWidget(upperGradient, 60);
+    layout->addSpacing(8);
+    layout->addWidget(*logo, 70, Qt::AlignHCenter);
+    layout->addSpacing(4);
+    layout->addWidget(invitation, 0);
+    layout->addWidget(*soundOff, 0);
+    layout->addWidget(lowerGradient, 60);
+    return panel;
 }
 
 } // namespace
@@ -79,102 +114,145 @@ TimerTab::TimerTab(const TournamentClock &clock, ClockSounds &sounds, ChipSet &c
     , m_chips(chips)
     , m_board(board)
 {
-    m_ante = blindsPanel(this, QStringLiteral("pAnte"), QStringLiteral("Ante"), QStringLiteral("lAnte"), clockLeft);
-    m_smallBlind = blindsPanel(this, QStringLiteral("pSmallBlind"), QStringLiteral("Small Blind"),
-                               QStringLiteral("lSmallBlind"), clockLeft + 316);
-    m_bigBlind = blindsPanel(this, QStringLiteral("pBigBlind"), QStringLiteral("Big Blind"),
-                             QStringLiteral("lBigBlind"), clockLeft + 632);
+    auto *blinds = new QHBoxLayout;
+    blinds->setSpacing(11);
+    m_ante = blindsPanel(this, blinds, QStringLiteral("pAnte"), QStringLiteral("Ante"), QStringLiteral("lAnte"));
+    m_smallBlind = blindsPanel(this, blinds, QStringLiteral("pSmallBlind"), QStringLiteral("Small Blind"),
+                               QStringLiteral("lSmallBlind"));
+    m_bigBlind = blindsPanel(this, blinds, QStringLiteral("pBigBlind"), QStringLiteral("Big Blind"),
+                             QStringLiteral("lBigBlind"));
 
-    GradientPanel *timePanel = clockPanel(this, QStringLiteral("pTIme"), QRect(clockLeft, 165, clockWidth, 131));
+    GradientPanel *timePanel = clockPanel(this, QStringLiteral("pTIme"));
     m_time =
-        Controls::label(timePanel, QStringLiteral("lTime"), QString(), Fonts::font(Fonts::Face::Arial, 64, false, true),
-                        Qt::black, QRect(4, 4, clockWidth - 8, 86), Qt::AlignCenter);
-    m_pauseAfter =
-        Controls::label(timePanel, QStringLiteral("lPauseAfter"), QStringLiteral("Pause after this Level"),
-                        Fonts::font(Fonts::Face::Arial, 24), Qt::black, QRect(282, 92, 373, 34), Qt::AlignCenter);
+        figure(timePanel, QStringLiteral("lTime"), Fonts::font(Fonts::Face::Arial, 64, false, true), Qt::black, 86);
+    // The room's screen and the director's corrections on either side of what the level says, each as
+    // wide as at 1024 × 768 where there is room (the stretch is that width), narrower where there is not.
+    auto *timeButtons = new QHBoxLayout;
+    timeButtons->setSpacing(6);
+    const auto timeButton = [timeButtons](QPushButton *button, int width) {
+        button->setFixedHeight(buttonHeight);
+        button->setMaximumWidth(width);
+        button->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+        timeButtons->addWidget(button, width);
+    };
+    const auto actionButton = [timePanel, &actions, &timeButton](const QString &name, ClockActions::Id id, int width) {
+        timeButton(Controls::actionButton(timePanel, name, actions.action(id)), width);
+    };
+    QPushButton *screenButton =
+        Controls::button(timePanel, QStringLiteral("btnTournamentScreen"), QStringLiteral("Tournament Screen"));
+    screenButton->setToolTip(QStringLiteral("The tournament screen for the room (F11)"));
+    connect(screenButton, &QPushButton::clicked, this, &TimerTab::screenRequested);
+    timeButton(screenButton, 134);
+    actionButton(QStringLiteral("btnRemoveMinute"), ClockActions::Id::RemoveMinute, 60);
+    actionButton(QStringLiteral("btnAddMinute"), ClockActions::Id::AddMinute, 60);
+    m_pauseAfter = Controls::label(timePanel, QStringLiteral("lPauseAfter"), QStringLiteral("Pause after this Level"),
+                                   Fonts::font(Fonts::Face::Arial, 24), Qt::black, Qt::AlignCenter);
     m_pauseAfter->hide();
     // In the same place during a break, when "Pause after this Level" is down.
-    m_colourUp =
-        Controls::label(timePanel, QStringLiteral("lColourUp"), QString(), Fonts::font(Fonts::Face::Arial, 24, true),
-                        maroon, QRect(280, 92, 410, 34), Qt::AlignCenter);
+    m_colourUp = Controls::label(timePanel, QStringLiteral("lColourUp"), QString(),
+                                 Fonts::font(Fonts::Face::Arial, 24, true), maroon, Qt::AlignCenter);
     m_colourUp->hide();
-    // The room's screen and the director's corrections on either side of it.
-    connect(Controls::button(timePanel, QStringLiteral("btnTournamentScreen"), QStringLiteral("Tournament Screen"),
-                             QRect(8, 96, 134, 26)),
-            &QPushButton::clicked, this, &TimerTab::screenRequested);
-    const auto timeButton = [timePanel, &actions](const QString &name, ClockActions::Id id, int left, int width) {
-        Controls::actionButton(timePanel, name, actions.action(id), QRect(left, 96, width, 26));
-    };
-    timeButton(QStringLiteral("btnRemoveMinute"), ClockActions::Id::RemoveMinute, 148, 60);
-    timeButton(QStringLiteral("btnAddMinute"), ClockActions::Id::AddMinute, 214, 60);
-    timeButton(QStringLiteral("btnPreviousLevel"), ClockActions::Id::PreviousLevel, 695, 124);
-    timeButton(QStringLiteral("btnNextLevel"), ClockActions::Id::NextLevel, 825, 104);
-    GradientPanel *infoPanel = clockPanel(this, QStringLiteral("pInfo"), QRect(clockLeft, 302, clockWidth, 65));
+    auto *levelNote = new QGridLayout;
+    levelNote->addWidget(m_pauseAfter, 0, 0);
+    levelNote->addWidget(m_colourUp, 0, 0);
+    timeButtons->addLayout(levelNote, 409);
+    actionButton(QStringLiteral("btnPreviousLevel"), ClockActions::Id::PreviousLevel, 124);
+    actionButton(QStringLiteral("btnNextLevel"), ClockActions::Id::NextLevel, 104);
+    auto *timeLayout = new QVBoxLayout(timePanel);
+    timeLayout->setContentsMargins(8, 4, 8, 4);
+    timeLayout->setSpacing(2);
+    timeLayout->addWidget(m_time, 1);
+    timeLayout->addLayout(timeButtons);
+
+    GradientPanel *infoPanel = clockPanel(this, QStringLiteral("pInfo"));
     m_info =
-        Controls::label(infoPanel, QStringLiteral("lInfo"), QString(), Fonts::font(Fonts::Face::Arial, 27, false, true),
-                        Qt::black, QRect(4, 4, clockWidth - 8, 57), Qt::AlignCenter);
+        figure(infoPanel, QStringLiteral("lInfo"), Fonts::font(Fonts::Face::Arial, 27, false, true), Qt::black, 57);
+    auto *infoLayout = new QVBoxLayout(infoPanel);
+    infoLayout->setContentsMargins(4, 4, 4, 4);
+    infoLayout->addWidget(m_info);
 
     // Chips: three on each side of the logo, each with its value written over its middle.
-    auto *leftChips = new GradientPanel(QStringLiteral("pchipsLinks"), this);
-    leftChips->setPlainColor(Qt::white);
-    leftChips->setGeometry(clockLeft, chipTop, chipColumnWidth, 318);
-    auto *rightChips = new GradientPanel(QStringLiteral("pChipRechts"), this);
-    rightChips->setPlainColor(Qt::white);
-    rightChips->setGeometry(clockLeft + clockWidth - chipColumnWidth, chipTop, chipColumnWidth, 318);
     const QStringList valueNames = {QStringLiteral("lwhite"), QStringLiteral("lred"),   QStringLiteral("lblue"),
                                     QStringLiteral("lGreen"), QStringLiteral("lBlack"), QStringLiteral("lPurp")};
-    for (int slot = 0; slot < ChipSet::slotCount; ++slot) {
-        QWidget *column = slot < 3 ? leftChips : rightChips;
-        const QRect chip((chipColumnWidth - 140) / 2, 2 + (slot % 3) * 105, 140, 105);
-        auto *picture = new ClickableLabel(QStringLiteral("ichip%1").arg(slot), column);
-        picture->setGeometry(chip);
-        picture->setCursor(Qt::SplitVCursor);
-        picture->setToolTip(QStringLiteral("Click to change Chip Color"));
-        connect(picture, &ClickableLabel::clicked, this, [this, slot] { m_chips.nextColor(slot); });
-        m_chipPictures << picture;
-
-        auto *value = new ClickableLabel(valueNames[slot], column);
-        value->setFont(Fonts::font(Fonts::Face::Condensed, 24, true));
-        QPalette colours = value->palette();
-        colours.setColor(QPalette::WindowText, Qt::red);
-        value->setPalette(colours);
-        value->setAlignment(Qt::AlignCenter);
-        value->setGeometry(QRect(0, 0, 66, 29).translated(chip.center() - QPoint(33, 18)));
-        value->setCursor(Qt::PointingHandCursor);
-        value->setToolTip(QStringLiteral("Click to assign a new value"));
-        connect(value, &ClickableLabel::clicked, this, [this, slot] { emit chipValueRequested(slot); });
-        m_chipValues << value;
+    const auto chipColumn = [&](const QString &name, int firstSlot) {
+        auto *column = new GradientPanel(name, this);
+        column->setPlainColor(Qt::white);
+        column->setMinimumWidth(chipColumnWidth / 3);
+        auto *layout = new QVBoxLayout(column);
+        layout->setContentsMargins(2, 2, 2, 2);
+        layout->setSpacing(0);
+        for (int slot = firstSlot; slot < firstSlot + 3; ++slot) {
+            auto *chip = new ChipPicture(QStringLiteral("ichip%1").arg(slot), valueNames[slot], column);
+            connect(chip, &ClickableLabel::clicked, this, [this, slot] { m_chips.nextColor(slot); });
+            connect(chip->valueLabel(), &ClickableLabel::clicked, this,
+                    [this, slot] { emit chipValueRequested(slot); });
+            layout->addWidget(chip, 1);
+            m_chipPictures << chip;
+        }
+        return column;
+    };
+    auto *chipsRow = new QHBoxLayout;
+    chipsRow->setSpacing(8);
+    chipsRow->addWidget(chipColumn(QStringLiteral("pchipsLinks"), 0), chipColumnWidth);
+    ClickableLabel *logo = nullptr;
+    chipsRow->addWidget(logoPanel(this, &logo, &m_soundOff), logoWidth);
+    chipsRow->addWidget(chipColumn(QStringLiteral("pChipRechts"), 3), chipColumnWidth);
+    connect(logo, &ClickableLabel::clicked, this, &TimerTab::aboutRequested);
+    for (int slot = 0; slot < ChipSet::slotCount; ++slot)
         showChip(slot);
-    }
-    connect(logoPanel(this), &ClickableLabel::clicked, this, &TimerTab::aboutRequested);
-    m_soundOff =
-        Controls::label(this, QStringLiteral("lSoundOff"), QStringLiteral("No sound device: the level sound is off"),
-                        Fonts::font(Fonts::Face::SansSerif, 13, true), maroon,
-                        QRect(logoLeft + 10, chipTop + 262, logoWidth - 20, 48), Qt::AlignCenter);
 
     auto *buttonBar = new GradientPanel(QStringLiteral("pBtnDown"), this);
     buttonBar->setReversed(true);
-    buttonBar->setGeometry(0, 696, pageWidth, 42);
-    const auto barButton = [buttonBar, &actions](const QString &name, ClockActions::Id id, int left) {
-        Controls::actionButton(buttonBar, name, actions.action(id), QRect(left, 8, 150, 26));
+    buttonBar->setFixedHeight(barHeight);
+    auto *barLayout = new QHBoxLayout(buttonBar);
+    barLayout->setContentsMargins(8, 3, 10, 3);
+    barLayout->setSpacing(6);
+    // As wide as at 1024 × 768 where there is room, as in the time panel.
+    const auto barWidget = [barLayout](QWidget *widget, int width) {
+        widget->setFixedHeight(buttonHeight);
+        widget->setMaximumWidth(width);
+        widget->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+        barLayout->addWidget(widget, width);
     };
-    barButton(QStringLiteral("btnStart"), ClockActions::Id::Start, 8);
-    barButton(QStringLiteral("btnPause"), ClockActions::Id::Pause, 164);
-    barButton(QStringLiteral("btnEnd"), ClockActions::Id::End, 320);
+    const auto barButton = [buttonBar, &actions, &barWidget](const QString &name, ClockActions::Id id) {
+        barWidget(Controls::actionButton(buttonBar, name, actions.action(id)), 150);
+    };
+    barButton(QStringLiteral("btnStart"), ClockActions::Id::Start);
+    barButton(QStringLiteral("btnPause"), ClockActions::Id::Pause);
+    barButton(QStringLiteral("btnEnd"), ClockActions::Id::End);
+    barLayout->addSpacing(10);
     m_sound = new QCheckBox(QStringLiteral("Enable Sounds"), buttonBar);
     m_sound->setObjectName(QStringLiteral("cbSound"));
     m_sound->setChecked(sounds.isEnabled());
-    m_sound->setGeometry(486, 8, 130, 26);
     connect(m_sound, &QCheckBox::toggled, &sounds, &ClockSounds::setEnabled);
-    QPushButton *chipValueSets = Controls::button(buttonBar, QStringLiteral("btnSaveChip"),
-                                                  QStringLiteral("&Load/Save Chip Values"), QRect(628, 8, 180, 26));
+    barWidget(m_sound, 130);
+    barLayout->addSpacing(6);
+    QPushButton *chipValueSets =
+        Controls::button(buttonBar, QStringLiteral("btnSaveChip"), QStringLiteral("&Load/Save Chip Values"));
     connect(chipValueSets, &QPushButton::clicked, this, &TimerTab::chipValueSetsRequested);
-    connect(
-        Controls::button(buttonBar, QStringLiteral("btnLiveView"), QStringLiteral("&Live View"), QRect(814, 8, 66, 26)),
-        &QPushButton::clicked, this, &TimerTab::liveViewRequested);
+    barWidget(chipValueSets, 180);
+    QPushButton *liveView = Controls::button(buttonBar, QStringLiteral("btnLiveView"), QStringLiteral("Li&ve View"));
+    connect(liveView, &QPushButton::clicked, this, &TimerTab::liveViewRequested);
+    barWidget(liveView, 66);
     ClickableLabel *about =
-        Logo::pictureLabel(buttonBar, QStringLiteral("Image1"), QRect(pageWidth - 120 - 10, 3, 120, 35));
+        Logo::pictureLabel(buttonBar, QStringLiteral("Image1"), QSize(120, 35), Logo::Sizing::Shrinks);
+    about->setMaximumSize(about->sizeHint());
     connect(about, &ClickableLabel::clicked, this, &TimerTab::aboutRequested);
+    barLayout->addWidget(about);
+
+    // The rows keep the proportions they have at 1024 × 768 as the window grows and shrinks.
+    auto *clockLayout = new QVBoxLayout;
+    clockLayout->setContentsMargins(clockMargin, 6, clockMargin + 1, 6);
+    clockLayout->setSpacing(6);
+    clockLayout->addLayout(blinds, blindsHeight);
+    clockLayout->addWidget(timePanel, timeHeight);
+    clockLayout->addWidget(infoPanel, infoHeight);
+    clockLayout->addLayout(chipsRow, chipsHeight);
+    auto *pageLayout = new QVBoxLayout(this);
+    pageLayout->setContentsMargins(0, 0, 0, 0);
+    pageLayout->setSpacing(0);
+    pageLayout->addLayout(clockLayout, 1);
+    pageLayout->addWidget(buttonBar);
 
     // The director's keys, wherever the focus is in the window while this tab is shown.
     actions.addTo(this);
@@ -214,10 +292,7 @@ void TimerTab::showSoundState(bool unplayable)
 
 void TimerTab::showChip(int slot)
 {
-    ClickableLabel *picture = m_chipPictures[slot];
-    picture->setPixmap(ChipArtwork::picture(m_chips.color(slot)));
-    picture->setAccessibleName(ChipArtwork::spokenName(m_chips.color(slot)));
-    m_chipValues[slot]->setText(m_chips.value(slot));
+    m_chipPictures[slot]->showChip(m_chips.color(slot), m_chips.value(slot));
 }
 
 void TimerTab::showColourUp()

@@ -5,8 +5,8 @@
 
 #include <QList>
 
+class ChipPicture;
 class ChipSet;
-class ClickableLabel;
 class ClockActions;
 class ClockSounds;
 class QCheckBox;
@@ -52,6 +52,5 @@ private:
     QLabel *m_info;
     QLabel *m_soundOff;
     QCheckBox *m_sound;
-    QList<ClickableLabel *> m_chipPictures;
-    QList<ClickableLabel *> m_chipValues;
+    QList<ChipPicture *> m_chipPictures;
 };

@@ -146,7 +146,7 @@ QLabel *TournamentScreen::addLabel(const QString &name, const QRectF &share, qre
         label->setFont(font);
         label->setAlignment(Qt::AlignCenter);
     } else {
-        label = Controls::label(this, name, QString(), font, Qt::black, QRect(), Qt::AlignCenter);
+        label = Controls::label(this, name, QString(), font, Qt::black, Qt::AlignCenter);
     }
     m_places << Place{label, share, fontShare};
     return label;

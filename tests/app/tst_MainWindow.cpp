@@ -40,15 +40,14 @@ private slots:
     {
         QCOMPARE(window->windowTitle(), QStringLiteral("[r5VedevEdudu v2.1]"));
         QCOMPARE(window->size(), QSize(1024, 768));
-        QCOMPARE(window->minimumSize(), window->maximumSize());
-        QVERIFY(!(window->windowFlags() & Qt::WindowMaximizeButtonHint));
+        QVERIFY(window->minimumSize().width() <= 800 && window->minimumSize().height() <= 560);
         const auto *tabs = widget<QTabWidget>(QStringLiteral("pControl"));
         QCOMPARE(tabs->count(), 5);
         QCOMPARE(tabs->tabText(0), QStringLiteral("&Setup"));
         QCOMPARE(tabs->tabText(1), QStringLiteral("&Timer"));
         QCOMPARE(tabs->tabText(2), QStringLiteral("&Results"));
         QCOMPARE(tabs->tabText(3), QStringLiteral("Tables"));
-        QCOMPARE(tabs->tabText(4), QStringLiteral("&League"));
+        QCOMPARE(tabs->tabText(4), QStringLiteral("Lea&gue"));
         QCOMPARE(tabs->currentWidget(), widget<QWidget>(QStringLiteral("tabSetup")));
     }
 
@@ -147,6 +146,10 @@ private slots:
 
     void setupControlsInPlace()
     {
+        window->show();
+        QCoreApplication::sendPostedEvents();
+        QCOMPARE(widget<QWidget>(QStringLiteral("sgPlayerIn"))->pos(), QPoint(8, 432));
+        QCOMPARE(widget<QWidget>(QStringLiteral("ep20"))->pos(), QPoint(8 + 3 * 144, 236 + 4 * 38));
         QCOMPARE(widget<QWidget>(QStringLiteral("pRechts"))->width(), 592);
         const QList<QPair<QString, QString>> buttons = {
             {QStringLiteral("btnNewTournament"), QStringLiteral("&New Tournament")},
@@ -155,12 +158,12 @@ private slots:
             {QStringLiteral("btnAddLevel"), QStringLiteral("&Add Level")},
             {QStringLiteral("btnEditLevel"), QStringLiteral("&Edit Level")},
             {QStringLiteral("btnDeleteLevel"), QStringLiteral("&Delete Level")},
-            {QStringLiteral("btnClearData"), QStringLiteral("C&lear Tournamentresults")},
-            {QStringLiteral("btnAddPlayer"), QStringLiteral("A&dd / Edit Player")},
+            {QStringLiteral("btnClearData"), QStringLiteral("Clear To&urnamentresults")},
+            {QStringLiteral("btnAddPlayer"), QStringLiteral("Add / Edit &Player")},
             {QStringLiteral("btnBuyInPlayer"), QStringLiteral("&BuyIn Player")},
             {QStringLiteral("btnCalc"), QStringLiteral("&Calculate Price Structure")},
             {QStringLiteral("btnAddon"), QStringLiteral("Add&On/ReBuy")},
-            {QStringLiteral("btnEliminate"), QStringLiteral("&Eliminate ")},
+            {QStringLiteral("btnEliminate"), QStringLiteral("El&iminate ")},
             {QStringLiteral("btnReset"), QStringLiteral("Reset Places")},
         };
         for (const auto &[name, caption] : buttons)
@@ -191,17 +194,29 @@ private slots:
         }
     }
 
+    // At 1024 × 768 the clock's panels and figures are as they have always been, within a few pixels.
     void timerControlsInPlace()
     {
+        window->show();
+        widget<QTabWidget>(QStringLiteral("pControl"))->setCurrentWidget(widget<QWidget>(QStringLiteral("tabTimer")));
+        QCoreApplication::sendPostedEvents();
+        const auto near = [](int actual, int expected) { return qAbs(actual - expected) <= 4; };
+        const auto nearSize = [&](const char *name, const QSize &expected) {
+            const QSize actual = widget<QWidget>(QLatin1String(name))->size();
+            QVERIFY2(near(actual.width(), expected.width()) && near(actual.height(), expected.height()),
+                     qPrintable(QStringLiteral("%1: %2 × %3").arg(name).arg(actual.width()).arg(actual.height())));
+        };
         for (const char *panel : {"pAnte", "pSmallBlind", "pBigBlind"})
-            QCOMPARE(widget<QWidget>(QLatin1String(panel))->size(), QSize(305, 153));
-        QCOMPARE(widget<QWidget>(QStringLiteral("pTIme"))->size(), QSize(937, 131));
-        QCOMPARE(widget<QWidget>(QStringLiteral("pInfo"))->size(), QSize(937, 65));
-        QCOMPARE(widget<QLabel>(QStringLiteral("lAnte"))->font().pixelSize(), 64);
+            nearSize(panel, QSize(305, 153));
+        nearSize("pTIme", QSize(937, 131));
+        nearSize("pInfo", QSize(937, 65));
+        nearSize("pchipsLinks", QSize(150, 318));
+        nearSize("pBtnDown", QSize(1016, 42));
+        QVERIFY(near(widget<QLabel>(QStringLiteral("lAnte"))->font().pixelSize(), 64));
         const auto *time = widget<QLabel>(QStringLiteral("lTime"));
-        QCOMPARE(time->font().pixelSize(), 64);
+        QVERIFY(near(time->font().pixelSize(), 64));
         QVERIFY(time->font().underline());
-        QCOMPARE(widget<QLabel>(QStringLiteral("lInfo"))->font().pixelSize(), 27);
+        QVERIFY(near(widget<QLabel>(QStringLiteral("lInfo"))->font().pixelSize(), 27));
         QCOMPARE(widget<QLabel>(QStringLiteral("lPauseAfter"))->text(), QStringLiteral("Pause after this Level"));
         const QStringList names = {QStringLiteral("lwhite"), QStringLiteral("lred"),   QStringLiteral("lblue"),
                                    QStringLiteral("lGreen"), QStringLiteral("lBlack"), QStringLiteral("lPurp")};
@@ -210,9 +225,9 @@ private slots:
         for (int slot = 0; slot < names.size(); ++slot) {
             const auto *value = widget<ClickableLabel>(names[slot]);
             QCOMPARE(value->text(), values[slot]);
-            QCOMPARE(value->toolTip(), QStringLiteral("Click to assign a new value"));
+            QCOMPARE(value->toolTip(), QStringLiteral("Click or press Enter to assign a new value"));
             QCOMPARE(widget<ClickableLabel>(QStringLiteral("ichip%1").arg(slot))->toolTip(),
-                     QStringLiteral("Click to change Chip Color"));
+                     QStringLiteral("Click or press Enter to change Chip Color"));
         }
         QCOMPARE(widget<QAbstractButton>(QStringLiteral("btnStart"))->text(), QStringLiteral("St&art Tournament"));
         QCOMPARE(widget<QAbstractButton>(QStringLiteral("btnPause"))->text(), QStringLiteral("&Pause Tournament"));

@@ -111,7 +111,7 @@ private slots:
         QVERIFY(!app.mainWindow().findChild<QWidget *>(QStringLiteral("tabTimer")));
         QVERIFY(!app.mainWindow().findChild<QWidget *>(QStringLiteral("tabResult")));
         QVERIFY(!app.mainWindow().findChild<QWidget *>(QStringLiteral("tsTables")));
-        QCOMPARE(tabs->tabText(4), QStringLiteral("&League"));
+        QCOMPARE(tabs->tabText(4), QStringLiteral("Lea&gue"));
         QVERIFY(!app.mainWindow().findChild<QWidget *>(QStringLiteral("tsLeague")));
 
         showWindow(app);
@@ -124,7 +124,7 @@ private slots:
         QCOMPARE(tabs->tabText(2), QStringLiteral("&Results"));
         QCOMPARE(tabs->tabText(3), QStringLiteral("Tables"));
         QCOMPARE(tabs->widget(4)->objectName(), QStringLiteral("tsLeague"));
-        QCOMPARE(tabs->tabText(4), QStringLiteral("&League"));
+        QCOMPARE(tabs->tabText(4), QStringLiteral("Lea&gue"));
         QCOMPARE(tabs->currentWidget()->objectName(), QStringLiteral("tabSetup"));
         QCOMPARE(app.mainWindow().findChild<QLabel *>(QStringLiteral("lblue"))->text(), QStringLiteral("500"));
     }
