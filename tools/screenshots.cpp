@@ -1,7 +1,8 @@
-// Saves a picture of each tab of the main window, as it shows on a real X server, with a
-// demonstration tournament on it: a blind structure, nine players bought in, the clock running in
-// level 3, and a few recorded tournaments in the statistics and in a league; then the seats drawn on the
-// Tables tab, the structure generator, and the tournament screen showing a move.
+// Saves a picture of each tab of the main window (and of the Timer tab on a laptop's screen too), as
+// it shows on a real X server, with a demonstration tournament on it: a blind structure, nine players
+// bought in, the clock running in level 3, and a few recorded tournaments in the statistics and in a
+// league; then the seats drawn on the Tables tab, the structure generator, and the tournament screen
+// showing a move.
 #include "app/Application.h"
 #include "app/ProgramFolder.h"
 #include "core/TimeSource.h"
@@ -198,6 +199,11 @@ int main(int argc, char *argv[])
     clock.levelTick();
     if (!save(QStringLiteral("timer")))
         return 1;
+    // A laptop's screen of 1366 × 768, less its panel.
+    window.resize(1366, 728);
+    if (!save(QStringLiteral("timer-1366")))
+        return 1;
+    window.resize(MainWindow::openingSize);
     tabs->setCurrentWidget(tab("tabResult"));
     window.findChild<GridView *>(QStringLiteral("sgResultP"))->selectRow(4);
     window.findChild<GridView *>(QStringLiteral("sgResultT"))->selectRow(0);
