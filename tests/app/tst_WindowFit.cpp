@@ -2,6 +2,7 @@
 #include "core/chips/ChipSet.h"
 #include "gui/MainWindow.h"
 #include "gui/widgets/FitLabel.h"
+#include "support/OffscreenScreens.h"
 #include "support/ProgramTestCase.h"
 #include "support/WidgetChecks.h"
 
@@ -9,7 +10,6 @@
 #include <QScreen>
 #include <QTabBar>
 #include <QTabWidget>
-#include <QTemporaryDir>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
@@ -205,20 +205,10 @@ private slots:
 // Three screens side by side on the offscreen platform, of the sizes the window must fit.
 int main(int argc, char **argv)
 {
-    QTemporaryDir folder;
-    const QString configuration = folder.filePath(QStringLiteral("screens.json"));
-    QFile file(configuration);
-    if (!file.open(QIODevice::WriteOnly))
-        return 1;
-    file.write(R"({"screens": [
+    return runOnScreens<WindowFitTest>(argc, argv, R"({"screens": [
         {"name": "Projector", "x": 0, "y": 0, "width": 800, "height": 560},
         {"name": "Laptop", "x": 800, "y": 0, "width": 1366, "height": 728},
         {"name": "FourK", "x": 2166, "y": 0, "width": 3840, "height": 2160}]})");
-    file.close();
-    qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + QFile::encodeName(configuration));
-    QApplication application(argc, argv);
-    WindowFitTest test;
-    return QTest::qExec(&test, argc, argv);
 }
 
 #include "tst_WindowFit.moc"

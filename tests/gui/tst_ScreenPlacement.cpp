@@ -1,10 +1,10 @@
 #include "core/settings/IniFile.h"
 #include "gui/TournamentScreen.h"
+#include "support/OffscreenScreens.h"
 #include "support/ProgramTestCase.h"
 
 #include <QApplication>
 #include <QScreen>
-#include <QTemporaryDir>
 #include <QTest>
 
 // With more screens than the director's, the room's screen opens full screen on another one: the one
@@ -60,20 +60,10 @@ private slots:
 // Three screens side by side on the offscreen platform: the director's first.
 int main(int argc, char **argv)
 {
-    QTemporaryDir folder;
-    const QString configuration = folder.filePath(QStringLiteral("screens.json"));
-    QFile file(configuration);
-    if (!file.open(QIODevice::WriteOnly))
-        return 1;
-    file.write(R"({"screens": [
+    return runOnScreens<ScreenPlacementTest>(argc, argv, R"({"screens": [
         {"name": "Director", "x": 0, "y": 0, "width": 1024, "height": 768},
         {"name": "RoomA", "x": 1024, "y": 0, "width": 1920, "height": 1080},
         {"name": "RoomB", "x": 2944, "y": 0, "width": 1280, "height": 720}]})");
-    file.close();
-    qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + QFile::encodeName(configuration));
-    QApplication application(argc, argv);
-    ScreenPlacementTest test;
-    return QTest::qExec(&test, argc, argv);
 }
 
 #include "tst_ScreenPlacement.moc"
