@@ -93,19 +93,19 @@ SetupTab::SetupTab(TournamentSettings &settings, const BlindStructure &structure
         buttons->addWidget(result, row, column);
         return result;
     };
-    m_setupControls << button(QStringLiteral("btnNewTournament"), QStringLiteral("&New Tournament"),
-                              &SetupTab::newTournamentRequested, 0, 0)
-                    << button(QStringLiteral("btnLoadTournament"), QStringLiteral("&LoadTournament"),
-                              &SetupTab::loadRequested, 0, 1)
-                    << button(QStringLiteral("btnSaveTournament"), QStringLiteral("Sa&ve Tournament"),
-                              &SetupTab::saveRequested, 0, 2);
+    const auto setupButton = [&](const QString &name, const QString &caption, void (SetupTab::*request)(), int row,
+                                 int column) { m_setupControls << button(name, caption, request, row, column); };
+    setupButton(QStringLiteral("btnNewTournament"), QStringLiteral("&New Tournament"),
+                &SetupTab::newTournamentRequested, 0, 0);
+    setupButton(QStringLiteral("btnLoadTournament"), QStringLiteral("&LoadTournament"), &SetupTab::loadRequested, 0, 1);
+    setupButton(QStringLiteral("btnSaveTournament"), QStringLiteral("Sa&ve Tournament"), &SetupTab::saveRequested, 0,
+                2);
     button(QStringLiteral("btnGenerateStructure"), QStringLiteral("Generate…"), &SetupTab::generateStructureRequested,
            0, 3);
-    m_setupControls << button(
-        QStringLiteral("btnAddLevel"), QStringLiteral("&Add Level"), &SetupTab::addLevelRequested, 1,
-        0) << button(QStringLiteral("btnEditLevel"), QStringLiteral("&Edit Level"), &SetupTab::editLevelRequested, 1, 1)
-                    << button(QStringLiteral("btnDeleteLevel"), QStringLiteral("&Delete Level"),
-                              &SetupTab::deleteLevelRequested, 1, 2);
+    setupButton(QStringLiteral("btnAddLevel"), QStringLiteral("&Add Level"), &SetupTab::addLevelRequested, 1, 0);
+    setupButton(QStringLiteral("btnEditLevel"), QStringLiteral("&Edit Level"), &SetupTab::editLevelRequested, 1, 1);
+    setupButton(QStringLiteral("btnDeleteLevel"), QStringLiteral("&Delete Level"), &SetupTab::deleteLevelRequested, 1,
+                2);
     ClickableLabel *about = Logo::pictureLabel(m_right, QStringLiteral("Image2"), QSize(82, 22));
     connect(about, &ClickableLabel::clicked, this, &SetupTab::aboutRequested);
     buttons->addWidget(about, 1, 3, Qt::AlignRight | Qt::AlignBottom);

@@ -66,7 +66,8 @@ void ChipPicture::showPicture()
     if (artwork.isNull() || shown.isEmpty())
         setPixmap(QPixmap());
     else
-        setPixmap(shown == artwork.size() ? artwork : artwork.scaled(shown, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+        setPixmap(shown == artwork.size() ? artwork
+                                          : artwork.scaled(shown, Qt::KeepAspectRatio, Qt::SmoothTransformation));
     const qreal scale = qreal(shown.height()) / ChipArtwork::pictureSize.height();
     const QSize valueBox = (QSizeF(valueSize) * scale).toSize();
     // Slightly above the middle, where the artwork's light centre is.
