@@ -35,6 +35,16 @@ constexpr int chipColumnWidth = 150;
 constexpr int logoWidth = 937 - 2 * chipColumnWidth - 16;
 constexpr int buttonHeight = 26;
 
+// A button (or box) as wide as at 1024 × 768 where the row has room, narrower where it has not: its
+// stretch is that width.
+void addAtWidth(QBoxLayout *row, QWidget *control, int width)
+{
+    control->setFixedHeight(buttonHeight);
+    control->setMaximumWidth(width);
+    control->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+    row->addWidget(control, width);
+}
+
 GradientPanel *clockPanel(QWidget *parent, const QString &name)
 {
     auto *panel = new GradientPanel(name, parent);
@@ -125,24 +135,17 @@ TimerTab::TimerTab(const TournamentClock &clock, ClockSounds &sounds, ChipSet &c
     GradientPanel *timePanel = clockPanel(this, QStringLiteral("pTIme"));
     m_time =
         figure(timePanel, QStringLiteral("lTime"), Fonts::font(Fonts::Face::Arial, 64, false, true), Qt::black, 86);
-    // The room's screen and the director's corrections on either side of what the level says, each as
-    // wide as at 1024 × 768 where there is room (the stretch is that width), narrower where there is not.
+    // The room's screen and the director's corrections on either side of what the level says.
     auto *timeButtons = new QHBoxLayout;
     timeButtons->setSpacing(6);
-    const auto timeButton = [timeButtons](QPushButton *button, int width) {
-        button->setFixedHeight(buttonHeight);
-        button->setMaximumWidth(width);
-        button->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
-        timeButtons->addWidget(button, width);
-    };
-    const auto actionButton = [timePanel, &actions, &timeButton](const QString &name, ClockActions::Id id, int width) {
-        timeButton(Controls::actionButton(timePanel, name, actions.action(id)), width);
+    const auto actionButton = [timePanel, timeButtons, &actions](const QString &name, ClockActions::Id id, int width) {
+        addAtWidth(timeButtons, Controls::actionButton(timePanel, name, actions.action(id)), width);
     };
     QPushButton *screenButton =
         Controls::button(timePanel, QStringLiteral("btnTournamentScreen"), QStringLiteral("Tournament Screen"));
     screenButton->setToolTip(QStringLiteral("The tournament screen for the room (F11)"));
     connect(screenButton, &QPushButton::clicked, this, &TimerTab::screenRequested);
-    timeButton(screenButton, 134);
+    addAtWidth(timeButtons, screenButton, 134);
     actionButton(QStringLiteral("btnRemoveMinute"), ClockActions::Id::RemoveMinute, 60);
     actionButton(QStringLiteral("btnAddMinute"), ClockActions::Id::AddMinute, 60);
     m_pauseAfter = Controls::label(timePanel, QStringLiteral("lPauseAfter"), QStringLiteral("Pause after this Level"),
@@ -207,15 +210,8 @@ TimerTab::TimerTab(const TournamentClock &clock, ClockSounds &sounds, ChipSet &c
     auto *barLayout = new QHBoxLayout(buttonBar);
     barLayout->setContentsMargins(8, 3, 10, 3);
     barLayout->setSpacing(6);
-    // As wide as at 1024 × 768 where there is room, as in the time panel.
-    const auto barWidget = [barLayout](QWidget *widget, int width) {
-        widget->setFixedHeight(buttonHeight);
-        widget->setMaximumWidth(width);
-        widget->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
-        barLayout->addWidget(widget, width);
-    };
-    const auto barButton = [buttonBar, &actions, &barWidget](const QString &name, ClockActions::Id id) {
-        barWidget(Controls::actionButton(buttonBar, name, actions.action(id)), 150);
+    const auto barButton = [buttonBar, barLayout, &actions](const QString &name, ClockActions::Id id) {
+        addAtWidth(barLayout, Controls::actionButton(buttonBar, name, actions.action(id)), 150);
     };
     barButton(QStringLiteral("btnStart"), ClockActions::Id::Start);
     barButton(QStringLiteral("btnPause"), ClockActions::Id::Pause);
@@ -225,15 +221,15 @@ TimerTab::TimerTab(const TournamentClock &clock, ClockSounds &sounds, ChipSet &c
     m_sound->setObjectName(QStringLiteral("cbSound"));
     m_sound->setChecked(sounds.isEnabled());
     connect(m_sound, &QCheckBox::toggled, &sounds, &ClockSounds::setEnabled);
-    barWidget(m_sound, 130);
+    addAtWidth(barLayout, m_sound, 130);
     barLayout->addSpacing(6);
     QPushButton *chipValueSets =
         Controls::button(buttonBar, QStringLiteral("btnSaveChip"), QStringLiteral("&Load/Save Chip Values"));
     connect(chipValueSets, &QPushButton::clicked, this, &TimerTab::chipValueSetsRequested);
-    barWidget(chipValueSets, 180);
+    addAtWidth(barLayout, chipValueSets, 180);
     QPushButton *liveView = Controls::button(buttonBar, QStringLiteral("btnLiveView"), QStringLiteral("Li&ve View"));
     connect(liveView, &QPushButton::clicked, this, &TimerTab::liveViewRequested);
-    barWidget(liveView, 66);
+    addAtWidth(barLayout, liveView, 66);
     ClickableLabel *about =
         Logo::pictureLabel(buttonBar, QStringLiteral("Image1"), QSize(120, 35), Logo::Sizing::Shrinks);
     about->setMaximumSize(about->sizeHint());
