@@ -17,6 +17,7 @@
 #include "gui/dialogs/PlayerRegisterDialog.h"
 #include "gui/dialogs/ResultsDialog.h"
 #include "storage/DatabaseThread.h"
+#include "storage/PlayerRegister.h"
 #include "support/TestEnvironment.h"
 #include "support/WidgetChecks.h"
 
@@ -74,7 +75,13 @@ private:
             dialog->addLevels();
             return dialog;
         }
-        if (name == u"buy-in"_s) {
+        if (name == u"buy-in"_s || name == u"buy-in of a large club"_s) {
+            if (name == u"buy-in of a large club"_s) {
+                PlayerRegister players(m_thread->database());
+                for (int number = 1; number <= 80; ++number)
+                    players.save(
+                        RegisteredPlayer{QString(), u"Player %1"_s.arg(number), u"First"_s, u"Last"_s, QString()});
+            }
             auto *dialog = new BuyInDialog(*m_steps, owner);
             dialog->choose({});
             return dialog;
@@ -111,8 +118,7 @@ private:
             auto *wait = new DatabaseWaitDialog(true, owner);
             wait->offerCancel();
             dialog = wait;
-        }
-        else if (name == u"about"_s)
+        } else if (name == u"about"_s)
             dialog = new AboutDialog(owner);
         if (dialog)
             dialog->show();
@@ -143,8 +149,9 @@ private slots:
     {
         QTest::addColumn<QString>("dialog");
         QTest::addColumn<bool>("takesFocus");
-        for (const char *name : {"level", "buy-in", "results", "generator", "player register", "league", "chip sets",
-                                 "live view", "move player", "clear results", "database wait"})
+        // "buy-in of a large club": a register too long for any screen, which the list scrolls.
+        for (const char *name : {"level", "buy-in", "buy-in of a large club", "results", "generator", "player register",
+                                 "league", "chip sets", "live view", "move player", "clear results", "database wait"})
             QTest::newRow(name) << QString::fromLatin1(name) << true;
         // A window of texts alone.
         QTest::newRow("about") << u"about"_s << false;
@@ -160,8 +167,8 @@ private slots:
         QVERIFY(QTest::qWaitForWindowActive(opened));
 
         QVERIFY2(fits(opened->size()), qPrintable(u"opens at %1 × %2"_s.arg(opened->width()).arg(opened->height())));
-        QVERIFY2(fits(opened->minimumSize()), qPrintable(u"is at least %1 × %2"_s.arg(opened->minimumWidth())
-                                                             .arg(opened->minimumHeight())));
+        QVERIFY2(fits(opened->minimumSize()),
+                 qPrintable(u"is at least %1 × %2"_s.arg(opened->minimumWidth()).arg(opened->minimumHeight())));
         const QStringList opening = WidgetChecks::placementProblems(opened);
         QVERIFY2(opening.isEmpty(), qPrintable(opening.join(u"; "_s)));
 
