@@ -11,7 +11,7 @@
 
 using namespace Qt::StringLiterals;
 
-// The small dialogs share one frame: a fixed tool window with a close box and a bracketed caption,
+// The small dialogs share one frame: a tool window with a close box and a bracketed caption,
 // which Esc ends as the close box does.
 class TestToolDialogs : public ProgramTestCase
 {
@@ -49,9 +49,11 @@ private slots:
         auto *opened = widget<ToolDialog>(dialog);
         QVERIFY(opened->isVisible());
         QCOMPARE(opened->windowTitle(), caption);
+        // It opens at its usual size, and the director may make it larger or, down to what its
+        // controls need, smaller.
         QCOMPARE(opened->size(), size);
-        QCOMPARE(opened->minimumSize(), size);
-        QCOMPARE(opened->maximumSize(), size);
+        QVERIFY(opened->minimumWidth() < size.width() || opened->minimumHeight() < size.height());
+        QVERIFY(opened->maximumWidth() > size.width() && opened->maximumHeight() > size.height());
         QCOMPARE(opened->windowType(), Qt::Tool);
         QVERIFY(opened->windowFlags().testFlag(Qt::WindowCloseButtonHint));
 

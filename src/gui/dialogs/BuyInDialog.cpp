@@ -7,13 +7,14 @@
 #include "gui/widgets/GridView.h"
 #include "storage/DatabaseTables.h"
 
+#include <QHBoxLayout>
 #include <QListWidget>
+#include <QVBoxLayout>
 
 namespace {
 
 constexpr int dialogWidth = 519;
 constexpr int dialogHeight = 429;
-constexpr int stripHeight = 28;
 constexpr int itemHeight = 20;
 
 } // namespace
@@ -26,7 +27,6 @@ BuyInDialog::BuyInDialog(DatabaseSteps &database, QWidget *parent)
     m_players = new QListWidget(this);
     m_players->setObjectName(QStringLiteral("lbPlayers"));
     m_players->setAccessibleName(QStringLiteral("Players"));
-    m_players->setGeometry(0, 0, dialogWidth, dialogHeight - stripHeight);
     m_players->setFont(Fonts::font(Fonts::Face::SansSerif, 16, true));
     // Every item is one line of the same height, which spares measuring each item of a long list.
     m_players->setUniformItemSizes(true);
@@ -34,10 +34,19 @@ BuyInDialog::BuyInDialog(DatabaseSteps &database, QWidget *parent)
     colours.setColor(QPalette::Base, GridView::cellColor);
     m_players->setPalette(colours);
 
-    GradientPanel *strip =
-        addStrip(QStringLiteral("pBuyIn"), QRect(0, dialogHeight - stripHeight, dialogWidth, stripHeight));
-    addButton(strip, QStringLiteral("btnBuyInPlayer"), QStringLiteral("&BuyIn "),
-              QRect(dialogWidth - 128, 2, 120, stripHeight - 4), &QDialog::close);
+    GradientPanel *strip = addStrip(QStringLiteral("pBuyIn"));
+    auto *buttons = new QHBoxLayout(strip);
+    buttons->setContentsMargins(0, 2, 8, 2);
+    buttons->addStretch();
+    buttons->addWidget(
+        addButton(strip, QStringLiteral("btnBuyInPlayer"), QStringLiteral("&BuyIn "), 120, &QDialog::close));
+
+    // A long register scrolls in the list.
+    auto *frame = new QVBoxLayout(this);
+    frame->setContentsMargins(0, 0, 0, 0);
+    frame->setSpacing(0);
+    frame->addWidget(m_players, 1);
+    frame->addWidget(strip);
     // By its button or otherwise: the dialog only opens for a buy-in, which goes on once it has closed.
     connect(this, &QDialog::finished, this, [this] { emit chosen(checkedNicknames()); });
 }

@@ -9,6 +9,7 @@
 #include "gui/widgets/IntegerEdit.h"
 #include "storage/DatabaseTables.h"
 
+#include <QGridLayout>
 #include <QLabel>
 #include <QListWidget>
 
@@ -17,6 +18,10 @@ namespace {
 const QLatin1String protectedSet("Standard Valueset");
 constexpr int listWidth = 330;
 constexpr int countsWidth = 200;
+constexpr int buttonWidth = 154;
+constexpr int valueWidth = 80;
+constexpr int countWidth = 96;
+constexpr int rowHeight = 24;
 constexpr qint32 largestCount = 100000;
 
 } // namespace
@@ -31,35 +36,62 @@ ChipValueSetsDialog::ChipValueSetsDialog(DatabaseSteps &database, ChipSet &chips
     m_names = new QListWidget(this);
     m_names->setObjectName(QStringLiteral("lbValue"));
     m_names->setAccessibleName(QStringLiteral("Value sets"));
-    m_names->setGeometry(0, 0, 330, 217);
 
-    GradientPanel *buttons = addStrip(QStringLiteral("pButtons"), QRect(0, 217, 330, 70));
-    addButton(buttons, QStringLiteral("btnLoadValueSet"), QStringLiteral("Load Value Set"), QRect(6, 6, 154, 25),
-              &ChipValueSetsDialog::loadValueSet);
-    addButton(buttons, QStringLiteral("btnDeleteValueset"), QStringLiteral("Delete Value Set"), QRect(170, 6, 154, 25),
-              &ChipValueSetsDialog::deleteValueSet);
-    addButton(buttons, QStringLiteral("btnSaveValueSet"), QStringLiteral("Save Current Value Set"),
-              QRect(88, 38, 154, 25), &ChipValueSetsDialog::saveValueSet);
+    GradientPanel *buttons = addStrip(QStringLiteral("pButtons"));
+    auto *buttonGrid = new QGridLayout(buttons);
+    buttonGrid->setContentsMargins(6, 6, 6, 7);
+    buttonGrid->setHorizontalSpacing(10);
+    buttonGrid->setVerticalSpacing(7);
+    buttonGrid->addWidget(addButton(buttons, QStringLiteral("btnLoadValueSet"), QStringLiteral("Load Value Set"),
+                                    buttonWidth, &ChipValueSetsDialog::loadValueSet),
+                          0, 0);
+    buttonGrid->addWidget(addButton(buttons, QStringLiteral("btnDeleteValueset"), QStringLiteral("Delete Value Set"),
+                                    buttonWidth, &ChipValueSetsDialog::deleteValueSet),
+                          0, 1);
+    buttonGrid->addWidget(addButton(buttons, QStringLiteral("btnSaveValueSet"),
+                                    QStringLiteral("Save Current Value Set"), buttonWidth,
+                                    &ChipValueSetsDialog::saveValueSet),
+                          1, 0, 1, 2, Qt::AlignHCenter);
     connect(m_names, &QListWidget::itemDoubleClicked, this, &ChipValueSetsDialog::loadValueSet);
 
-    GradientPanel *countsPanel = addStrip(QStringLiteral("pCounts"), QRect(listWidth, 0, countsWidth, 287));
+    GradientPanel *countsPanel = addStrip(QStringLiteral("pCounts"));
+    auto *counts = new QGridLayout(countsPanel);
+    counts->setContentsMargins(8, 8, 8, 8);
+    counts->setHorizontalSpacing(8);
+    counts->setVerticalSpacing(12);
     const QFont captionFont = Fonts::font(Fonts::Face::SansSerif, 11, true, true);
-    Controls::label(countsPanel, QStringLiteral("lChipValueCaption"), QStringLiteral("Value"), captionFont, Qt::black,
-                    QRect(8, 8, 80, 18));
-    Controls::label(countsPanel, QStringLiteral("lCountCaption"), QStringLiteral("Count"), captionFont, Qt::black,
-                    QRect(96, 8, 96, 18));
+    counts->addWidget(Controls::label(countsPanel, QStringLiteral("lChipValueCaption"), QStringLiteral("Value"),
+                                      captionFont, Qt::black),
+                      0, 0);
+    counts->addWidget(
+        Controls::label(countsPanel, QStringLiteral("lCountCaption"), QStringLiteral("Count"), captionFont, Qt::black),
+        0, 1);
     for (int slot = 0; slot < ChipSet::slotCount; ++slot) {
-        const int top = 32 + slot * 36;
-        m_values << Controls::label(countsPanel, QStringLiteral("lChipValue%1").arg(slot), QString(),
-                                    Fonts::font(Fonts::Face::SansSerif, 13, true), Qt::black, QRect(8, top, 80, 24),
-                                    Qt::AlignRight | Qt::AlignVCenter);
+        QLabel *value = Controls::label(countsPanel, QStringLiteral("lChipValue%1").arg(slot), QString(),
+                                        Fonts::font(Fonts::Face::SansSerif, 13, true), Qt::black,
+                                        Qt::AlignRight | Qt::AlignVCenter);
+        value->setMinimumSize(valueWidth, rowHeight);
+        m_values << value;
         auto *count = new IntegerEdit(QStringLiteral("eCount%1").arg(slot), countsPanel);
         count->setRange(0, largestCount);
-        count->setGeometry(96, top, 96, 24);
+        count->setMinimumSize(countWidth, rowHeight);
         m_counts << count;
+        counts->addWidget(value, slot + 1, 0);
+        counts->addWidget(count, slot + 1, 1);
         connect(count, &QLineEdit::textChanged, this, [this, count, slot] { m_chips.setCount(slot, count->value()); });
         showSlot(slot);
     }
+    counts->setRowStretch(ChipSet::slotCount + 1, 1);
+
+    // The list of sets takes the room; the counts keep theirs.
+    auto *frame = new QGridLayout(this);
+    frame->setContentsMargins(0, 0, 0, 0);
+    frame->setSpacing(0);
+    frame->addWidget(m_names, 0, 0);
+    frame->addWidget(buttons, 1, 0);
+    frame->addWidget(countsPanel, 0, 1, 2, 1);
+    frame->setColumnStretch(0, 1);
+    frame->setRowStretch(0, 1);
     connect(&chips, &ChipSet::slotChanged, this, &ChipValueSetsDialog::showSlot);
     connect(&chips, &ChipSet::countChanged, this, &ChipValueSetsDialog::showSlot);
 }

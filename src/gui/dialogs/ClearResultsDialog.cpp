@@ -7,13 +7,15 @@
 #include "gui/widgets/GridView.h"
 #include "storage/DatabaseTables.h"
 
+#include <QHBoxLayout>
+#include <QVBoxLayout>
+
 namespace {
 
 constexpr int clientWidth = 550;
 constexpr int clientHeight = 376;
-constexpr int stripHeight = 40;
+constexpr int stripMargin = 7;
 constexpr int buttonWidth = 154;
-constexpr int buttonHeight = 25;
 
 } // namespace
 
@@ -23,16 +25,24 @@ ClearResultsDialog::ClearResultsDialog(DatabaseSteps &database, Prompter &prompt
     , m_database(database)
     , m_prompter(prompter)
 {
-    GradientPanel *buttonStrip = addStrip(QStringLiteral("pTop"), QRect(0, 0, clientWidth, stripHeight));
-    addButton(buttonStrip, QStringLiteral("btnClearData"), QStringLiteral("Delete Tournament"),
-              QRect((clientWidth - buttonWidth) / 2, (stripHeight - buttonHeight) / 2, buttonWidth, buttonHeight),
-              &ClearResultsDialog::deleteChosenTournament);
+    GradientPanel *buttonStrip = addStrip(QStringLiteral("pTop"));
+    auto *buttons = new QHBoxLayout(buttonStrip);
+    buttons->setContentsMargins(0, stripMargin, 0, stripMargin);
+    buttons->addWidget(addButton(buttonStrip, QStringLiteral("btnClearData"), QStringLiteral("Delete Tournament"),
+                                 buttonWidth, &ClearResultsDialog::deleteChosenTournament),
+                       0, Qt::AlignHCenter);
 
     m_rows = new RowsModel(
         {QStringLiteral("ID"), QStringLiteral("Tournament"), QStringLiteral("Date"), QStringLiteral("Players")}, this);
     m_tournaments = new GridView(QStringLiteral("sgResultT"), QStringLiteral("Recorded tournaments"), this);
     m_tournaments->setGridModel(m_rows, {20, 200, 170, 70});
-    m_tournaments->setGeometry(0, stripHeight, clientWidth, clientHeight - stripHeight);
+
+    // Many tournaments scroll in the grid.
+    auto *frame = new QVBoxLayout(this);
+    frame->setContentsMargins(0, 0, 0, 0);
+    frame->setSpacing(0);
+    frame->addWidget(buttonStrip);
+    frame->addWidget(m_tournaments, 1);
 }
 
 void ClearResultsDialog::showEvent(QShowEvent *event)

@@ -10,7 +10,10 @@
 #include "gui/widgets/IntegerEdit.h"
 
 #include <QComboBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
 #include <QLabel>
+#include <QVBoxLayout>
 
 namespace {
 
@@ -18,13 +21,12 @@ constexpr int inputWidth = 300;
 constexpr int previewWidth = 560;
 constexpr int clientWidth = inputWidth + previewWidth;
 constexpr int clientHeight = 480;
-constexpr int rowHeight = 36;
-constexpr int captionWidth = 170;
+constexpr int rowHeight = 32;
+constexpr int rowSpacing = 4;
 // Chip sets have long names: their box takes the room of a short caption.
-constexpr int choiceLeft = 80;
+constexpr int shortCaptionWidth = 68;
 constexpr int boxWidth = 114;
-constexpr int summaryTop = 350;
-constexpr int buttonsTop = clientHeight - 40;
+constexpr int summaryHeight = 82;
 constexpr int buttonWidth = 160;
 
 const QColor warningColor(192, 0, 0);
@@ -35,7 +37,15 @@ GenerateStructureDialog::GenerateStructureDialog(QWidget *parent)
     : ToolDialog(QStringLiteral("frmGenerateStructure"), QStringLiteral("Generate Blind Structure"),
                  QSize(clientWidth, clientHeight), parent)
 {
-    m_inputPanel = addStrip(QStringLiteral("pGenInput"), QRect(0, 0, inputWidth, buttonsTop));
+    m_inputPanel = addStrip(QStringLiteral("pGenInput"));
+    m_inputPanel->setFixedWidth(inputWidth);
+    m_inputs = new QGridLayout(m_inputPanel);
+    m_inputs->setContentsMargins(8, 7, 8, 7);
+    m_inputs->setHorizontalSpacing(4);
+    m_inputs->setVerticalSpacing(rowSpacing);
+    m_inputs->setColumnMinimumWidth(0, shortCaptionWidth);
+    m_inputs->setColumnMinimumWidth(2, boxWidth);
+    m_inputs->setColumnStretch(1, 1);
     m_players = addNumberBox(QStringLiteral("ePlayers"), QStringLiteral("Players"), 0);
     m_stack = addNumberBox(QStringLiteral("eStack"), QStringLiteral("Starting Stack"), 1);
     m_playingTime = addNumberBox(QStringLiteral("ePlayingTime"), QStringLiteral("Playing Time (min)"), 2);
@@ -49,22 +59,41 @@ GenerateStructureDialog::GenerateStructureDialog(QWidget *parent)
     connect(m_antes, &QComboBox::currentIndexChanged, this, &GenerateStructureDialog::regenerate);
     m_expectedRebuys =
         addNumberBox(QStringLiteral("eExpectedRebuys"), QStringLiteral("Expected re-buys and add-ons (chips)"), 8);
+    m_inputs->setRowStretch(9, 1);
 
     m_preview = new RowsModel(GeneratedStructure::previewHeaders(), this);
     auto *grid = new GridView(QStringLiteral("sgPreview"), QStringLiteral("Generated blind structure"), this);
     grid->setGridModel(m_preview, {70, 96, 96, 86, 70, 110});
-    grid->setGeometry(inputWidth + 4, 4, previewWidth - 8, summaryTop - 8);
 
-    m_summary = Controls::label(
-        this, QStringLiteral("lGenSummary"), QString(), Fonts::font(Fonts::Face::SansSerif, 12), Qt::black,
-        QRect(inputWidth + 8, summaryTop, previewWidth - 16, buttonsTop - summaryTop), Qt::AlignLeft | Qt::AlignTop);
+    m_summary = Controls::label(this, QStringLiteral("lGenSummary"), QString(), Fonts::font(Fonts::Face::SansSerif, 12),
+                                Qt::black, Qt::AlignLeft | Qt::AlignTop);
     m_summary->setWordWrap(true);
+    m_summary->setMinimumHeight(summaryHeight);
 
-    GradientPanel *buttons = addStrip(QStringLiteral("pGenButtons"), QRect(0, buttonsTop, clientWidth, 40));
-    addButton(buttons, QStringLiteral("btnUseStructure"), QStringLiteral("Use This Structure"),
-              QRect(clientWidth - 2 * (buttonWidth + 8), 8, buttonWidth, 25), &GenerateStructureDialog::useStructure);
-    addButton(buttons, QStringLiteral("btnGenClose"), QStringLiteral("&Close"),
-              QRect(clientWidth - buttonWidth - 8, 8, buttonWidth, 25), &GenerateStructureDialog::reject);
+    GradientPanel *buttons = addStrip(QStringLiteral("pGenButtons"));
+    auto *buttonRow = new QHBoxLayout(buttons);
+    buttonRow->setContentsMargins(8, 8, 8, 7);
+    buttonRow->setSpacing(8);
+    buttonRow->addStretch();
+    buttonRow->addWidget(addButton(buttons, QStringLiteral("btnUseStructure"), QStringLiteral("Use This Structure"),
+                                   buttonWidth, &GenerateStructureDialog::useStructure));
+    buttonRow->addWidget(addButton(buttons, QStringLiteral("btnGenClose"), QStringLiteral("&Close"), buttonWidth,
+                                   &GenerateStructureDialog::reject));
+
+    // The preview takes the room a larger window gives, and scrolls in a smaller one.
+    auto *preview = new QVBoxLayout;
+    preview->setContentsMargins(4, 4, 4, 0);
+    preview->setSpacing(8);
+    preview->addWidget(grid, 1);
+    preview->addWidget(m_summary);
+    auto *frame = new QGridLayout(this);
+    frame->setContentsMargins(0, 0, 0, 0);
+    frame->setSpacing(0);
+    frame->addWidget(m_inputPanel, 0, 0);
+    frame->addLayout(preview, 0, 1);
+    frame->addWidget(buttons, 1, 0, 1, 2);
+    frame->setColumnStretch(1, 1);
+    frame->setRowStretch(0, 1);
 }
 
 void GenerateStructureDialog::generate(const GeneratorInput &values, const QList<ChipChoice> &chips)
@@ -96,8 +125,10 @@ IntegerEdit *GenerateStructureDialog::addNumberBox(const QString &name, const QS
 {
     auto *edit = new IntegerEdit(name, m_inputPanel);
     edit->setRange(0, SettingRanges::largest);
-    edit->setGeometry(inputWidth - boxWidth - 8, 12 + row * rowHeight, boxWidth, 22);
-    addCaption(name, caption, row, captionWidth)->setBuddy(edit);
+    edit->setMaximumWidth(boxWidth);
+    m_inputs->addWidget(addCaption(name, caption, edit), row, 0, 1, 2);
+    m_inputs->addWidget(edit, row, 2);
+    m_inputs->setRowMinimumHeight(row, rowHeight);
     connect(edit, &QLineEdit::textChanged, this, &GenerateStructureDialog::regenerate);
     return edit;
 }
@@ -106,18 +137,19 @@ QComboBox *GenerateStructureDialog::addChoiceBox(const QString &name, const QStr
 {
     auto *box = new QComboBox(m_inputPanel);
     box->setObjectName(name);
-    box->setGeometry(choiceLeft, 12 + row * rowHeight, inputWidth - choiceLeft - 8, 22);
-    addCaption(name, caption, row, choiceLeft - 12)->setBuddy(box);
+    m_inputs->addWidget(addCaption(name, caption, box), row, 0);
+    m_inputs->addWidget(box, row, 1, 1, 2);
+    m_inputs->setRowMinimumHeight(row, rowHeight);
     return box;
 }
 
 // The longest caption takes two lines.
-QLabel *GenerateStructureDialog::addCaption(const QString &name, const QString &caption, int row, int width)
+QLabel *GenerateStructureDialog::addCaption(const QString &name, const QString &caption, QWidget *box)
 {
     QLabel *title = Controls::label(m_inputPanel, name + QStringLiteral("Label"), caption,
-                                    Fonts::font(Fonts::Face::SansSerif, 11, true), Qt::black,
-                                    QRect(8, 6 + row * rowHeight, width, rowHeight - 2));
+                                    Fonts::font(Fonts::Face::SansSerif, 11, true), Qt::black);
     title->setWordWrap(true);
+    title->setBuddy(box);
     return title;
 }
 

@@ -10,6 +10,7 @@
 class GridView;
 class IntegerEdit;
 class QComboBox;
+class QGridLayout;
 class QLabel;
 class RowsModel;
 
@@ -41,7 +42,7 @@ private:
     void useStructure();
     IntegerEdit *addNumberBox(const QString &name, const QString &caption, int row);
     QComboBox *addChoiceBox(const QString &name, const QString &caption, int row);
-    QLabel *addCaption(const QString &name, const QString &caption, int row, int width);
+    QLabel *addCaption(const QString &name, const QString &caption, QWidget *box);
     GeneratorInput enteredInput() const;
     void regenerate();
 
@@ -56,6 +57,7 @@ private:
     IntegerEdit *m_expectedRebuys;
     RowsModel *m_preview;
     QWidget *m_inputPanel;
+    QGridLayout *m_inputs;
     QLabel *m_summary;
     QList<ChipChoice> m_chipChoices;
     GeneratedStructure m_structure;

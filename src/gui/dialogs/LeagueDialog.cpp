@@ -24,6 +24,17 @@ namespace {
 
 constexpr int mostEvents = 9999;
 
+// A date box that Tab leaves like any other box, rather than stepping through its day, month and
+// year; the arrow keys still move inside it.
+class DateBox : public QDateEdit
+{
+public:
+    using QDateEdit::QDateEdit;
+
+protected:
+    bool focusNextPrevChild(bool next) override { return QWidget::focusNextPrevChild(next); }
+};
+
 } // namespace
 
 LeagueDialog::LeagueDialog(DatabaseSteps &database, Prompter &prompter, QWidget *parent)
@@ -35,9 +46,9 @@ LeagueDialog::LeagueDialog(DatabaseSteps &database, Prompter &prompter, QWidget 
     setWindowTitle(QStringLiteral("League"));
     m_name = new QLineEdit(this);
     m_name->setObjectName(QStringLiteral("eLeagueName"));
-    m_from = new QDateEdit(this);
+    m_from = new DateBox(this);
     m_from->setObjectName(QStringLiteral("dFrom"));
-    m_to = new QDateEdit(this);
+    m_to = new DateBox(this);
     m_to->setObjectName(QStringLiteral("dTo"));
     for (QDateEdit *date : {m_from, m_to}) {
         date->setCalendarPopup(true);

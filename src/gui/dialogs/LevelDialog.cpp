@@ -8,22 +8,27 @@
 #include "gui/widgets/IntegerEdit.h"
 
 #include <QCheckBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
 #include <QLabel>
+#include <QVBoxLayout>
 
 namespace {
 
 constexpr int dialogWidth = 300;
 constexpr int dialogHeight = 126;
+constexpr int margin = 12;
 
-IntegerEdit *levelBox(QWidget *parent, const QString &name, const QString &caption, int x)
+// A blind box in a column of `boxes`, with its bold underlined caption under it.
+IntegerEdit *levelBox(QGridLayout *boxes, QWidget *parent, const QString &name, const QString &caption, int column)
 {
     auto *edit = new IntegerEdit(name, parent);
     edit->setRange(SettingRanges::blind.minimum, SettingRanges::blind.maximum);
-    edit->setGeometry(x, 12, 84, 22);
-    QLabel *title =
-        Controls::label(parent, name + QStringLiteral("Label"), caption,
-                        Fonts::font(Fonts::Face::SansSerif, 11, true, true), Qt::black, QRect(x, 36, 90, 15));
+    QLabel *title = Controls::label(parent, name + QStringLiteral("Label"), caption,
+                                    Fonts::font(Fonts::Face::SansSerif, 11, true, true), Qt::black);
     title->setBuddy(edit);
+    boxes->addWidget(edit, 0, column);
+    boxes->addWidget(title, 1, column);
     return edit;
 }
 
@@ -37,21 +42,35 @@ LevelDialog::LevelDialog(Purpose purpose, BlindStructure &structure, QWidget *pa
     , m_structure(structure)
 {
     const bool adding = purpose == Purpose::Add;
-    GradientPanel *background =
-        addStrip(objectName() + QStringLiteral("Background"), QRect(0, 0, dialogWidth, dialogHeight));
+    GradientPanel *background = addStrip(objectName() + QStringLiteral("Background"));
+    auto *frame = new QVBoxLayout(this);
+    frame->setContentsMargins(0, 0, 0, 0);
+    frame->addWidget(background);
 
-    m_ante = levelBox(background, QStringLiteral("eAnte"), QStringLiteral("Ante"), 12);
-    m_smallBlind = levelBox(background, QStringLiteral("eSB"), QStringLiteral("Small Blind"), 108);
-    m_bigBlind = levelBox(background, QStringLiteral("eBB"), QStringLiteral("Big Blind"), 204);
+    auto *boxes = new QGridLayout;
+    boxes->setHorizontalSpacing(margin);
+    boxes->setVerticalSpacing(2);
+    m_ante = levelBox(boxes, background, QStringLiteral("eAnte"), QStringLiteral("Ante"), 0);
+    m_smallBlind = levelBox(boxes, background, QStringLiteral("eSB"), QStringLiteral("Small Blind"), 1);
+    m_bigBlind = levelBox(boxes, background, QStringLiteral("eBB"), QStringLiteral("Big Blind"), 2);
 
     m_pauseAfter = new QCheckBox(QStringLiteral("Pause after this Level"), background);
     m_pauseAfter->setObjectName(QStringLiteral("cbPauseAfter"));
-    m_pauseAfter->setGeometry(12, 58, 276, 20);
 
-    addButton(background, adding ? QStringLiteral("btnAdd") : QStringLiteral("btnEdit"),
-              adding ? QStringLiteral("&Add") : QStringLiteral("&Edit"), QRect(12, 90, 120, 25), &LevelDialog::act);
-    addButton(background, QStringLiteral("btnCancel"), QStringLiteral("&Close"), QRect(dialogWidth - 132, 90, 120, 25),
-              &QDialog::close);
+    auto *buttons = new QHBoxLayout;
+    buttons->addWidget(addButton(background, adding ? QStringLiteral("btnAdd") : QStringLiteral("btnEdit"),
+                                 adding ? QStringLiteral("&Add") : QStringLiteral("&Edit"), 120, &LevelDialog::act));
+    buttons->addStretch();
+    buttons->addWidget(
+        addButton(background, QStringLiteral("btnCancel"), QStringLiteral("&Close"), 120, &QDialog::close));
+
+    auto *rows = new QVBoxLayout(background);
+    rows->setContentsMargins(margin, margin, margin, margin - 1);
+    rows->setSpacing(6);
+    rows->addLayout(boxes);
+    rows->addWidget(m_pauseAfter);
+    rows->addStretch();
+    rows->addLayout(buttons);
 }
 
 void LevelDialog::addLevels()

@@ -5,25 +5,30 @@
 #include "gui/widgets/GradientPanel.h"
 
 #include <QComboBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
 #include <QLabel>
+#include <QVBoxLayout>
 
 namespace {
 
 constexpr int clientWidth = 360;
 constexpr int clientHeight = 170;
-constexpr int stripHeight = 40;
+constexpr int margin = 10;
 constexpr int buttonWidth = 100;
-constexpr int buttonHeight = 25;
+constexpr int boxHeight = 26;
 
-QComboBox *comboBox(QWidget *parent, const QString &name, const QString &caption, const QRect &geometry)
+// A choice box in a column of `boxes`, its caption above it.
+QComboBox *comboBox(QGridLayout *boxes, QWidget *parent, const QString &name, const QString &caption, int column)
 {
     auto *label = new QLabel(caption, parent);
     label->setTextFormat(Qt::PlainText);
-    label->setGeometry(geometry.x(), geometry.y() - 20, geometry.width(), 18);
     auto *box = new QComboBox(parent);
     box->setObjectName(name);
-    box->setGeometry(geometry);
+    box->setMinimumHeight(boxHeight);
     label->setBuddy(box);
+    boxes->addWidget(label, 1, column);
+    boxes->addWidget(box, 2, column);
     return box;
 }
 
@@ -34,24 +39,39 @@ MovePlayerDialog::MovePlayerDialog(const Seating &seating, QWidget *parent)
                  parent)
     , m_seating(seating)
 {
+    auto *boxes = new QGridLayout;
+    boxes->setContentsMargins(margin, margin, margin, margin);
+    boxes->setHorizontalSpacing(2 * margin);
+    boxes->setVerticalSpacing(2);
     m_who = new QLabel(this);
     m_who->setObjectName(QStringLiteral("lMovePlayer"));
     m_who->setTextFormat(Qt::PlainText);
     m_who->setFont(Fonts::font(Fonts::Face::SansSerif, 13, true));
-    m_who->setGeometry(10, 10, clientWidth - 20, 22);
-    m_tables = comboBox(this, QStringLiteral("cbTable"), QStringLiteral("&Table"), QRect(10, 62, 160, 26));
-    m_seats = comboBox(this, QStringLiteral("cbSeat"), QStringLiteral("&Empty Seat"), QRect(190, 62, 160, 26));
+    boxes->addWidget(m_who, 0, 0, 1, 2);
+    boxes->setRowMinimumHeight(0, 32);
+    m_tables = comboBox(boxes, this, QStringLiteral("cbTable"), QStringLiteral("&Table"), 0);
+    m_seats = comboBox(boxes, this, QStringLiteral("cbSeat"), QStringLiteral("&Empty Seat"), 1);
     connect(m_tables, &QComboBox::currentIndexChanged, this, &MovePlayerDialog::showEmptySeats);
 
-    GradientPanel *strip =
-        addStrip(QStringLiteral("pButtons"), QRect(0, clientHeight - stripHeight, clientWidth, stripHeight));
-    const int top = (stripHeight - buttonHeight) / 2;
+    GradientPanel *strip = addStrip(QStringLiteral("pButtons"));
+    auto *buttons = new QHBoxLayout(strip);
+    buttons->setContentsMargins(margin, 7, margin, 7);
+    buttons->setSpacing(2 * margin);
+    buttons->addStretch();
     QPushButton *move =
-        addButton(strip, QStringLiteral("btnMove"), QStringLiteral("&Move"),
-                  QRect(clientWidth / 2 - buttonWidth - 10, top, buttonWidth, buttonHeight), &MovePlayerDialog::accept);
+        addButton(strip, QStringLiteral("btnMove"), QStringLiteral("&Move"), buttonWidth, &MovePlayerDialog::accept);
     move->setDefault(true);
-    addButton(strip, QStringLiteral("btnCancel"), QStringLiteral("Cancel"),
-              QRect(clientWidth / 2 + 10, top, buttonWidth, buttonHeight), &MovePlayerDialog::reject);
+    buttons->addWidget(move);
+    buttons->addWidget(addButton(strip, QStringLiteral("btnCancel"), QStringLiteral("Cancel"), buttonWidth,
+                                 &MovePlayerDialog::reject));
+    buttons->addStretch();
+
+    auto *frame = new QVBoxLayout(this);
+    frame->setContentsMargins(0, 0, 0, 0);
+    frame->setSpacing(0);
+    frame->addLayout(boxes);
+    frame->addStretch();
+    frame->addWidget(strip);
 }
 
 void MovePlayerDialog::choose(qint32 key)

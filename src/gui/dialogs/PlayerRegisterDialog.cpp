@@ -12,10 +12,11 @@
 #include "gui/widgets/GridView.h"
 #include "storage/DatabaseTables.h"
 
+#include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPushButton>
 #include <QShowEvent>
+#include <QVBoxLayout>
 
 #include <optional>
 
@@ -23,68 +24,73 @@ namespace {
 
 constexpr int dialogWidth = 703;
 constexpr int dialogHeight = 486;
-constexpr int bandHeight = 88;
-constexpr int editWidth = 165;
+constexpr int buttonWidth = 165;
+constexpr int editRow = 0;
+constexpr int buttonRow = 3;
 
-int editColumnX(int column)
-{
-    return 8 + column * (editWidth + 9);
-}
-
-// An edit box with its bold underlined caption under it, which is also its name for a screen reader.
-QLineEdit *playerEdit(QWidget *band, const QString &name, const QString &caption, int column)
+// An edit box in a column of `edits`, with its bold underlined caption under it, which is also its
+// name for a screen reader.
+QLineEdit *playerEdit(QGridLayout *edits, QWidget *band, const QString &name, const QString &caption, int column)
 {
     auto *edit = new QLineEdit(band);
     edit->setObjectName(name);
-    edit->setGeometry(editColumnX(column), 8, editWidth, 22);
     QLabel *title = Controls::label(band, name + QStringLiteral("Label"), caption,
-                                    Fonts::font(Fonts::Face::SansSerif, 11, true, true), Qt::black,
-                                    QRect(editColumnX(column), 32, editWidth, 15));
+                                    Fonts::font(Fonts::Face::SansSerif, 11, true, true), Qt::black);
     title->setBuddy(edit);
+    edits->addWidget(edit, editRow, column);
+    edits->addWidget(title, editRow + 1, column);
+    edits->setColumnStretch(column, 1);
     return edit;
 }
 
 } // namespace
 
 PlayerRegisterDialog::PlayerRegisterDialog(DatabaseSteps &database, Prompter &prompter, QWidget *parent)
-    : QDialog(parent, Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
+    : ToolDialog(QStringLiteral("frmAddPlayer"), QStringLiteral("Add/Edit Player"), QSize(dialogWidth, dialogHeight),
+                 parent)
     , m_database(database)
     , m_prompter(prompter)
 {
-    setObjectName(QStringLiteral("frmAddPlayer"));
-    setWindowTitle(QStringLiteral("[Add/Edit Player]"));
-    setFixedSize(dialogWidth, dialogHeight);
-
-    auto *band = new GradientPanel(QStringLiteral("pPlayerEdits"), this);
-    band->setGeometry(0, 0, dialogWidth, bandHeight);
-    m_nickname = playerEdit(band, QStringLiteral("eNick"), QStringLiteral("Nickname"), 0);
-    m_firstName = playerEdit(band, QStringLiteral("eFirst"), QStringLiteral("Firstname"), 1);
-    m_lastName = playerEdit(band, QStringLiteral("eLast"), QStringLiteral("Lastname"), 2);
-    m_email = playerEdit(band, QStringLiteral("eMail"), QStringLiteral("EMail Adress"), 3);
-    QPushButton *save = Controls::button(band, QStringLiteral("btnSavePlayer"), QStringLiteral("Save Player"),
-                                         QRect(editColumnX(2), 54, editWidth, 25));
-    QPushButton *remove = Controls::button(band, QStringLiteral("btnDeletePlayer"), QStringLiteral("Delete Player"),
-                                           QRect(editColumnX(3), 54, editWidth, 25));
-    connect(save, &QPushButton::clicked, this, &PlayerRegisterDialog::savePlayer);
-    connect(remove, &QPushButton::clicked, this, &PlayerRegisterDialog::deletePlayer);
+    GradientPanel *band = addStrip(QStringLiteral("pPlayerEdits"));
+    auto *edits = new QGridLayout(band);
+    edits->setContentsMargins(8, 8, 8, 9);
+    edits->setHorizontalSpacing(9);
+    edits->setVerticalSpacing(2);
+    m_nickname = playerEdit(edits, band, QStringLiteral("eNick"), QStringLiteral("Nickname"), 0);
+    m_firstName = playerEdit(edits, band, QStringLiteral("eFirst"), QStringLiteral("Firstname"), 1);
+    m_lastName = playerEdit(edits, band, QStringLiteral("eLast"), QStringLiteral("Lastname"), 2);
+    m_email = playerEdit(edits, band, QStringLiteral("eMail"), QStringLiteral("EMail Adress"), 3);
+    edits->setRowMinimumHeight(buttonRow - 1, 4);
+    edits->addWidget(addButton(band, QStringLiteral("btnSavePlayer"), QStringLiteral("Save Player"), buttonWidth,
+                               &PlayerRegisterDialog::savePlayer),
+                     buttonRow, 2);
+    edits->addWidget(addButton(band, QStringLiteral("btnDeletePlayer"), QStringLiteral("Delete Player"), buttonWidth,
+                               &PlayerRegisterDialog::deletePlayer),
+                     buttonRow, 3);
 
     m_rows = new RowsModel({QStringLiteral("ID"), QStringLiteral("Nickname"), QStringLiteral("Firstname"),
                             QStringLiteral("Lastname"), QStringLiteral("EMail Adress")},
                            this);
     m_players = new GridView(QStringLiteral("sgPlayer"), QStringLiteral("Players"), this);
     m_players->setGridModel(m_rows, {50, 150, 150, 150, 150});
-    m_players->setGeometry(0, bandHeight, dialogWidth, dialogHeight - bandHeight);
     connect(m_players, &GridView::rowChosen, this, &PlayerRegisterDialog::copyChosenPlayer);
     // A click that leaves no row chosen (Ctrl on the chosen row) copies nothing and says so.
     connect(m_players, &QAbstractItemView::clicked, this, [this] {
         if (m_players->selectedRow() < 0)
             m_prompter.showInformation(QStringLiteral("Select a Player first."));
     });
+
+    // A long register scrolls in the grid.
+    auto *frame = new QVBoxLayout(this);
+    frame->setContentsMargins(0, 0, 0, 0);
+    frame->setSpacing(0);
+    frame->addWidget(band);
+    frame->addWidget(m_players, 1);
 }
 
 void PlayerRegisterDialog::showEvent(QShowEvent *event)
 {
-    QDialog::showEvent(event);
+    ToolDialog::showEvent(event);
     // Restoring a minimised window is no new opening.
     if (event->spontaneous())
         return;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QDialog>
+#include "gui/dialogs/ToolDialog.h"
 
 class DatabaseSteps;
 class GridView;
@@ -12,7 +12,7 @@ struct RegisteredPlayer;
 // "[Add/Edit Player]": the register in a grid and one player's four texts. Choosing a row copies that
 // player's texts into the boxes; "Save Player" changes the player with the typed nickname or adds one,
 // "Delete Player" deletes the player with the typed nickname. The nickname is the key.
-class PlayerRegisterDialog : public QDialog
+class PlayerRegisterDialog : public ToolDialog
 {
     Q_OBJECT
 

@@ -3,41 +3,47 @@
 #include "core/prizes/PlaceResult.h"
 #include "gui/Prompter.h"
 #include "gui/models/RowsModel.h"
-#include "gui/widgets/Controls.h"
 #include "gui/widgets/Fonts.h"
 #include "gui/widgets/GradientPanel.h"
 #include "gui/widgets/GridView.h"
 
+#include <QHBoxLayout>
 #include <QPushButton>
+#include <QVBoxLayout>
 
 namespace {
 
 constexpr int clientWidth = 446;
 constexpr int clientHeight = 478;
-constexpr int gridHeight = 433;
+constexpr int buttonWidth = 154;
 
 } // namespace
 
 ResultsDialog::ResultsDialog(Prompter &prompter, QWidget *parent)
-    : QDialog(parent, Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
+    : ToolDialog(QStringLiteral("frmResults"), QStringLiteral("Tournament Results"), QSize(clientWidth, clientHeight),
+                 parent)
     , m_prompter(prompter)
 {
-    setObjectName(QStringLiteral("frmResults"));
-    setWindowTitle(QStringLiteral("[Tournament Results]"));
-    setFixedSize(clientWidth, clientHeight);
     setFont(Fonts::font(Fonts::Face::SansSerif, 11));
 
     m_rows = new RowsModel(
         {QStringLiteral("Nickname"), QStringLiteral("Place"), QStringLiteral("Spent"), QStringLiteral("Won")}, this);
     auto *results = new GridView(QStringLiteral("sgResult"), QStringLiteral("Tournament results"), this);
     results->setGridModel(m_rows, {150, 55, 55, 55});
-    results->setGeometry(0, 0, clientWidth, gridHeight);
 
-    auto *buttonStrip = new GradientPanel(QStringLiteral("pButtons"), this);
-    buttonStrip->setGeometry(0, gridHeight, clientWidth, clientHeight - gridHeight);
-    QPushButton *write = Controls::button(buttonStrip, QStringLiteral("btnWrite"), QStringLiteral("Write To Database"),
-                                          QRect(142, 441 - gridHeight, 154, 25));
-    connect(write, &QPushButton::clicked, this, &ResultsDialog::writeRequested);
+    GradientPanel *buttonStrip = addStrip(QStringLiteral("pButtons"));
+    auto *buttons = new QHBoxLayout(buttonStrip);
+    buttons->setContentsMargins(0, 8, 0, 12);
+    QPushButton *write = addButton(buttonStrip, QStringLiteral("btnWrite"), QStringLiteral("Write To Database"),
+                                   buttonWidth, &ResultsDialog::writeRequested);
+    buttons->addWidget(write, 0, Qt::AlignHCenter);
+
+    // A large field scrolls in the grid.
+    auto *frame = new QVBoxLayout(this);
+    frame->setContentsMargins(0, 0, 0, 0);
+    frame->setSpacing(0);
+    frame->addWidget(results, 1);
+    frame->addWidget(buttonStrip);
 }
 
 void ResultsDialog::showResults(const QList<Entrant> &entrants)

@@ -1,15 +1,14 @@
 #pragma once
 
 #include "core/entrants/Entrant.h"
-
-#include <QDialog>
+#include "gui/dialogs/ToolDialog.h"
 
 class Prompter;
 class RowsModel;
 
 // "[Tournament Results]": each entrant's place, money spent and won, and "Write To Database".
 // Closing it before the results are written asks first, since they are lost then.
-class ResultsDialog : public QDialog
+class ResultsDialog : public ToolDialog
 {
     Q_OBJECT
 

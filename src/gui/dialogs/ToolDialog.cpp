@@ -2,13 +2,17 @@
 
 #include "gui/widgets/GradientPanel.h"
 
-ToolDialog::ToolDialog(const QString &name, const QString &title, const QSize &clientSize, QWidget *parent,
+const QSize ToolDialog::largestSize(800, 560);
+
+ToolDialog::ToolDialog(const QString &name, const QString &title, const QSize &preferredSize, QWidget *parent,
                        Qt::WindowFlags extraFlags)
     : QDialog(parent, Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | extraFlags)
 {
     setObjectName(name);
     setTitle(title);
-    setFixedSize(clientSize);
+    // Sized before showing, so that Qt does not shrink it to a share of the screen; its layout's
+    // minimum still wins where the fonts need more.
+    resize(preferredSize.boundedTo(largestSize));
 }
 
 void ToolDialog::setTitle(const QString &title)
@@ -16,9 +20,7 @@ void ToolDialog::setTitle(const QString &title)
     setWindowTitle(QLatin1Char('[') + title + QLatin1Char(']'));
 }
 
-GradientPanel *ToolDialog::addStrip(const QString &name, const QRect &geometry)
+GradientPanel *ToolDialog::addStrip(const QString &name)
 {
-    auto *strip = new GradientPanel(name, this);
-    strip->setGeometry(geometry);
-    return strip;
+    return new GradientPanel(name, this);
 }
