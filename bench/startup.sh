@@ -1,12 +1,15 @@
 #!/usr/bin/env bash
-# Start-up benchmark: the program against an empty Qt Widgets window, started alternately under a
-# private Xvfb. Each start is timed from the command to the mapping of its main window; its resident
-# memory is read 2 s later. The program starts from a portable folder of its own whose database was
-# made beforehand, so every timed start is a later start (no first-run notice).
+# Start-up benchmark: the program against two yardsticks of our own, started in turn under a
+# private Xvfb: an empty Qt Widgets window ("empty"), and the floor under any such program ("floor"):
+# a window with one line of text that opens the same database with the embedded engine once it is
+# drawn, as the program does. The program starts from a portable folder of its own whose database
+# was made beforehand, so every timed start is a later start (no first-run notice).
 #
-# Two more yardsticks show the floor under any such program: the empty window with one line of
-# text ("text"), and that window opening the same database with the embedded engine once it is
-# drawn, as the program does ("text+db").
+# For each start (bench/startup_watch.cpp): the CPU time of all its threads from the command to
+# the mapping of its window, and to the moment it has settled (everything built, database open,
+# repainted), and its resident memory 2 s after the mapping. CPU time is the measure: wall time on
+# a shared machine swings from round to round, CPU time hardly. The ratios are the medians of the
+# rounds' ratios against the floor.
 #
 #     bench/startup.sh [BUILD_FOLDER]        ROUNDS=5 by default
 set -euo pipefail
@@ -55,46 +58,43 @@ export DISPLAY=":$(head -n1 "$work/display")"
 export QT_QPA_PLATFORM=xcb
 
 database=("$work"/program/[Dd]ata/R5BTDB.FDB)
-empty() { "$build/bench/r5startupwatch" "$empty_title" "$rss_delay_ms" "$build/bench/r5emptywindow"; }
-text() { "$build/bench/r5startupwatch" "$empty_title" "$rss_delay_ms" "$build/bench/r5emptywindow" --text; }
-text_db() {
-    "$build/bench/r5startupwatch" "$empty_title" "$rss_delay_ms" "$build/bench/r5emptywindow" --text \
-        --database "${database[0]}"
-}
-program() { "$build/bench/r5startupwatch" "$program_title" "$rss_delay_ms" "$work/program/r5VedevEdudu"; }
+watch() { "$build/bench/r5startupwatch" "$1" "$rss_delay_ms" "${@:2}"; }
+empty() { watch "$empty_title" "$build/bench/r5emptywindow"; }
+floor() { watch "$empty_title" "$build/bench/r5emptywindow" --text --database "${database[0]}"; }
+program() { watch "$program_title" "$work/program/r5VedevEdudu"; }
+names=(empty floor program)
 
 # A start of each that is not counted: the first start reads from disk what later ones find in memory.
-empty >/dev/null
-text >/dev/null
-text_db >/dev/null
-program >/dev/null
+for name in "${names[@]}"; do "$name" >/dev/null; done
 
 median() { sort -g | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
-row() { printf '%-7s %8s %8s %8s %8s   %8s %8s %8s %8s\n' "$@"; }
+row() { printf '%-7s %7s %7s %7s   %7s %7s %7s   %7s %7s %7s   %6s %6s %6s\n' "$@"; }
 
-echo "Time from the command to the mapped window (ms), and resident memory ${rss_delay_ms} ms later (MB)"
-row round empty text text+db program empty text text+db program
+echo "CPU time of all threads to the mapped window and to the settled (usable) window (ms), wall time to"
+echo "the mapped window (ms), resident memory ${rss_delay_ms} ms after mapping (MB)"
+printf '%-7s %-23s   %-23s   %-23s   %-20s\n' "" "CPU to mapped" "CPU to usable" "wall to mapped" "RSS"
+row round empty floor program empty floor program empty floor program empty floor program
+# One line a round: for each of empty, floor and program its wall ms, CPU ms mapped, CPU ms settled, kB.
 : >"$work/rows"
 for round in $(seq "$rounds"); do
-    # Columns: the four times, then the four sizes in kB.
-    read -r empty_ms empty_kb < <(empty)
-    read -r text_ms text_kb < <(text)
-    read -r text_db_ms text_db_kb < <(text_db)
-    read -r program_ms program_kb < <(program)
-    echo "$empty_ms $text_ms $text_db_ms $program_ms $empty_kb $text_kb $text_db_kb $program_kb" >>"$work/rows"
-    row "$round" "$empty_ms" "$text_ms" "$text_db_ms" "$program_ms" \
-        $(awk -v a="$empty_kb" -v b="$text_kb" -v c="$text_db_kb" -v d="$program_kb" \
-            'BEGIN { printf "%.1f %.1f %.1f %.1f", a / 1024, b / 1024, c / 1024, d / 1024 }')
+    line=
+    for name in "${names[@]}"; do line+="$("$name") "; done
+    echo "$line" >>"$work/rows"
+    read -r -a v <<<"$line"
+    row "$round" "${v[1]}" "${v[5]}" "${v[9]}" "${v[2]}" "${v[6]}" "${v[10]}" "${v[0]}" "${v[4]}" "${v[8]}" \
+        $(awk -v a="${v[3]}" -v b="${v[7]}" -v c="${v[11]}" 'BEGIN { printf "%.1f %.1f %.1f", a / 1024, b / 1024, c / 1024 }')
 done
 
 column_median() { awk -v c="$1" '{ print $c }' "$work/rows" | median; }
 ratio_median() { awk -v a="$1" -v b="$2" '{ print $a / $b }' "$work/rows" | median; }
-row median $(for c in 1 2 3 4; do column_median $c; done) \
-    $(for c in 5 6 7 8; do column_median $c | awk '{ printf "%.1f ", $1 / 1024 }'; done)
+# Awk's columns of a row: empty 1-4, floor 5-8, program 9-12 (wall, CPU mapped, CPU settled, kB).
+row median $(for c in 2 6 10 3 7 11 1 5 9; do column_median $c; done) \
+    $(for c in 4 8 12; do column_median $c | awk '{ printf "%.1f ", $1 / 1024 }'; done)
 echo
-echo "Against the empty window (median of the rounds' ratios):"
-printf '%-9s %8s %8s\n' "" "time ×" "RSS ×"
-for pair in "text 2 6" "text+db 3 7" "program 4 8"; do
-    read -r name time_column rss_column <<<"$pair"
-    printf '%-9s %8.2f %8.2f\n' "$name" "$(ratio_median "$time_column" 1)" "$(ratio_median "$rss_column" 5)"
+echo "Against the floor (median of the rounds' ratios):"
+printf '%-9s %8s %8s %8s\n' "" "CPU map" "CPU use" "RSS"
+for pair in "empty 0" "program 8"; do
+    read -r name offset <<<"$pair"
+    printf '%-9s %7.2f× %7.2f× %7.2f×\n' "$name" "$(ratio_median $((offset + 2)) 6)" \
+        "$(ratio_median $((offset + 3)) 7)" "$(ratio_median $((offset + 4)) 8)"
 done
