@@ -31,7 +31,7 @@ set(CMAKE_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
     OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
 install(TARGETS r5VedevEdudu RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 # The program looks for its plugins in ../lib/r5VedevEdudu beside its bin folder.
-install(TARGETS r5sound LIBRARY DESTINATION lib/r5VedevEdudu)
+install(TARGETS r5sound r5liveview LIBRARY DESTINATION lib/r5VedevEdudu)
 install(FILES ${CMAKE_SOURCE_DIR}/data/sx/nl.wav ${CMAKE_SOURCE_DIR}/data/sx/warn.wav DESTINATION ${CMAKE_INSTALL_DATADIR}/r5VedevEdudu/sx)
 install(FILES ${CMAKE_SOURCE_DIR}/packaging/${R5_APP_ID}.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES ${CMAKE_SOURCE_DIR}/packaging/${R5_APP_ID}.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)

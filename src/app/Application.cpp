@@ -97,8 +97,9 @@ Application::Application(Services &services)
                      &TimerController::end);
     m_tableRequests = new TableRequests(tournament.entrantSeating(), tournament.seating(), services.prompter, window);
     m_seatPrinting = new SeatPrinting(tournament.seating(), tournament.settings(), services.prompter, window);
-    m_liveView = std::make_unique<LiveView>(tournament.board(), tournament.clock(), tournament.seating(),
-                                            services.liveViewAddress, services.settings, window);
+    m_liveView =
+        std::make_unique<LiveView>(tournament.board(), tournament.clock(), tournament.seating(),
+                                   services.liveViewAddress, services.pluginFolders, services.settings, window);
     wireSetupTab();
     startJournal();
     // Queued: the whole window is drawn and on screen before the rest is made.
@@ -236,6 +237,9 @@ void Application::wireTimerTab()
     });
     QObject::connect(tab, &TimerTab::aboutRequested, tab, [this] { dialog(m_aboutDialog).showAnimated(); });
     QObject::connect(tab, &TimerTab::liveViewRequested, tab, [this] { m_liveView->openDialog(); });
+    // The view may have been turned on, and found wanting, before the tab was made.
+    tab->showLiveViewProblem(m_liveView->problem());
+    QObject::connect(m_liveView.get(), &LiveView::problemFound, tab, &TimerTab::showLiveViewProblem);
 }
 
 void Application::wireTablesTab()

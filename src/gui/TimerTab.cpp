@@ -151,6 +151,11 @@ TimerTab::TimerTab(const TournamentClock &clock, ClockSounds &sounds, ChipSet &c
         Controls::label(this, QStringLiteral("lSoundOff"), QStringLiteral("No sound device: the level sound is off"),
                         Fonts::font(Fonts::Face::SansSerif, 13, true), maroon,
                         QRect(logoLeft + 10, chipTop + 262, logoWidth - 20, 48), Qt::AlignCenter);
+    m_liveViewOff =
+        Controls::label(this, QStringLiteral("lLiveViewOff"), QString(), Fonts::font(Fonts::Face::SansSerif, 13, true),
+                        maroon, QRect(logoLeft + 10, chipTop + 8, logoWidth - 20, 48), Qt::AlignCenter);
+    m_liveViewOff->setWordWrap(true);
+    m_liveViewOff->hide();
 
     auto *buttonBar = new GradientPanel(QStringLiteral("pBtnDown"), this);
     buttonBar->setReversed(true);
@@ -210,6 +215,12 @@ void TimerTab::showClock()
 void TimerTab::showSoundState(bool unplayable)
 {
     m_soundOff->setVisible(unplayable);
+}
+
+void TimerTab::showLiveViewProblem(const QString &problem)
+{
+    m_liveViewOff->setText(QStringLiteral("No live view: %1").arg(problem));
+    m_liveViewOff->setVisible(!problem.isEmpty());
 }
 
 void TimerTab::showChip(int slot)
