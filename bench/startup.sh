@@ -11,10 +11,15 @@
 # a shared machine swings from round to round, CPU time hardly. The ratios are the medians of the
 # rounds' ratios against the floor.
 #
-#     bench/startup.sh [BUILD_FOLDER]        ROUNDS=5 by default
+# Programs of other builds (e.g. the one before a change) are started in the same rounds, so that
+# they meet the same load:
+#
+#     bench/startup.sh [BUILD_FOLDER [OTHER_PROGRAM...]]        ROUNDS=5 by default
 set -euo pipefail
 
 build=$(realpath "${1:-build}")
+others=()
+for other in "${@:2}"; do others+=("$(realpath "$other")"); done
 rounds=${ROUNDS:-5}
 rss_delay_ms=2000
 empty_title="Empty window"
@@ -39,13 +44,19 @@ cleanup() {
 }
 trap cleanup EXIT
 
-# The program is single-instance per executable path: a copy of its own, with its own engine lock folder.
-mkdir -p "$work/program" "$work/lock" "$work/runtime"
+# The program is single-instance per executable path: each a copy of its own in a portable folder
+# with its database, and one engine lock folder for all.
+mkdir -p "$work/lock" "$work/runtime"
 chmod 700 "$work/runtime"
-cp "$build/r5VedevEdudu" "$work/program/"
 export FIREBIRD_LOCK="$work/lock"
 export XDG_RUNTIME_DIR="$work/runtime"
-"$build/bench/r5startupdatabase" "$work/program"
+programs=("$build/r5VedevEdudu" "${others[@]}")
+for index in "${!programs[@]}"; do
+    [ -x "${programs[$index]}" ] || { echo "startup.sh: ${programs[$index]} is no program" >&2; exit 1; }
+    mkdir -p "$work/program$index"
+    cp "${programs[$index]}" "$work/program$index/r5VedevEdudu"
+    "$build/bench/r5startupdatabase" "$work/program$index"
+done
 
 Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
 xvfb_pid=$!
@@ -57,44 +68,44 @@ done
 export DISPLAY=":$(head -n1 "$work/display")"
 export QT_QPA_PLATFORM=xcb
 
-database=("$work"/program/[Dd]ata/R5BTDB.FDB)
+database=("$work"/program0/[Dd]ata/R5BTDB.FDB)
 watch() { "$build/bench/r5startupwatch" "$1" "$rss_delay_ms" "${@:2}"; }
 empty() { watch "$empty_title" "$build/bench/r5emptywindow"; }
 floor() { watch "$empty_title" "$build/bench/r5emptywindow" --text --database "${database[0]}"; }
-program() { watch "$program_title" "$work/program/r5VedevEdudu"; }
-names=(empty floor program)
+program() { watch "$program_title" "$work/program$1/r5VedevEdudu"; }
+label() { if [ "$1" -gt 0 ]; then echo "program$1"; else echo program; fi; }
+names=(empty floor)
+starts=(empty floor)
+for index in "${!programs[@]}"; do
+    names+=("$(label "$index")")
+    starts+=("program $index")
+done
 
 # A start of each that is not counted: the first start reads from disk what later ones find in memory.
-for name in "${names[@]}"; do "$name" >/dev/null; done
+for start in "${starts[@]}"; do $start >/dev/null; done
 
-median() { sort -g | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
-row() { printf '%-7s %7s %7s %7s   %7s %7s %7s   %7s %7s %7s   %6s %6s %6s\n' "$@"; }
-
-echo "CPU time of all threads to the mapped window and to the settled (usable) window (ms), wall time to"
-echo "the mapped window (ms), resident memory ${rss_delay_ms} ms after mapping (MB)"
-printf '%-7s %-23s   %-23s   %-23s   %-20s\n' "" "CPU to mapped" "CPU to usable" "wall to mapped" "RSS"
-row round empty floor program empty floor program empty floor program empty floor program
-# One line a round: for each of empty, floor and program its wall ms, CPU ms mapped, CPU ms settled, kB.
+# One line a round, four numbers a start: wall ms, CPU ms at the mapping, CPU ms settled, kB.
 : >"$work/rows"
 for round in $(seq "$rounds"); do
     line=
-    for name in "${names[@]}"; do line+="$("$name") "; done
+    for start in "${starts[@]}"; do line+="$($start) "; done
     echo "$line" >>"$work/rows"
-    read -r -a v <<<"$line"
-    row "$round" "${v[1]}" "${v[5]}" "${v[9]}" "${v[2]}" "${v[6]}" "${v[10]}" "${v[0]}" "${v[4]}" "${v[8]}" \
-        $(awk -v a="${v[3]}" -v b="${v[7]}" -v c="${v[11]}" 'BEGIN { printf "%.1f %.1f %.1f", a / 1024, b / 1024, c / 1024 }')
+    echo "round $round of $rounds: $line" >&2
 done
 
+median() { sort -g | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
 column_median() { awk -v c="$1" '{ print $c }' "$work/rows" | median; }
 ratio_median() { awk -v a="$1" -v b="$2" '{ print $a / $b }' "$work/rows" | median; }
-# Awk's columns of a row: empty 1-4, floor 5-8, program 9-12 (wall, CPU mapped, CPU settled, kB).
-row median $(for c in 2 6 10 3 7 11 1 5 9; do column_median $c; done) \
-    $(for c in 4 8 12; do column_median $c | awk '{ printf "%.1f ", $1 / 1024 }'; done)
-echo
-echo "Against the floor (median of the rounds' ratios):"
-printf '%-9s %8s %8s %8s\n' "" "CPU map" "CPU use" "RSS"
-for pair in "empty 0" "program 8"; do
-    read -r name offset <<<"$pair"
-    printf '%-9s %7.2f× %7.2f× %7.2f×\n' "$name" "$(ratio_median $((offset + 2)) 6)" \
-        "$(ratio_median $((offset + 3)) 7)" "$(ratio_median $((offset + 4)) 8)"
+
+echo "Medians of $rounds rounds: CPU time of all threads to the mapped window and to the settled (usable)"
+echo "window, wall time to the mapped window, resident memory ${rss_delay_ms} ms after mapping; and the"
+echo "medians of the rounds' ratios against the floor"
+printf '%-9s %9s %9s %9s %8s   %8s %8s %8s\n' "" "CPU map" "CPU use" "wall map" "RSS" "CPU map" "CPU use" "RSS"
+for index in "${!names[@]}"; do
+    base=$((index * 4))
+    printf '%-9s %6.1f ms %6.1f ms %6.1f ms %5.1f MB   %7.2f× %7.2f× %7.2f×\n' "${names[$index]}" \
+        "$(column_median $((base + 2)))" "$(column_median $((base + 3)))" "$(column_median $((base + 1)))" \
+        "$(column_median $((base + 4)) | awk '{ print $1 / 1024 }')" \
+        "$(ratio_median $((base + 2)) 6)" "$(ratio_median $((base + 3)) 7)" "$(ratio_median $((base + 4)) 8)"
 done
+for index in "${!programs[@]}"; do echo "$(label "$index"): ${programs[$index]}"; done
