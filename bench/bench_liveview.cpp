@@ -1,4 +1,5 @@
 #include "core/Tournament.h"
+#include "core/board/LiveViewFeed.h"
 #include "net/LiveViewServer.h"
 #include "support/RecordingSoundPlayer.h"
 
@@ -104,8 +105,10 @@ static void BM_LiveViewPushes(benchmark::State &state)
     // Connected before the server's own connection, so that the moment is taken before the push.
     QObject::connect(&tournament.board(), &TournamentBoard::textsChanged, &tournament.board(),
                      [&changedAt] { changedAt = Clock::now().time_since_epoch().count(); });
-    LiveViewServer server(tournament.board(), tournament.clock(), tournament.seating());
-    if (!server.listen(QHostAddress::LocalHost, 0)) {
+    std::unique_ptr<LiveViewFeed> feed;
+    LiveViewServer server([&feed] { return feed->boardNow(); });
+    feed = std::make_unique<LiveViewFeed>(tournament.board(), tournament.clock(), tournament.seating(), server);
+    if (!server.listen(QStringLiteral("127.0.0.1"), 0)) {
         state.SkipWithError("no port on loopback");
         return;
     }

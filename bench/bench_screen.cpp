@@ -16,8 +16,13 @@ static void BM_TournamentScreenCpuShare(benchmark::State &state)
     const QSize size(int(state.range(0)), int(state.range(1)));
     TestEnvironment env;
     SystemTimeSource realTime;
-    Services services{env.prompter,         realTime, env.sound, env.services.settings, env.services.dataFolder,
-                      env.services.database};
+    Services services{env.prompter,
+                      realTime,
+                      env.sound,
+                      env.services.settings,
+                      env.services.dataFolder,
+                      env.services.database,
+                      env.services.pluginFolders};
     Application application(services);
     application.finishStart();
     Tournament &tournament = application.tournament();

@@ -1,17 +1,25 @@
 #!/usr/bin/env bash
-# Start-up benchmark: the program against an empty Qt Widgets window, started alternately under a
-# private Xvfb. Each start is timed from the command to the mapping of its main window; its resident
-# memory is read 2 s later. The program starts from a portable folder of its own whose database was
-# made beforehand, so every timed start is a later start (no first-run notice).
+# Start-up benchmark: the program against two yardsticks of our own, started in turn under a
+# private Xvfb: an empty Qt Widgets window ("empty"), and the floor under any such program ("floor"):
+# a window with one line of text that opens the same database with the embedded engine once it is
+# drawn, as the program does. The program starts from a portable folder of its own whose database
+# was made beforehand, so every timed start is a later start (no first-run notice).
 #
-# Two more yardsticks show the floor under any such program: the empty window with one line of
-# text ("text"), and that window opening the same database with the embedded engine once it is
-# drawn, as the program does ("text+db").
+# For each start (bench/startup_watch.cpp): the CPU time of all its threads from the command to
+# the mapping of its window, and to the moment it has settled (everything built, database open,
+# repainted), and its resident memory 2 s after the mapping. CPU time is the measure: wall time on
+# a shared machine swings from round to round, CPU time hardly. The ratios are the medians of the
+# rounds' ratios against the floor.
 #
-#     bench/startup.sh [BUILD_FOLDER]        ROUNDS=5 by default
+# Programs of other builds (e.g. the one before a change) are started in the same rounds, so that
+# they meet the same load:
+#
+#     bench/startup.sh [BUILD_FOLDER [OTHER_PROGRAM...]]        ROUNDS=5 by default
 set -euo pipefail
 
 build=$(realpath "${1:-build}")
+others=()
+for other in "${@:2}"; do others+=("$(realpath "$other")"); done
 rounds=${ROUNDS:-5}
 rss_delay_ms=2000
 empty_title="Empty window"
@@ -36,13 +44,19 @@ cleanup() {
 }
 trap cleanup EXIT
 
-# The program is single-instance per executable path: a copy of its own, with its own engine lock folder.
-mkdir -p "$work/program" "$work/lock" "$work/runtime"
+# The program is single-instance per executable path: each a copy of its own in a portable folder
+# with its database, and one engine lock folder for all.
+mkdir -p "$work/lock" "$work/runtime"
 chmod 700 "$work/runtime"
-cp "$build/r5VedevEdudu" "$work/program/"
 export FIREBIRD_LOCK="$work/lock"
 export XDG_RUNTIME_DIR="$work/runtime"
-"$build/bench/r5startupdatabase" "$work/program"
+programs=("$build/r5VedevEdudu" "${others[@]}")
+for index in "${!programs[@]}"; do
+    [ -x "${programs[$index]}" ] || { echo "startup.sh: ${programs[$index]} is no program" >&2; exit 1; }
+    mkdir -p "$work/program$index"
+    cp "${programs[$index]}" "$work/program$index/r5VedevEdudu"
+    "$build/bench/r5startupdatabase" "$work/program$index"
+done
 
 Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
 xvfb_pid=$!
@@ -54,47 +68,44 @@ done
 export DISPLAY=":$(head -n1 "$work/display")"
 export QT_QPA_PLATFORM=xcb
 
-database=("$work"/program/[Dd]ata/R5BTDB.FDB)
-empty() { "$build/bench/r5startupwatch" "$empty_title" "$rss_delay_ms" "$build/bench/r5emptywindow"; }
-text() { "$build/bench/r5startupwatch" "$empty_title" "$rss_delay_ms" "$build/bench/r5emptywindow" --text; }
-text_db() {
-    "$build/bench/r5startupwatch" "$empty_title" "$rss_delay_ms" "$build/bench/r5emptywindow" --text \
-        --database "${database[0]}"
-}
-program() { "$build/bench/r5startupwatch" "$program_title" "$rss_delay_ms" "$work/program/r5VedevEdudu"; }
+database=("$work"/program0/[Dd]ata/R5BTDB.FDB)
+watch() { "$build/bench/r5startupwatch" "$1" "$rss_delay_ms" "${@:2}"; }
+empty() { watch "$empty_title" "$build/bench/r5emptywindow"; }
+floor() { watch "$empty_title" "$build/bench/r5emptywindow" --text --database "${database[0]}"; }
+program() { watch "$program_title" "$work/program$1/r5VedevEdudu"; }
+label() { if [ "$1" -gt 0 ]; then echo "program$1"; else echo program; fi; }
+names=(empty floor)
+starts=(empty floor)
+for index in "${!programs[@]}"; do
+    names+=("$(label "$index")")
+    starts+=("program $index")
+done
 
 # A start of each that is not counted: the first start reads from disk what later ones find in memory.
-empty >/dev/null
-text >/dev/null
-text_db >/dev/null
-program >/dev/null
+for start in "${starts[@]}"; do $start >/dev/null; done
 
-median() { sort -g | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
-row() { printf '%-7s %8s %8s %8s %8s   %8s %8s %8s %8s\n' "$@"; }
-
-echo "Time from the command to the mapped window (ms), and resident memory ${rss_delay_ms} ms later (MB)"
-row round empty text text+db program empty text text+db program
+# One line a round, four numbers a start: wall ms, CPU ms at the mapping, CPU ms settled, kB.
 : >"$work/rows"
 for round in $(seq "$rounds"); do
-    # Columns: the four times, then the four sizes in kB.
-    read -r empty_ms empty_kb < <(empty)
-    read -r text_ms text_kb < <(text)
-    read -r text_db_ms text_db_kb < <(text_db)
-    read -r program_ms program_kb < <(program)
-    echo "$empty_ms $text_ms $text_db_ms $program_ms $empty_kb $text_kb $text_db_kb $program_kb" >>"$work/rows"
-    row "$round" "$empty_ms" "$text_ms" "$text_db_ms" "$program_ms" \
-        $(awk -v a="$empty_kb" -v b="$text_kb" -v c="$text_db_kb" -v d="$program_kb" \
-            'BEGIN { printf "%.1f %.1f %.1f %.1f", a / 1024, b / 1024, c / 1024, d / 1024 }')
+    line=
+    for start in "${starts[@]}"; do line+="$($start) "; done
+    echo "$line" >>"$work/rows"
+    echo "round $round of $rounds: $line" >&2
 done
 
+median() { sort -g | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
 column_median() { awk -v c="$1" '{ print $c }' "$work/rows" | median; }
 ratio_median() { awk -v a="$1" -v b="$2" '{ print $a / $b }' "$work/rows" | median; }
-row median $(for c in 1 2 3 4; do column_median $c; done) \
-    $(for c in 5 6 7 8; do column_median $c | awk '{ printf "%.1f ", $1 / 1024 }'; done)
-echo
-echo "Against the empty window (median of the rounds' ratios):"
-printf '%-9s %8s %8s\n' "" "time ×" "RSS ×"
-for pair in "text 2 6" "text+db 3 7" "program 4 8"; do
-    read -r name time_column rss_column <<<"$pair"
-    printf '%-9s %8.2f %8.2f\n' "$name" "$(ratio_median "$time_column" 1)" "$(ratio_median "$rss_column" 5)"
+
+echo "Medians of $rounds rounds: CPU time of all threads to the mapped window and to the settled (usable)"
+echo "window, wall time to the mapped window, resident memory ${rss_delay_ms} ms after mapping; and the"
+echo "medians of the rounds' ratios against the floor"
+printf '%-9s %9s %9s %9s %8s   %8s %8s %8s\n' "" "CPU map" "CPU use" "wall map" "RSS" "CPU map" "CPU use" "RSS"
+for index in "${!names[@]}"; do
+    base=$((index * 4))
+    printf '%-9s %6.1f ms %6.1f ms %6.1f ms %5.1f MB   %7.2f× %7.2f× %7.2f×\n' "${names[$index]}" \
+        "$(column_median $((base + 2)))" "$(column_median $((base + 3)))" "$(column_median $((base + 1)))" \
+        "$(column_median $((base + 4)) | awk '{ print $1 / 1024 }')" \
+        "$(ratio_median $((base + 2)) 6)" "$(ratio_median $((base + 3)) 7)" "$(ratio_median $((base + 4)) 8)"
 done
+for index in "${!programs[@]}"; do echo "$(label "$index"): ${programs[$index]}"; done

@@ -1,10 +1,15 @@
-// Starts a program and waits on the X display for its window to be mapped; prints the time from the
-// start to the mapping in milliseconds and the program's resident memory in kB a while later, then
-// ends the program.
+// Starts a program and waits on the X display for its window to be mapped; prints, in this order:
+// the time from the start to the mapping (ms), the CPU time of all the program's threads at the
+// mapping (ms), the CPU time once the program has settled (ms), and its resident memory a while
+// after the mapping (kB); then ends the program.
 //
 //     r5startupwatch TITLE_PART RSS_DELAY_MS PROGRAM [ARGUMENTS...]
 //
-// The window counts when its title holds TITLE_PART.
+// The window counts when its title holds TITLE_PART. CPU time, unlike wall time, does not swing
+// with what else the machine runs. It is the sum of the threads' run time in
+// /proc/PID/task/*/schedstat, read while the program is stopped. The program has settled (built
+// what it builds after the first frame, opened its database, repainted) when over a whole quiet
+// period its threads have neither run nor waited to run for more than a trace.
 // Talks to the X server directly (no toolkit) so that the watcher itself costs the programs nothing.
 
 #include <xcb/xcb.h>
@@ -15,6 +20,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <poll.h>
 #include <string>
@@ -27,6 +33,10 @@ namespace {
 using Clock = std::chrono::steady_clock;
 
 constexpr auto windowTimeout = std::chrono::seconds(30);
+constexpr auto settleTimeout = std::chrono::seconds(30);
+constexpr auto quietPeriod = std::chrono::milliseconds(300);
+constexpr auto pollPeriod = std::chrono::milliseconds(20);
+constexpr double quietNanoseconds = 1e6;
 
 [[noreturn]] void fail(const char *message)
 {
@@ -65,6 +75,38 @@ long residentKilobytes(pid_t pid)
             return std::strtol(line.c_str() + 6, nullptr, 10);
     }
     return -1;
+}
+
+struct Schedule
+{
+    double runNanoseconds = 0;
+    double waitNanoseconds = 0;
+};
+
+// Threads that ended are no longer listed: the program's threads all live to the end.
+Schedule schedule(pid_t pid)
+{
+    Schedule total;
+    const std::filesystem::path tasks = "/proc/" + std::to_string(pid) + "/task";
+    std::error_code error;
+    for (const auto &task : std::filesystem::directory_iterator(tasks, error)) {
+        std::ifstream file(task.path() / "schedstat");
+        double run = 0;
+        double wait = 0;
+        if (file >> run >> wait) {
+            total.runNanoseconds += run;
+            total.waitNanoseconds += wait;
+        }
+    }
+    return total;
+}
+
+double cpuMilliseconds(pid_t pid)
+{
+    kill(pid, SIGSTOP);
+    const double result = schedule(pid).runNanoseconds / 1e6;
+    kill(pid, SIGCONT);
+    return result;
 }
 
 bool hasEnded(pid_t pid)
@@ -117,6 +159,7 @@ int main(int argc, char **argv)
     }
 
     Clock::duration untilMapped{};
+    double cpuMapped = 0;
     bool mapped = false;
     while (!mapped) {
         xcb_generic_event_t *event = xcb_poll_for_event(connection);
@@ -139,16 +182,45 @@ int main(int argc, char **argv)
             if (textProperty(connection, window, netWmName).find(title) != std::string::npos
                 || textProperty(connection, window, XCB_ATOM_WM_NAME).find(title) != std::string::npos) {
                 untilMapped = when - start;
+                cpuMapped = cpuMilliseconds(pid);
                 mapped = true;
             }
         }
         std::free(event);
     }
 
-    std::this_thread::sleep_for(rssDelay);
-    const long resident = residentKilobytes(pid);
+    // Settling and the resident memory are watched together: either may come first.
+    const Clock::time_point mappedAt = Clock::now();
+    double cpuSettled = -1;
+    long resident = -1;
+    Schedule quietFrom = schedule(pid);
+    Clock::time_point quietSince = mappedAt;
+    while (cpuSettled < 0 || resident < 0) {
+        std::this_thread::sleep_for(pollPeriod);
+        const Clock::time_point now = Clock::now();
+        if (hasEnded(pid))
+            fail("the program ended while being watched");
+        if (resident < 0 && now - mappedAt >= rssDelay)
+            resident = residentKilobytes(pid);
+        if (cpuSettled >= 0)
+            continue;
+        const Schedule current = schedule(pid);
+        const double busy =
+            (current.runNanoseconds - quietFrom.runNanoseconds) + (current.waitNanoseconds - quietFrom.waitNanoseconds);
+        if (busy > quietNanoseconds) {
+            quietFrom = current;
+            quietSince = now;
+        } else if (now - quietSince >= quietPeriod) {
+            cpuSettled = quietFrom.runNanoseconds / 1e6;
+        }
+        if (now - mappedAt > settleTimeout) {
+            endProgram(pid);
+            fail("the program did not settle in time");
+        }
+    }
     endProgram(pid);
     xcb_disconnect(connection);
-    std::printf("%.1f %ld\n", std::chrono::duration<double, std::milli>(untilMapped).count(), resident);
+    std::printf("%.1f %.1f %.1f %ld\n", std::chrono::duration<double, std::milli>(untilMapped).count(), cpuMapped,
+                cpuSettled, resident);
     return resident < 0 ? EXIT_FAILURE : EXIT_SUCCESS;
 }

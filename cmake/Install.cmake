@@ -31,7 +31,7 @@ set(CMAKE_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
     OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
 install(TARGETS r5VedevEdudu RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 # The program looks for its plugins in ../lib/r5VedevEdudu beside its bin folder.
-install(TARGETS r5sound LIBRARY DESTINATION lib/r5VedevEdudu)
+install(TARGETS r5sound r5liveview LIBRARY DESTINATION lib/r5VedevEdudu)
 install(FILES ${CMAKE_SOURCE_DIR}/data/sx/nl.wav ${CMAKE_SOURCE_DIR}/data/sx/warn.wav DESTINATION ${CMAKE_INSTALL_DATADIR}/r5VedevEdudu/sx)
 install(FILES ${CMAKE_SOURCE_DIR}/packaging/${R5_APP_ID}.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES ${CMAKE_SOURCE_DIR}/packaging/${R5_APP_ID}.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
@@ -55,9 +55,10 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE https://www.example.org/r5vedevedudu)
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
-# The libraries the program links come from dpkg-shlibdeps where it is at hand; the embedded database
-# engine is a plugin the client library loads, and the fonts are looked up by name: neither shows up there.
-set(r5_unlinked_packages "firebird3.0-server-core, fonts-dejavu-core")
+# The libraries the program links come from dpkg-shlibdeps where it is at hand; the database client
+# library is opened when first used, the embedded database engine is a plugin the client library
+# loads, and the fonts are looked up by name: none of them shows up there.
+set(r5_unlinked_packages "libfbclient2 (>= 3.0), firebird3.0-server-core, fonts-dejavu-core")
 find_program(R5_DPKG_SHLIBDEPS dpkg-shlibdeps)
 if(R5_DPKG_SHLIBDEPS)
     set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
@@ -65,7 +66,7 @@ if(R5_DPKG_SHLIBDEPS)
 else()
     set(CPACK_DEBIAN_PACKAGE_DEPENDS "libqt6core6 (>= 6.4), libqt6gui6 (>= 6.4), libqt6widgets6 (>= 6.4), \
 libqt6multimedia6 (>= 6.4), libqt6network6 (>= 6.4), libqt6websockets6 (>= 6.4), libqt6charts6 (>= 6.4), \
-libqt6printsupport6 (>= 6.4), libfbclient2 (>= 3.0), libqrencode4 (>= 4.0), ${r5_unlinked_packages}")
+libqt6printsupport6 (>= 6.4), libqrencode4 (>= 4.0), ${r5_unlinked_packages}")
 endif()
 # The look's preferred fonts; the program falls back to DejaVu without them.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS fonts-urw-base35)

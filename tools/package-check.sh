@@ -39,13 +39,14 @@ echo "Package: $(basename "$deb")"
 
 [ "$(dpkg-deb -f "$deb" Package)" = r5vedevedudu ] || fail "package name is not r5vedevedudu"
 depends=$(dpkg-deb -f "$deb" Depends)
-for needed in libqt6core6 libqt6gui6 libqt6widgets6 libqt6multimedia6 libfbclient2 libqrencode4 \
+for needed in libqt6core6 libqt6gui6 libqt6widgets6 libqt6multimedia6 libqt6websockets6 libfbclient2 libqrencode4 \
               firebird3.0-server-core fonts-dejavu-core; do
     grep -Eq "(^|, )$needed( |,|$)" <<<"$depends" || fail "Depends lacks $needed: $depends"
 done
 
 expected=(
     ./usr/bin/r5VedevEdudu
+    ./usr/lib/r5VedevEdudu/r5liveview.so
     ./usr/lib/r5VedevEdudu/r5sound.so
     ./usr/share/r5VedevEdudu/sx/nl.wav
     ./usr/share/r5VedevEdudu/sx/warn.wav

@@ -74,32 +74,17 @@ Application::Application(Services &services)
     QObject::connect(m_mainWindow.get(), &MainWindow::screenRequested, m_mainWindow.get(),
                      [this] { openTournamentScreen(); });
 
+    // The flows behind the tabs' requests are made when first asked for (structureEditor() and the
+    // rest), so that the first frame waits only for what it shows.
     QWidget *window = m_mainWindow.get();
-    m_structureEditor =
-        std::make_unique<StructureEditor>(tournament.settings(), tournament.structure(), services.prompter, window);
-    m_structureGeneration =
-        std::make_unique<StructureGeneration>(tournament.settings(), tournament.structure(), tournament.chips(),
-                                              tournament.clock(), *m_databaseSteps, services.prompter, window);
-    m_prizeCalculator = std::make_unique<PrizeCalculator>(tournament.prizeCalculation(), services.prompter);
-    m_entrantRequests = std::make_unique<EntrantRequests>(tournament.entrantActions(), tournament.entrants(),
-                                                          *m_prizeCalculator, services.prompter);
-    m_buyIn =
-        std::make_unique<BuyIn>(tournament.settings(), tournament.structure(), tournament.entrants(),
-                                tournament.clock(), *m_databaseSteps, *m_prizeCalculator, services.prompter, window);
-    m_resultRecording =
-        std::make_unique<ResultRecording>(tournament.settings(), tournament.entrants(), tournament.clock(),
-                                          *m_databaseSteps, *m_prizeCalculator, services.prompter, window);
     m_clockActions = new ClockActions(tournament.clock(), window);
-    m_timerController =
-        new TimerController(tournament.clock(), tournament.chips(), *m_resultRecording, services.prompter, window);
-    QObject::connect(m_clockActions->action(ClockActions::Id::Start), &QAction::triggered, m_timerController,
-                     &TimerController::start);
-    QObject::connect(m_clockActions->action(ClockActions::Id::End), &QAction::triggered, m_timerController,
-                     &TimerController::end);
-    m_tableRequests = new TableRequests(tournament.entrantSeating(), tournament.seating(), services.prompter, window);
-    m_seatPrinting = new SeatPrinting(tournament.seating(), tournament.settings(), services.prompter, window);
-    m_liveView = std::make_unique<LiveView>(tournament.board(), tournament.clock(), tournament.seating(),
-                                            services.liveViewAddress, services.settings, window);
+    QObject::connect(m_clockActions->action(ClockActions::Id::Start), &QAction::triggered, window,
+                     [this] { timerController().start(); });
+    QObject::connect(m_clockActions->action(ClockActions::Id::End), &QAction::triggered, window,
+                     [this] { timerController().end(); });
+    m_liveView =
+        std::make_unique<LiveView>(tournament.board(), tournament.clock(), tournament.seating(),
+                                   services.liveViewAddress, services.pluginFolders, services.settings, window);
     wireSetupTab();
     startJournal();
     // Queued: the whole window is drawn and on screen before the rest is made.
@@ -120,8 +105,7 @@ void Application::finishStart()
         m_tablesTab = new TablesTab(tournament.settings(), tournament.seating(), tournament.entrants());
         m_mainWindow->addLaterTabs(m_timerTab, m_resultsTab, m_tablesTab, m_leagueTab);
         QObject::connect(m_leagueTab, &LeagueTab::pageChanged, m_liveView.get(), &LiveView::showLeague);
-        QObject::connect(m_resultRecording.get(), &ResultRecording::resultsWritten, m_resultsTab,
-                         &ResultsTab::showResultsWritten);
+        showResultsOnTab();
         wireTimerTab();
         wireTablesTab();
     }
@@ -184,6 +168,111 @@ TournamentScreen &Application::openTournamentScreen()
     return *m_tournamentScreen;
 }
 
+PrizeCalculator &Application::prizeCalculator()
+{
+    if (!m_prizeCalculator)
+        m_prizeCalculator = std::make_unique<PrizeCalculator>(m_tournament->prizeCalculation(), m_services.prompter);
+    return *m_prizeCalculator;
+}
+
+StructureEditor &Application::structureEditor()
+{
+    if (!m_structureEditor) {
+        Tournament &tournament = *m_tournament;
+        m_structureEditor = std::make_unique<StructureEditor>(tournament.settings(), tournament.structure(),
+                                                              m_services.prompter, m_mainWindow.get());
+    }
+    return *m_structureEditor;
+}
+
+StructureGeneration &Application::structureGeneration()
+{
+    if (!m_structureGeneration) {
+        Tournament &tournament = *m_tournament;
+        m_structureGeneration = std::make_unique<StructureGeneration>(
+            tournament.settings(), tournament.structure(), tournament.chips(), tournament.clock(), *m_databaseSteps,
+            m_services.prompter, m_mainWindow.get());
+    }
+    return *m_structureGeneration;
+}
+
+EntrantRequests &Application::entrantRequests()
+{
+    if (!m_entrantRequests) {
+        Tournament &tournament = *m_tournament;
+        m_entrantRequests = std::make_unique<EntrantRequests>(tournament.entrantActions(), tournament.entrants(),
+                                                              prizeCalculator(), m_services.prompter);
+    }
+    return *m_entrantRequests;
+}
+
+BuyIn &Application::buyIn()
+{
+    if (!m_buyIn) {
+        Tournament &tournament = *m_tournament;
+        m_buyIn = std::make_unique<BuyIn>(tournament.settings(), tournament.structure(), tournament.entrants(),
+                                          tournament.clock(), *m_databaseSteps, prizeCalculator(), m_services.prompter,
+                                          m_mainWindow.get());
+        QObject::connect(m_buyIn.get(), &BuyIn::buyInWanted, m_setupTab, &SetupTab::focusBuyIn);
+    }
+    return *m_buyIn;
+}
+
+// Written or discarded, the results end the journal's tournament.
+ResultRecording &Application::resultRecording()
+{
+    if (!m_resultRecording) {
+        Tournament &tournament = *m_tournament;
+        m_resultRecording = std::make_unique<ResultRecording>(tournament.settings(), tournament.entrants(),
+                                                              tournament.clock(), *m_databaseSteps, prizeCalculator(),
+                                                              m_services.prompter, m_mainWindow.get());
+        QObject::connect(m_resultRecording.get(), &ResultRecording::resultsWritten, m_journaling.get(),
+                         &Journaling::discard);
+        QObject::connect(m_resultRecording.get(), &ResultRecording::resultsDiscarded, m_journaling.get(),
+                         &Journaling::discard);
+        showResultsOnTab();
+    }
+    return *m_resultRecording;
+}
+
+// The Results tab hears of results written once both it and the recording are there.
+void Application::showResultsOnTab()
+{
+    if (m_resultRecording && m_resultsTab)
+        QObject::connect(m_resultRecording.get(), &ResultRecording::resultsWritten, m_resultsTab,
+                         &ResultsTab::showResultsWritten);
+}
+
+TimerController &Application::timerController()
+{
+    if (!m_timerController) {
+        Tournament &tournament = *m_tournament;
+        m_timerController = new TimerController(tournament.clock(), tournament.chips(), resultRecording(),
+                                                m_services.prompter, m_mainWindow.get());
+    }
+    return *m_timerController;
+}
+
+TableRequests &Application::tableRequests()
+{
+    if (!m_tableRequests) {
+        Tournament &tournament = *m_tournament;
+        m_tableRequests = new TableRequests(tournament.entrantSeating(), tournament.seating(), m_services.prompter,
+                                            m_mainWindow.get());
+    }
+    return *m_tableRequests;
+}
+
+SeatPrinting &Application::seatPrinting()
+{
+    if (!m_seatPrinting) {
+        Tournament &tournament = *m_tournament;
+        m_seatPrinting =
+            new SeatPrinting(tournament.seating(), tournament.settings(), m_services.prompter, m_mainWindow.get());
+    }
+    return *m_seatPrinting;
+}
+
 template <typename Dialog, typename... Arguments>
 Dialog &Application::dialog(Dialog *&made, Arguments &...arguments)
 {
@@ -195,26 +284,23 @@ Dialog &Application::dialog(Dialog *&made, Arguments &...arguments)
 void Application::wireSetupTab()
 {
     SetupTab *tab = m_setupTab;
-    StructureEditor *editor = m_structureEditor.get();
-    QObject::connect(tab, &SetupTab::newTournamentRequested, editor, &StructureEditor::newTournament);
-    QObject::connect(tab, &SetupTab::addLevelRequested, editor, &StructureEditor::addLevel);
-    QObject::connect(tab, &SetupTab::editLevelRequested, editor,
-                     [tab, editor] { editor->editLevel(tab->chosenLevel()); });
-    QObject::connect(tab, &SetupTab::deleteLevelRequested, editor, &StructureEditor::deleteLevel);
-    StructureGeneration *generation = m_structureGeneration.get();
-    QObject::connect(tab, &SetupTab::generateStructureRequested, generation,
-                     [this, generation] { generation->openGenerator(m_databaseConnected); });
-    QObject::connect(tab, &SetupTab::checkChipsRequested, generation, &StructureGeneration::checkChips);
+    QObject::connect(tab, &SetupTab::newTournamentRequested, tab, [this] { structureEditor().newTournament(); });
+    QObject::connect(tab, &SetupTab::addLevelRequested, tab, [this] { structureEditor().addLevel(); });
+    QObject::connect(tab, &SetupTab::editLevelRequested, tab,
+                     [this, tab] { structureEditor().editLevel(tab->chosenLevel()); });
+    QObject::connect(tab, &SetupTab::deleteLevelRequested, tab, [this] { structureEditor().deleteLevel(); });
+    QObject::connect(tab, &SetupTab::generateStructureRequested, tab,
+                     [this] { structureGeneration().openGenerator(m_databaseConnected); });
+    QObject::connect(tab, &SetupTab::checkChipsRequested, tab, [this] { structureGeneration().checkChips(); });
     TournamentFileController *files = m_tournamentFileController.get();
     QObject::connect(tab, &SetupTab::saveRequested, files, &TournamentFileController::save);
     QObject::connect(tab, &SetupTab::loadRequested, files, &TournamentFileController::load);
-    QObject::connect(tab, &SetupTab::calculateRequested, m_prizeCalculator.get(), &PrizeCalculator::calculate);
-    QObject::connect(tab, &SetupTab::buyInRequested, m_buyIn.get(), &BuyIn::buyIn);
-    QObject::connect(m_buyIn.get(), &BuyIn::buyInWanted, tab, &SetupTab::focusBuyIn);
-    EntrantRequests *requests = m_entrantRequests.get();
-    QObject::connect(tab, &SetupTab::eliminateRequested, requests, &EntrantRequests::eliminate);
-    QObject::connect(tab, &SetupTab::addOnRequested, requests, &EntrantRequests::addOn);
-    QObject::connect(tab, &SetupTab::resetPlacesRequested, requests, &EntrantRequests::resetPlaces);
+    QObject::connect(tab, &SetupTab::calculateRequested, tab, [this] { prizeCalculator().calculate(); });
+    QObject::connect(tab, &SetupTab::buyInRequested, tab, [this] { buyIn().buyIn(); });
+    QObject::connect(tab, &SetupTab::eliminateRequested, tab,
+                     [this](int chosen) { entrantRequests().eliminate(chosen); });
+    QObject::connect(tab, &SetupTab::addOnRequested, tab, [this](int chosen) { entrantRequests().addOn(chosen); });
+    QObject::connect(tab, &SetupTab::resetPlacesRequested, tab, [this] { entrantRequests().resetPlaces(); });
     QObject::connect(tab, &SetupTab::playerRegisterRequested, tab,
                      [this] { dialog(m_playerRegisterDialog, *m_databaseSteps, m_services.prompter).open(); });
     QObject::connect(tab, &SetupTab::clearResultsRequested, tab,
@@ -227,7 +313,8 @@ void Application::wireTimerTab()
     TimerTab *tab = m_timerTab;
     Tournament &tournament = *m_tournament;
     QObject::connect(tab, &TimerTab::screenRequested, tab, [this] { openTournamentScreen(); });
-    QObject::connect(tab, &TimerTab::chipValueRequested, m_timerController, &TimerController::chooseChipValue);
+    QObject::connect(tab, &TimerTab::chipValueRequested, tab,
+                     [this](int slot) { timerController().chooseChipValue(slot); });
     QObject::connect(tab, &TimerTab::chipValueSetsRequested, tab, [this, &tournament] {
         if (!m_databaseConnected) {
             m_services.prompter.showInformation(QStringLiteral("No active Database connection."));
@@ -237,14 +324,17 @@ void Application::wireTimerTab()
     });
     QObject::connect(tab, &TimerTab::aboutRequested, tab, [this] { dialog(m_aboutDialog).showAnimated(); });
     QObject::connect(tab, &TimerTab::liveViewRequested, tab, [this] { m_liveView->openDialog(); });
+    // The view may have been turned on, and found wanting, before the tab was made.
+    tab->showLiveViewProblem(m_liveView->problem());
+    QObject::connect(m_liveView.get(), &LiveView::problemFound, tab, &TimerTab::showLiveViewProblem);
 }
 
 void Application::wireTablesTab()
 {
     TablesTab *tab = m_tablesTab;
-    QObject::connect(tab, &TablesTab::drawRequested, m_tableRequests, &TableRequests::draw);
-    QObject::connect(tab, &TablesTab::printRequested, m_seatPrinting, &SeatPrinting::print);
-    QObject::connect(tab, &TablesTab::moveRequested, m_tableRequests, &TableRequests::chooseMove);
+    QObject::connect(tab, &TablesTab::drawRequested, tab, [this] { tableRequests().draw(); });
+    QObject::connect(tab, &TablesTab::printRequested, tab, [this] { seatPrinting().print(); });
+    QObject::connect(tab, &TablesTab::moveRequested, tab, [this](qint32 key) { tableRequests().chooseMove(key); });
 }
 
 // A tournament that did not end is offered first; from then on the journal follows play.
@@ -258,10 +348,6 @@ void Application::startJournal()
     QObject::connect(&resume, &JournalResume::liveViewWasOn, m_liveView.get(), &LiveView::start);
     offerResume(resume);
     m_journaling->save();
-    QObject::connect(m_resultRecording.get(), &ResultRecording::resultsWritten, m_journaling.get(),
-                     &Journaling::discard);
-    QObject::connect(m_resultRecording.get(), &ResultRecording::resultsDiscarded, m_journaling.get(),
-                     &Journaling::discard);
 }
 
 void Application::offerResume(JournalResume &resume)

@@ -40,7 +40,7 @@ class TournamentFileController;
 class TournamentScreen;
 
 // The composition root: builds the tournament, the database's thread and the windows, and wires
-// what the windows ask for to whoever does it. Dialogs are made when first opened. The window comes
+// what the windows ask for to whoever does it. The flows and their dialogs are made when first used. The window comes
 // up with the Setup tab; the Timer, Results, Tables and League tabs are made once it has first been drawn. A database
 // file that is there already is opened then too; otherwise (first run, server) before the windows are
 // built. Every statement runs on the database's thread; the windows wait for the answers without
@@ -77,6 +77,16 @@ private:
     void offerResume(JournalResume &resume);
     template <typename Dialog, typename... Arguments>
     Dialog &dialog(Dialog *&made, Arguments &...arguments);
+    PrizeCalculator &prizeCalculator();
+    StructureEditor &structureEditor();
+    StructureGeneration &structureGeneration();
+    EntrantRequests &entrantRequests();
+    BuyIn &buyIn();
+    ResultRecording &resultRecording();
+    void showResultsOnTab();
+    TimerController &timerController();
+    TableRequests &tableRequests();
+    SeatPrinting &seatPrinting();
 
     Services &m_services;
     // First, so that it goes last.
@@ -94,6 +104,7 @@ private:
     LeagueTab *m_leagueTab = nullptr;
     std::unique_ptr<QtDocumentPrinter> m_printer;
     std::unique_ptr<MainWindow> m_mainWindow;
+    // The flows, made when first asked for.
     std::unique_ptr<StructureEditor> m_structureEditor;
     std::unique_ptr<StructureGeneration> m_structureGeneration;
     std::unique_ptr<PrizeCalculator> m_prizeCalculator;

@@ -1,9 +1,12 @@
 #include "app/LiveView.h"
 
+#include "core/board/LiveViewFeed.h"
+#include "core/board/LiveViewService.h"
 #include "core/settings/ProgramSettings.h"
 #include "gui/dialogs/LiveViewDialog.h"
-#include "net/LanAddress.h"
-#include "net/LiveViewServer.h"
+
+#include <QFileInfo>
+#include <QtDebug>
 
 namespace {
 
@@ -12,13 +15,21 @@ const ProgramSetting<quint16> portSetting{QStringLiteral("LiveView"), QStringLit
 
 } // namespace
 
+const QString LiveView::pluginFileName = QStringLiteral("r5liveview.so");
+
 LiveView::LiveView(const TournamentBoard &board, const TournamentClock &clock, const Seating &seating,
-                   const QHostAddress &address, const ProgramSettings &settings, QWidget *window)
-    : m_address(address)
+                   const QString &address, const QStringList &pluginFolders, const ProgramSettings &settings,
+                   QWidget *window)
+    : m_board(board)
+    , m_clock(clock)
+    , m_seating(seating)
+    , m_address(address)
+    , m_pluginFolders(pluginFolders)
     , m_settings(settings)
     , m_window(window)
-    , m_server(new LiveViewServer(board, clock, seating, this))
 {
+    // The network libraries keep state of their own: they stay loaded to the end of the program.
+    m_loader.setLoadHints(QLibrary::PreventUnloadHint);
 }
 
 LiveView::~LiveView()
@@ -31,7 +42,7 @@ LiveViewDialog &LiveView::openDialog()
     if (!m_dialog) {
         m_dialog = new LiveViewDialog(m_window);
         connect(m_dialog, &LiveViewDialog::liveViewToggled, this, &LiveView::setOn);
-        if (m_server->isListening())
+        if (m_server && m_server->isListening())
             m_dialog->showAddress(address());
     }
     m_dialog->show();
@@ -39,9 +50,45 @@ LiveViewDialog &LiveView::openDialog()
     return *m_dialog;
 }
 
+LiveViewService *LiveView::server()
+{
+    if (m_loadTried)
+        return m_server.get();
+    m_loadTried = true;
+    QString problem;
+    for (const QString &folder : std::as_const(m_pluginFolders)) {
+        const QString path = folder + pluginFileName;
+        if (!QFileInfo::exists(path))
+            continue;
+        m_loader.setFileName(path);
+        auto *plugin = qobject_cast<LiveViewPlugin *>(m_loader.instance());
+        if (!plugin) {
+            problem = m_loader.errorString();
+            break;
+        }
+        m_server = plugin->makeServer([this] { return m_feed->boardNow(); });
+        m_feed = std::make_unique<LiveViewFeed>(m_board, m_clock, m_seating, *m_server);
+        m_server->showLeague(m_leaguePage);
+        return m_server.get();
+    }
+    if (problem.isEmpty())
+        problem = QStringLiteral("%1 is missing").arg(pluginFileName);
+    m_problem = problem;
+    qWarning().noquote() << "r5VedevEdudu: no live view:" << problem << "- looked in"
+                         << m_pluginFolders.join(QStringLiteral(", "));
+    emit problemFound(m_problem);
+    return nullptr;
+}
+
 void LiveView::start()
 {
-    if (!m_server->listen(m_address, m_settings.value(portSetting))) {
+    LiveViewService *running = server();
+    if (!running) {
+        if (m_dialog)
+            m_dialog->showStopped(QStringLiteral("The live view could not start: %1.").arg(m_problem));
+        return;
+    }
+    if (!running->listen(m_address, m_settings.value(portSetting))) {
         if (m_dialog)
             m_dialog->showStopped(QStringLiteral("The live view could not start: no port free."));
         return;
@@ -53,8 +100,9 @@ void LiveView::start()
 
 void LiveView::stop()
 {
-    const bool wasOn = m_server->isListening();
-    m_server->close();
+    const bool wasOn = m_server && m_server->isListening();
+    if (m_server)
+        m_server->close();
     if (m_dialog)
         m_dialog->showStopped();
     if (wasOn)
@@ -68,14 +116,14 @@ void LiveView::setOn(bool on)
 
 QString LiveView::address() const
 {
-    if (!m_server->isListening())
+    if (!m_server || !m_server->isListening())
         return QString();
-    const bool everywhere = m_address == QHostAddress(QHostAddress::AnyIPv4) || m_address == QHostAddress::Any;
-    const QHostAddress shown = everywhere ? lanAddress() : m_address;
-    return QStringLiteral("http://%1:%2/").arg(shown.toString(), QString::number(m_server->port()));
+    return QStringLiteral("http://%1:%2/").arg(m_server->pageAddress(), QString::number(m_server->port()));
 }
 
 void LiveView::showLeague(const QString &html)
 {
-    m_server->setLeaguePage(html.toUtf8());
+    m_leaguePage = html.toUtf8();
+    if (m_server)
+        m_server->showLeague(m_leaguePage);
 }

@@ -11,5 +11,6 @@ Services Services::inFolder(const ProgramFolder &folder, Prompter &prompter, Tim
                     sound,
                     settings,
                     folder.dataFolder(),
-                    DatabaseSettings::location(folder.dataFolder(), settings)};
+                    DatabaseSettings::location(folder.dataFolder(), settings),
+                    folder.pluginFolders()};
 }

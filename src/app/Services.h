@@ -2,8 +2,8 @@
 
 #include "storage/DatabaseLocation.h"
 
-#include <QHostAddress>
 #include <QString>
+#include <QStringList>
 
 class ProgramFolder;
 class ProgramSettings;
@@ -26,6 +26,8 @@ struct Services
     // The data folder, with a trailing separator.
     QString dataFolder;
     DatabaseLocation database;
+    // Where the program's plugins are looked for, in this order; each with a trailing separator.
+    QStringList pluginFolders;
     // Where the live view for players' phones listens: every IPv4 address of the machine, the local network's.
-    QHostAddress liveViewAddress = QHostAddress(QHostAddress::AnyIPv4);
+    QString liveViewAddress = QStringLiteral("0.0.0.0");
 };

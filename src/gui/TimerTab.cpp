@@ -81,9 +81,9 @@ QLabel *blindsPanel(QWidget *parent, QHBoxLayout *row, const QString &name, cons
     return value;
 }
 
-// The logo between the chip columns, with the line inviting clubs to write and the note that there is
-// no sound.
-GradientPanel *logoPanel(QWidget *parent, ClickableLabel **logo, QLabel **soundOff)
+// The logo between the chip columns, with the line inviting clubs to write and the notes that there is
+// no sound or no live view.
+GradientPanel *logoPanel(QWidget *parent, ClickableLabel **logo, QLabel **soundOff, QLabel **liveViewOff)
 {
     auto *panel = new GradientPanel(QStringLiteral("pLogo"), parent);
     panel->setPlainColor(Qt::white);
@@ -102,6 +102,10 @@ GradientPanel *logoPanel(QWidget *parent, ClickableLabel **logo, QLabel **soundO
         Controls::label(panel, QStringLiteral("lSoundOff"), QStringLiteral("No sound device: the level sound is off"),
                         Fonts::font(Fonts::Face::SansSerif, 13, true), maroon, Qt::AlignCenter);
     (*soundOff)->setWordWrap(true);
+    *liveViewOff = Controls::label(panel, QStringLiteral("lLiveViewOff"), QString(),
+                                   Fonts::font(Fonts::Face::SansSerif, 13, true), maroon, Qt::AlignCenter);
+    (*liveViewOff)->setWordWrap(true);
+    (*liveViewOff)->hide();
     auto *layout = new QVBoxLayout(panel);
     layout->setContentsMargins(2, 2, 2, 2);
     layout->setSpacing(0);
@@ -111,6 +115,7 @@ GradientPanel *logoPanel(QWidget *parent, ClickableLabel **logo, QLabel **soundO
     layout->addSpacing(4);
     layout->addWidget(invitation, 0);
     layout->addWidget(*soundOff, 0);
+    layout->addWidget(*liveViewOff, 0);
     layout->addWidget(lowerGradient, 60);
     return panel;
 }
@@ -198,7 +203,7 @@ TimerTab::TimerTab(const TournamentClock &clock, ClockSounds &sounds, ChipSet &c
     chipsRow->setSpacing(8);
     chipsRow->addWidget(chipColumn(QStringLiteral("pchipsLinks"), 0), chipColumnWidth);
     ClickableLabel *logo = nullptr;
-    chipsRow->addWidget(logoPanel(this, &logo, &m_soundOff), logoWidth);
+    chipsRow->addWidget(logoPanel(this, &logo, &m_soundOff, &m_liveViewOff), logoWidth);
     chipsRow->addWidget(chipColumn(QStringLiteral("pChipRechts"), 3), chipColumnWidth);
     connect(logo, &ClickableLabel::clicked, this, &TimerTab::aboutRequested);
     for (int slot = 0; slot < ChipSet::slotCount; ++slot)
@@ -284,6 +289,12 @@ void TimerTab::showClock()
 void TimerTab::showSoundState(bool unplayable)
 {
     m_soundOff->setVisible(unplayable);
+}
+
+void TimerTab::showLiveViewProblem(const QString &problem)
+{
+    m_liveViewOff->setText(QStringLiteral("No live view: %1").arg(problem));
+    m_liveViewOff->setVisible(!problem.isEmpty());
 }
 
 void TimerTab::showChip(int slot)

@@ -26,6 +26,9 @@ public:
     TimerTab(const TournamentClock &clock, ClockSounds &sounds, ChipSet &chips, const TournamentBoard &board,
              const ClockActions &actions, QWidget *parent = nullptr);
 
+    // The live view cannot run, and why; nothing when it can.
+    void showLiveViewProblem(const QString &problem);
+
 signals:
     void screenRequested();
     void chipValueRequested(int slot);
@@ -51,6 +54,7 @@ private:
     QLabel *m_colourUp;
     QLabel *m_info;
     QLabel *m_soundOff;
+    QLabel *m_liveViewOff;
     QCheckBox *m_sound;
     QList<ChipPicture *> m_chipPictures;
 };

@@ -1,18 +1,16 @@
 #include "net/LiveViewServer.h"
 
-#include "core/board/TournamentBoard.h"
-#include "core/clock/TournamentClock.h"
-#include "core/tables/Seating.h"
-#include "net/BoardMessage.h"
 #include "net/HttpRequestHead.h"
-#include "net/SeatsMessage.h"
+#include "net/LanAddress.h"
 
 #include <QFile>
+#include <QHostAddress>
 #include <QTcpSocket>
 #include <QTimer>
 #include <QWebSocket>
 
 #include <chrono>
+#include <utility>
 
 namespace {
 
@@ -51,12 +49,9 @@ static void loadPage()
     Q_INIT_RESOURCE(liveview);
 }
 
-LiveViewServer::LiveViewServer(const TournamentBoard &board, const TournamentClock &clock, const Seating &seating,
-                               QObject *parent)
+LiveViewServer::LiveViewServer(std::function<QByteArray()> boardNow, QObject *parent)
     : QObject(parent)
-    , m_board(board)
-    , m_clock(clock)
-    , m_seating(seating)
+    , m_boardNow(std::move(boardNow))
     , m_webSockets(QStringLiteral("live view"), QWebSocketServer::NonSecureMode)
 {
     loadPage();
@@ -65,10 +60,6 @@ LiveViewServer::LiveViewServer(const TournamentBoard &board, const TournamentClo
     m_tcpServer.setListenBacklogSize(maximumConnections);
     connect(&m_tcpServer, &QTcpServer::newConnection, this, &LiveViewServer::accept);
     connect(&m_webSockets, &QWebSocketServer::newConnection, this, &LiveViewServer::adoptWebSockets);
-    connect(&board, &TournamentBoard::textsChanged, this, &LiveViewServer::push);
-    connect(&seating, &Seating::seatsChanged, this, &LiveViewServer::pushSeats);
-    m_message = boardMessage(board.texts(), remaining());
-    m_seatsMessage = ::seatsMessage(seating.plan());
 }
 
 LiveViewServer::~LiveViewServer()
@@ -76,10 +67,20 @@ LiveViewServer::~LiveViewServer()
     close();
 }
 
-bool LiveViewServer::listen(const QHostAddress &address, quint16 port)
+bool LiveViewServer::listen(const QString &address, quint16 port)
 {
     close();
-    return m_tcpServer.listen(address, port) || m_tcpServer.listen(address, 0);
+    const QHostAddress host(address);
+    return m_tcpServer.listen(host, port) || m_tcpServer.listen(host, 0);
+}
+
+QString LiveViewServer::pageAddress() const
+{
+    if (!isListening())
+        return QString();
+    const QHostAddress address = m_tcpServer.serverAddress();
+    const bool everywhere = address == QHostAddress(QHostAddress::AnyIPv4) || address == QHostAddress::Any;
+    return (everywhere ? lanAddress() : address).toString();
 }
 
 void LiveViewServer::close()
@@ -197,7 +198,7 @@ void LiveViewServer::respond(QTcpSocket *socket, QByteArray status, const QByteA
 void LiveViewServer::adoptWebSockets()
 {
     // The remaining time moves between the board's changes; a new page starts from the moment itself.
-    m_message = boardMessage(m_board.texts(), remaining());
+    m_message = m_boardNow();
     while (QWebSocket *client = m_webSockets.nextPendingConnection()) {
         client->setParent(this);
         // A page sends nothing; whatever comes is read and dropped, and it cannot be large.
@@ -215,20 +216,15 @@ void LiveViewServer::adoptWebSockets()
     }
 }
 
-std::chrono::milliseconds LiveViewServer::remaining() const
+void LiveViewServer::showBoard(const QByteArray &message)
 {
-    return std::chrono::duration_cast<std::chrono::milliseconds>(m_clock.remaining());
-}
-
-void LiveViewServer::push()
-{
-    m_message = boardMessage(m_board.texts(), remaining());
+    m_message = message;
     send(m_clients, m_message);
 }
 
-void LiveViewServer::pushSeats()
+void LiveViewServer::showSeats(const QByteArray &message)
 {
-    m_seatsMessage = ::seatsMessage(m_seating.plan());
+    m_seatsMessage = message;
     send(m_seatsClients, m_seatsMessage);
 }
 

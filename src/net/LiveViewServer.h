@@ -1,7 +1,8 @@
 #pragma once
 
+#include "core/board/LiveViewService.h"
+
 #include <QByteArray>
-#include <QHostAddress>
 #include <QList>
 #include <QObject>
 #include <QPointer>
@@ -9,12 +10,10 @@
 #include <QWebSocketServer>
 
 #include <chrono>
+#include <functional>
 
 class QTcpSocket;
 class QWebSocket;
-class Seating;
-class TournamentBoard;
-class TournamentClock;
 struct HttpRequestHead;
 
 // A read-only view of the board for browsers: the page and its two assets by GET, and a WebSocket at
@@ -23,7 +22,7 @@ struct HttpRequestHead;
 // and whenever a seat changes.
 // Beside them the page of a league's standings at /league, as the program made it last.
 // Nothing a browser sends can change the tournament; what it sends is bounded in size and number.
-class LiveViewServer : public QObject
+class LiveViewServer : public QObject, public LiveViewService
 {
     Q_OBJECT
 
@@ -36,22 +35,23 @@ public:
     // A request head must be complete this long after the connection opened.
     static constexpr int headTimeoutMs = 10000;
 
-    LiveViewServer(const TournamentBoard &board, const TournamentClock &clock, const Seating &seating,
-                   QObject *parent = nullptr);
+    // A new board WebSocket receives boardNow().
+    explicit LiveViewServer(std::function<QByteArray()> boardNow, QObject *parent = nullptr);
     ~LiveViewServer() override;
 
-    // Listens on `port` of `address`, or on a free port when that one is taken; false when neither works.
-    bool listen(const QHostAddress &address, quint16 port);
-    void close();
-    bool isListening() const { return m_tcpServer.isListening(); }
-    quint16 port() const { return m_tcpServer.serverPort(); }
+    bool listen(const QString &address, quint16 port) override;
+    void close() override;
+    bool isListening() const override { return m_tcpServer.isListening(); }
+    quint16 port() const override { return m_tcpServer.serverPort(); }
+    QString pageAddress() const override;
+    void showBoard(const QByteArray &message) override;
+    void showSeats(const QByteArray &message) override;
+    void showLeague(const QByteArray &html) override { m_leaguePage = html; }
 
     // Open connections, pages and WebSockets alike.
     int connectionCount() const;
     // What a WebSocket receives now.
     const QByteArray &message() const { return m_message; }
-    // The page at /league, HTML in UTF-8.
-    void setLeaguePage(const QByteArray &html) { m_leaguePage = html; }
     // What a WebSocket of the seats page receives now.
     const QByteArray &seatsMessage() const { return m_seatsMessage; }
 
@@ -60,16 +60,11 @@ private:
     void readHead(QTcpSocket *socket);
     void answer(QTcpSocket *socket, const HttpRequestHead &request);
     void adoptWebSockets();
-    void push();
-    void pushSeats();
     static void send(const QList<QWebSocket *> clients, const QByteArray &message);
-    std::chrono::milliseconds remaining() const;
     static void respond(QTcpSocket *socket, QByteArray status, const QByteArray &type = QByteArray(),
                         const QByteArray &body = QByteArray());
 
-    const TournamentBoard &m_board;
-    const TournamentClock &m_clock;
-    const Seating &m_seating;
+    std::function<QByteArray()> m_boardNow;
     QTcpServer m_tcpServer;
     QWebSocketServer m_webSockets;
     QList<QWebSocket *> m_clients;

@@ -4,14 +4,37 @@
 #include "storage/EngineFailure.h"
 #include "storage/EngineLockFolder.h"
 
+#include <dlfcn.h>
+
 namespace FirebirdApi {
+
+namespace {
+
+// The client library is opened when the database is first used, not at the program's start: an
+// existing database file is opened after the window is first drawn, and so is the library.
+Firebird::IMaster *loadMaster()
+{
+    void *client = dlopen(clientLibrary, RTLD_NOW | RTLD_GLOBAL);
+    if (!client)
+        throw DatabaseError(DatabaseError::engineClass,
+                            QStringLiteral("The Firebird client library could not be loaded: %1")
+                                .arg(QString::fromLocal8Bit(dlerror())));
+    using MasterInterface = Firebird::IMaster *(*)();
+    const auto masterInterface = reinterpret_cast<MasterInterface>(dlsym(client, "fb_get_master_interface"));
+    if (!masterInterface)
+        throw DatabaseError(DatabaseError::engineClass,
+                            QStringLiteral("The Firebird client library %1 has no fb_get_master_interface")
+                                .arg(QString::fromLatin1(clientLibrary)));
+    prepareEngineLockFolder();
+    return masterInterface();
+}
+
+} // namespace
 
 Firebird::IMaster *master()
 {
-    static Firebird::IMaster *const instance = [] {
-        prepareEngineLockFolder();
-        return Firebird::fb_get_master_interface();
-    }();
+    // A library that could not be loaded is tried again at the next use.
+    static Firebird::IMaster *const instance = loadMaster();
     return instance;
 }
 

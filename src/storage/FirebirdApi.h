@@ -13,7 +13,11 @@
 
 namespace FirebirdApi {
 
-// The client library's entry point; the embedded engine's lock folder is prepared before first use.
+// The client library's file, as the dynamic linker finds it.
+inline constexpr char clientLibrary[] = "libfbclient.so.2";
+
+// The client library's entry point, the library loaded at the first call; the embedded engine's lock
+// folder is prepared before first use. Raises DatabaseError when the library cannot be loaded.
 Firebird::IMaster *master();
 
 // Gives a Firebird interface back: reference-counted ones are released, disposable ones disposed.

@@ -6,6 +6,7 @@
 #include "support/QrReader.h"
 
 #include <QCheckBox>
+#include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -14,6 +15,7 @@
 #include <QNetworkReply>
 #include <QProcess>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTcpServer>
 #include <QTcpSocket>
@@ -217,6 +219,55 @@ private slots:
         QCOMPARE(address->text(), QStringLiteral("The live view is off."));
         QVERIFY(!code->isVisible());
         QCOMPARE(statusOf(shown), QByteArray());
+    }
+
+    // Without a usable plugin the view stays off: the dialog says why, and so does the Timer tab, from
+    // the first try on; play goes on.
+    void unusablePluginIsShown_data()
+    {
+        QTest::addColumn<QByteArray>("pluginFile");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("no plugin") << QByteArray() << QStringLiteral("r5liveview.so is missing");
+        QTest::newRow("not a library") << QByteArray("not a library") << QStringLiteral("r5liveview.so");
+    }
+    void unusablePluginIsShown()
+    {
+        QFETCH(QByteArray, pluginFile);
+        QFETCH(QString, reason);
+        finishProgram();
+        QTemporaryDir folder;
+        if (!pluginFile.isNull()) {
+            QFile file(folder.filePath(LiveView::pluginFileName));
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            QCOMPARE(file.write(pluginFile), pluginFile.size());
+        }
+        m_env = std::make_unique<TestEnvironment>();
+        m_env->services.pluginFolders = QStringList{folder.path() + QLatin1Char('/')};
+        m_app = std::make_unique<Application>(m_env->services);
+        m_app->finishStart();
+        auto *notice = widget<QLabel>(QStringLiteral("lLiveViewOff"));
+        QWidget *timerTab = widget<QWidget>(QStringLiteral("tabTimer"));
+        QVERIFY(!notice->isVisibleTo(timerTab));
+        QSignalSpy switched(&m_app->liveView(), &LiveView::switched);
+
+        QCheckBox *enabled = openDialog();
+        enabled->click();
+
+        QVERIFY(!enabled->isChecked());
+        QVERIFY(m_app->liveView().address().isEmpty());
+        const QString shown = widget<QLabel>(QStringLiteral("lblLiveViewAddress"))->text();
+        QVERIFY2(shown.startsWith(QStringLiteral("The live view could not start: ")) && shown.contains(reason),
+                 qPrintable(shown));
+        QVERIFY(notice->isVisibleTo(timerTab));
+        QVERIFY2(notice->text().startsWith(QStringLiteral("No live view: ")) && notice->text().contains(reason),
+                 qPrintable(notice->text()));
+        QVERIFY(switched.isEmpty());
+        // Asked again, the same answer, without a second try.
+        enabled->click();
+        QVERIFY(!enabled->isChecked());
+        QVERIFY(switched.isEmpty());
+        startLevels();
+        QVERIFY(tournament().clock().isRunning());
     }
 
     void portFromSettings_data()

@@ -143,6 +143,23 @@ private slots:
         QCOMPARE(tabs->widget(1)->objectName(), QStringLiteral("tabTimer"));
     }
 
+    // The live view's plugin, and the network libraries with it, wait until the director turns the view
+    // on: the window is drawn and the database opened without them.
+    void liveViewLibrariesWaitForTheView()
+    {
+        TestEnvironment environment;
+        Application app(environment.services);
+        showWindow(app);
+        QVERIFY(app.databaseConnected());
+
+        QFile maps(QStringLiteral("/proc/self/maps"));
+        QVERIFY(maps.open(QIODevice::ReadOnly));
+        const QByteArray loaded = maps.readAll();
+        QVERIFY(!loaded.contains("r5liveview.so"));
+        QVERIFY(!loaded.contains("libQt6Network"));
+        QVERIFY(!loaded.contains("libQt6WebSockets"));
+    }
+
     // An explicit open before the event loop runs is not repeated by the queued one.
     void explicitOpenIsNotRepeated()
     {

@@ -1,4 +1,5 @@
 #include "core/TournamentFixture.h"
+#include "core/board/LiveViewFeed.h"
 #include "core/settings/ProgramSettings.h"
 #include "net/LiveViewServer.h"
 
@@ -67,6 +68,7 @@ class LiveViewServerTest : public QObject
 private:
     std::unique_ptr<TournamentFixture> m_fixture;
     std::unique_ptr<LiveViewServer> m_server;
+    std::unique_ptr<LiveViewFeed> m_feed;
 
     quint16 port() const { return m_server->port(); }
 
@@ -85,13 +87,16 @@ private slots:
         m_fixture = std::make_unique<TournamentFixture>(
             QStringList{QStringLiteral("25/50/0"), QStringLiteral("50/100/10+"), QStringLiteral("100/200/20")});
         m_fixture->tournament->settings().setName(QStringLiteral("Friday Deepstack"));
-        m_server = std::make_unique<LiveViewServer>(m_fixture->tournament->board(), m_fixture->clock(),
-                                                    m_fixture->tournament->seating());
-        QVERIFY(m_server->listen(QHostAddress::LocalHost, 0));
+        // As the program drives it: the feed sends the tournament's messages.
+        m_server = std::make_unique<LiveViewServer>([this] { return m_feed->boardNow(); });
+        m_feed = std::make_unique<LiveViewFeed>(m_fixture->tournament->board(), m_fixture->clock(),
+                                                m_fixture->tournament->seating(), *m_server);
+        QVERIFY(m_server->listen(QStringLiteral("127.0.0.1"), 0));
     }
 
     void cleanup()
     {
+        m_feed.reset();
         m_server.reset();
         m_fixture.reset();
     }
@@ -163,7 +168,7 @@ private slots:
         QVERIFY(answer.contains("\r\nContent-Type: text/html; charset=utf-8\r\n"));
         QVERIFY(bodyOf(answer).contains("No league is shown"));
         const QByteArray page = QStringLiteral("<html><body><h1>Café League</h1></body></html>").toUtf8();
-        m_server->setLeaguePage(page);
+        m_server->showLeague(page);
         answer = exchange(port(), request);
         QCOMPARE(bodyOf(answer), page);
         QCOMPARE(statusLine(exchange(port(), "POST /league HTTP/1.1\r\n\r\n")),
@@ -305,7 +310,7 @@ private slots:
     {
         QTcpServer occupant;
         QVERIFY(occupant.listen(QHostAddress::LocalHost, 0));
-        QVERIFY(m_server->listen(QHostAddress::LocalHost, occupant.serverPort()));
+        QVERIFY(m_server->listen(QStringLiteral("127.0.0.1"), occupant.serverPort()));
         QVERIFY(m_server->port() != occupant.serverPort());
         QCOMPARE(statusLine(exchange(port(), "GET / HTTP/1.1\r\n\r\n")), QByteArray("HTTP/1.1 200 OK"));
     }

@@ -12,7 +12,9 @@ TestEnvironment::TestEnvironment(Start start)
     , services(Services::inFolder(programFolder, prompter, time, sound, settings))
 {
     // A test's server is reachable from this machine only.
-    services.liveViewAddress = QHostAddress(QHostAddress::LocalHost);
+    services.liveViewAddress = QStringLiteral("127.0.0.1");
+    // The program's plugins are those just built.
+    services.pluginFolders = QStringList{QStringLiteral(R5_BUILD_FOLDER "/")};
     if (start != NoDataFolder)
         QDir(folder.path()).mkpath(QStringLiteral("Data"));
     if (start == WithDatabase)

@@ -9,6 +9,9 @@ GradientPanel::GradientPanel(const QString &name, QWidget *parent)
     : QFrame(parent)
 {
     setObjectName(name);
+    // The panel fills all of its area, so what lies beneath (the tab page, the window) is not drawn
+    // there first: the first frame draws each panel once.
+    setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
 void GradientPanel::setReversed(bool reversed)

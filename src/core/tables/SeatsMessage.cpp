@@ -1,4 +1,4 @@
-#include "net/SeatsMessage.h"
+#include "core/tables/SeatsMessage.h"
 
 #include "core/tables/SeatingPlan.h"
 

@@ -1,4 +1,4 @@
-#include "net/BoardMessage.h"
+#include "core/board/BoardMessage.h"
 
 #include "core/board/TournamentBoard.h"
 
