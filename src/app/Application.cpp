@@ -12,6 +12,7 @@
 #include "gui/ClockActions.h"
 #include "gui/DatabaseSteps.h"
 #include "gui/EntrantRequests.h"
+#include "gui/EntrantUndo.h"
 #include "gui/JournalWarning.h"
 #include "gui/LeagueTab.h"
 #include "gui/MainWindow.h"
@@ -68,8 +69,12 @@ Application::Application(Services &services)
 
     Tournament &tournament = *m_tournament;
     QApplication::setStyle(new ButtonStyle);
-    m_setupTab = new SetupTab(tournament.settings(), tournament.structure(), tournament.entrants(), tournament.clock());
+    m_entrantUndo = std::make_unique<EntrantUndo>(tournament.entrantActions(), tournament.entrantHistory(),
+                                                  tournament.clock(), services.prompter);
+    m_setupTab = new SetupTab(tournament.settings(), tournament.structure(), tournament.entrants(), tournament.clock(),
+                              m_entrantUndo->action());
     m_mainWindow = std::make_unique<MainWindow>(m_setupTab, *m_databaseThread, tournament.clock(), services.prompter);
+    m_entrantUndo->addTo(m_mainWindow.get());
     QObject::connect(m_mainWindow.get(), &MainWindow::screenRequested, m_mainWindow.get(),
                      [this] { openTournamentScreen(); });
 
@@ -81,10 +86,10 @@ Application::Application(Services &services)
                                               tournament.clock(), *m_databaseSteps, services.prompter, window);
     m_prizeCalculator = std::make_unique<PrizeCalculator>(tournament.prizeCalculation(), services.prompter);
     m_entrantRequests = std::make_unique<EntrantRequests>(tournament.entrantActions(), tournament.entrants(),
-                                                          *m_prizeCalculator, services.prompter);
-    m_buyIn =
-        std::make_unique<BuyIn>(tournament.settings(), tournament.structure(), tournament.entrants(),
-                                tournament.clock(), *m_databaseSteps, *m_prizeCalculator, services.prompter, window);
+                                                          tournament.settings(), *m_prizeCalculator, services.prompter);
+    m_buyIn = std::make_unique<BuyIn>(tournament.settings(), tournament.structure(), tournament.entrants(),
+                                      tournament.entrantActions(), tournament.clock(), *m_databaseSteps,
+                                      *m_prizeCalculator, services.prompter, window);
     m_resultRecording =
         std::make_unique<ResultRecording>(tournament.settings(), tournament.entrants(), tournament.clock(),
                                           *m_databaseSteps, *m_prizeCalculator, services.prompter, window);
@@ -178,6 +183,7 @@ TournamentScreen &Application::openTournamentScreen()
         Tournament &tournament = *m_tournament;
         m_tournamentScreen = new TournamentScreen(tournament.board(), tournament.chips(), tournament.seatNotices(),
                                                   *m_clockActions, m_services.settings, m_mainWindow.get());
+        m_entrantUndo->addTo(m_tournamentScreen);
     }
     m_tournamentScreen->open();
     return *m_tournamentScreen;
@@ -213,6 +219,7 @@ void Application::wireSetupTab()
     EntrantRequests *requests = m_entrantRequests.get();
     QObject::connect(tab, &SetupTab::eliminateRequested, requests, &EntrantRequests::eliminate);
     QObject::connect(tab, &SetupTab::addOnRequested, requests, &EntrantRequests::addOn);
+    QObject::connect(tab, &SetupTab::reEnterRequested, requests, &EntrantRequests::reEnter);
     QObject::connect(tab, &SetupTab::resetPlacesRequested, requests, &EntrantRequests::resetPlaces);
     QObject::connect(tab, &SetupTab::playerRegisterRequested, tab,
                      [this] { dialog(m_playerRegisterDialog, *m_databaseSteps, m_services.prompter).open(); });

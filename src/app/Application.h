@@ -13,6 +13,7 @@ class Database;
 class DatabaseSteps;
 class DatabaseThread;
 class EntrantRequests;
+class EntrantUndo;
 class JournalFile;
 class JournalResume;
 class JournalWarning;
@@ -93,6 +94,8 @@ private:
     TablesTab *m_tablesTab = nullptr;
     LeagueTab *m_leagueTab = nullptr;
     std::unique_ptr<QtDocumentPrinter> m_printer;
+    // Undo of the entrants' actions, shown in the main window and on the tournament screen, so it goes after them.
+    std::unique_ptr<EntrantUndo> m_entrantUndo;
     std::unique_ptr<MainWindow> m_mainWindow;
     std::unique_ptr<StructureEditor> m_structureEditor;
     std::unique_ptr<StructureGeneration> m_structureGeneration;

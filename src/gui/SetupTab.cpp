@@ -3,6 +3,7 @@
 #include "core/clock/TournamentClock.h"
 #include "core/structure/SettingRanges.h"
 #include "core/structure/TournamentSettings.h"
+#include "gui/EntriesPanel.h"
 #include "gui/models/BlindStructureModel.h"
 #include "gui/models/EntrantsModel.h"
 #include "gui/widgets/ClickableLabel.h"
@@ -49,7 +50,7 @@ QRect buttonCell(int column, int row)
 } // namespace
 
 SetupTab::SetupTab(TournamentSettings &settings, const BlindStructure &structure, const EntrantList &entrants,
-                   const TournamentClock &clock, QWidget *parent)
+                   const TournamentClock &clock, QAction *undo, QWidget *parent)
     : GradientPanel(QStringLiteral("tabSetup"), parent)
     , m_settings(settings)
 {
@@ -162,6 +163,9 @@ SetupTab::SetupTab(TournamentSettings &settings, const BlindStructure &structure
     chipsBox(QStringLiteral("eStartingChips"), QStringLiteral("Starting Chips"), 0, &Values::startingChips);
     chipsBox(QStringLiteral("eRebuyChips"), QStringLiteral("Re-Buy Chips"), 1, &Values::rebuyChips);
     chipsBox(QStringLiteral("eAddOnChips"), QStringLiteral("Add-On Chips"), 2, &Values::addOnChips);
+    // Under the entrant grid, which leaves it the room.
+    m_entries = new EntriesPanel(settings, clock, undo, m_right);
+    connect(m_entries, &EntriesPanel::reEnterRequested, this, [this] { emit reEnterRequested(chosenEntrant()); });
 
     showSettings();
     connect(&settings, &TournamentSettings::valuesChanged, this, &SetupTab::showSettings);
@@ -251,5 +255,7 @@ void SetupTab::resizeEvent(QResizeEvent *event)
     m_left->resize(m_left->width(), height);
     m_levels->resize(m_levels->width(), height - 8);
     m_right->resize(m_right->width(), height);
-    m_entrants->resize(m_entrants->width(), height - m_entrants->y() - 8);
+    const int entriesHeight = m_entries->sizeHint().height();
+    m_entrants->resize(m_entrants->width(), height - m_entrants->y() - 8 - entriesHeight - 4);
+    m_entries->setGeometry(m_entrants->x(), height - 8 - entriesHeight, m_entrants->width(), entriesHeight);
 }

@@ -4,6 +4,7 @@
 #include "core/chips/ChipSet.h"
 #include "core/clock/ClockSounds.h"
 #include "core/clock/TournamentClock.h"
+#include "gui/BoardLine.h"
 #include "gui/ClockActions.h"
 #include "gui/widgets/ActionButton.h"
 #include "gui/widgets/ChipArtwork.h"
@@ -176,6 +177,11 @@ TimerTab::TimerTab(const TournamentClock &clock, ClockSounds &sounds, ChipSet &c
         Logo::pictureLabel(buttonBar, QStringLiteral("Image1"), QRect(pageWidth - 120 - 10, 3, 120, 35));
     connect(about, &ClickableLabel::clicked, this, &TimerTab::aboutRequested);
 
+    // Between the chip columns, over the logo's upper band.
+    BoardLine::follow(Controls::label(this, QStringLiteral("lEntries"), QString(),
+                                      Fonts::font(Fonts::Face::SansSerif, 18, true), maroon,
+                                      QRect(logoLeft + 10, chipTop + 66, logoWidth - 20, 40), Qt::AlignCenter),
+                      board, &BoardTexts::entries);
     // The director's keys, wherever the focus is in the window while this tab is shown.
     actions.addTo(this);
     showClock();
