@@ -11,6 +11,7 @@
 #include "gui/BuyIn.h"
 #include "gui/ClockActions.h"
 #include "gui/DatabaseSteps.h"
+#include "gui/Elimination.h"
 #include "gui/EntrantRequests.h"
 #include "gui/EntrantUndo.h"
 #include "gui/JournalWarning.h"
@@ -93,6 +94,7 @@ Application::Application(Services &services)
     m_resultRecording =
         std::make_unique<ResultRecording>(tournament.settings(), tournament.entrants(), tournament.clock(),
                                           *m_databaseSteps, *m_prizeCalculator, services.prompter, window);
+    m_elimination = new Elimination(tournament.entrants(), tournament.clock(), *m_entrantRequests, window);
     m_clockActions = new ClockActions(tournament.clock(), window);
     m_timerController =
         new TimerController(tournament.clock(), tournament.chips(), *m_resultRecording, services.prompter, window);
@@ -117,7 +119,8 @@ void Application::finishStart()
     if (!m_timerTab) {
         Tournament &tournament = *m_tournament;
         m_timerTab = new TimerTab(tournament.clock(), tournament.sounds(), tournament.chips(), tournament.board(),
-                                  *m_clockActions);
+                                  *m_clockActions, m_elimination->action());
+        m_elimination->addTo(m_timerTab);
         m_resultsTab = new ResultsTab(*m_databaseSteps);
         m_printer = std::make_unique<QtDocumentPrinter>(m_mainWindow.get());
         m_leagueTab = new LeagueTab(*m_databaseSteps, m_services.prompter, *m_printer);
@@ -184,6 +187,7 @@ TournamentScreen &Application::openTournamentScreen()
         m_tournamentScreen = new TournamentScreen(tournament.board(), tournament.chips(), tournament.seatNotices(),
                                                   *m_clockActions, m_services.settings, m_mainWindow.get());
         m_entrantUndo->addTo(m_tournamentScreen);
+        m_elimination->addTo(m_tournamentScreen);
     }
     m_tournamentScreen->open();
     return *m_tournamentScreen;

@@ -12,6 +12,7 @@ class ClockActions;
 class Database;
 class DatabaseSteps;
 class DatabaseThread;
+class Elimination;
 class EntrantRequests;
 class EntrantUndo;
 class JournalFile;
@@ -105,6 +106,8 @@ private:
     std::unique_ptr<ResultRecording> m_resultRecording;
     // The clock's commands, for the Timer tab, the main window's keys and the tournament screen.
     ClockActions *m_clockActions = nullptr;
+    // "Eliminate…" on the Timer tab and the tournament screen; owned by the main window.
+    Elimination *m_elimination = nullptr;
     TimerController *m_timerController = nullptr;
     TableRequests *m_tableRequests = nullptr;
     SeatPrinting *m_seatPrinting = nullptr;

@@ -142,7 +142,7 @@ SetupTab::SetupTab(TournamentSettings &settings, const BlindStructure &structure
     addSeparator(m_right, QStringLiteral("Panel2"), QRect(4, 424, rightWidth - 8, 2));
 
     m_entrants = new GridView(QStringLiteral("sgPlayerIn"), QStringLiteral("Entrants"), m_right);
-    m_entrants->setGridModel(new EntrantsModel(entrants, this), {50, 170, 70, 120});
+    m_entrants->setGridModel(new EntrantsModel(entrants, settings, this), {50, 170, 70, 120});
     m_entrants->setGeometry(8, 432, 432, pageHeight - 432 - 8);
     m_entrants->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     const QRect entrantButton(448, 432, rightWidth - 448 - 8, buttonHeight);

@@ -13,6 +13,7 @@
 #include "gui/widgets/Fonts.h"
 #include "gui/widgets/Logo.h"
 
+#include <QAction>
 #include <QCheckBox>
 #include <QLabel>
 #include <QPushButton>
@@ -74,7 +75,7 @@ ClickableLabel *logoPanel(QWidget *parent)
 } // namespace
 
 TimerTab::TimerTab(const TournamentClock &clock, ClockSounds &sounds, ChipSet &chips, const TournamentBoard &board,
-                   const ClockActions &actions, QWidget *parent)
+                   const ClockActions &actions, QAction *eliminate, QWidget *parent)
     : GradientPanel(QStringLiteral("tabTimer"), parent)
     , m_clock(clock)
     , m_chips(chips)
@@ -182,6 +183,13 @@ TimerTab::TimerTab(const TournamentClock &clock, ClockSounds &sounds, ChipSet &c
                                       Fonts::font(Fonts::Face::SansSerif, 18, true), maroon,
                                       QRect(logoLeft + 10, chipTop + 66, logoWidth - 20, 40), Qt::AlignCenter),
                       board, &BoardTexts::entries);
+    // Not one of the clock's buttons: it follows its action by hand.
+    QPushButton *eliminateButton = Controls::button(this, QStringLiteral("btnEliminatePlayer"), eliminate->text(),
+                                                    QRect(logoLeft + (logoWidth - 160) / 2, chipTop + 18, 160, 28));
+    eliminateButton->setToolTip(eliminate->toolTip());
+    eliminateButton->setEnabled(eliminate->isEnabled());
+    connect(eliminate, &QAction::enabledChanged, eliminateButton, &QWidget::setEnabled);
+    connect(eliminateButton, &QPushButton::clicked, eliminate, &QAction::trigger);
     // The director's keys, wherever the focus is in the window while this tab is shown.
     actions.addTo(this);
     showClock();

@@ -182,6 +182,54 @@ private slots:
         QCOMPARE(records[1].playerId, 3);
     }
 
+    // Hand-computed: one row per player whatever their entries, and the bounties apart, in RESULT_BOUNTY.
+    void entriesAndBounties_data()
+    {
+        QTest::addColumn<QList<Entrant>>("entrants");
+        QTest::addColumn<qint32>("bounty");
+        QTest::addColumn<QStringList>("results");
+        QTest::addColumn<QStringList>("bounties");
+
+        // Anna (2) won 60 and knocked out Bob and Anna's first entry was knocked out by Carl.
+        QList<Entrant> reEntered{entrant(0, u"Anna"_s, 4, 20, -1), entrant(1, u"Bob"_s, 3, 20, 0),
+                                 entrant(2, u"Carl"_s, 2, 20, 2000), entrant(0, u"Anna"_s, 1, 20, 6000)};
+        reEntered[3].entry = 2;
+        QTest::newRow("re-entry, no bounty")
+            << reEntered << 0 << QStringList{"Anna|1|40|60", "Bob|3|20|0", "Carl|2|20|20"} << QStringList{};
+        reEntered[2].knockouts = 1;
+        reEntered[2].bounties = 5;
+        reEntered[3].knockouts = 2;
+        reEntered[3].bounties = 10;
+        // The winner takes the bounty on their own head too.
+        QTest::newRow("re-entry with bounties")
+            << reEntered << 5 << QStringList{"Anna|1|40|60", "Bob|3|20|0", "Carl|2|20|20"}
+            << QStringList{"Anna|2|15", "Carl|1|5"};
+    }
+
+    void entriesAndBounties()
+    {
+        QFETCH(QList<Entrant>, entrants);
+        QFETCH(qint32, bounty);
+        QFETCH(QStringList, results);
+        QFETCH(QStringList, bounties);
+        const QList<qint32> ids{data().addPlayer(u"Anna"_s), data().addPlayer(u"Bob"_s), data().addPlayer(u"Carl"_s)};
+        for (Entrant &each : entrants)
+            each.playerId = ids.at(*each.playerId);
+        m_recorder->store(fridayCup(), ResultRecorder::resultRecords(entrants, bounty));
+        QCOMPARE(data().rows(u"select p.player_nickname || '|' || r.result_finish || '|' || r.result_spent || '|' || "
+                             u"cast(r.result_won as integer) as shown from result r join player p on p.player_id = "
+                             u"r.player_id order by 1"_s,
+                             {u"shown"_s}),
+                 results);
+        const bool made = !bounties.isEmpty();
+        QCOMPARE(data().countRows(u"rdb$relations where rdb$relation_name = 'RESULT_BOUNTY'"_s), made ? 1 : 0);
+        if (made)
+            QCOMPARE(data().rows(u"select p.player_nickname || '|' || b.bounty_knockouts || '|' || b.bounty_won as "
+                                 u"shown from result_bounty b join player p on p.player_id = b.player_id order by 1"_s,
+                                 {u"shown"_s}),
+                     bounties);
+    }
+
     void unregisteredEntrants()
     {
         const QList<Entrant> entrants{entrant(1, u"Anna"_s, 1, 10, -1),
