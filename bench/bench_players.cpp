@@ -161,7 +161,7 @@ struct EntrantGridAlone
     ManualTimeSource time;
     RecordingSoundPlayer sound;
     Tournament tournament{time, sound, QStringLiteral("nl.wav")};
-    EntrantsModel model{tournament.entrants()};
+    EntrantsModel model{tournament.entrants(), tournament.settings()};
     GridView grid{QStringLiteral("sgPlayerIn"), QStringLiteral("Entrants")};
 };
 

@@ -48,7 +48,8 @@ int main(int argc, char *argv[])
         if (kind < 6) {
             running.play(std::chrono::milliseconds(random.bounded(500, 3000)));
         } else if (kind < 8 && entrants.at(chosen).isPlaying() && entrants.playingCount() > 1) {
-            running.eliminate(chosen);
+            // The knockout is part of the elimination: one action, one write.
+            yesToAll([&](const Answers &answers) { return entrantActions.eliminate(chosen, answers); });
             const QStringList candidates = entrantActions.knockoutCandidates();
             entrantActions.creditKnockout(
                 chosen, candidates.at(static_cast<int>(random.bounded(static_cast<int>(candidates.size())))));

@@ -1,5 +1,6 @@
 #include "gui/PlayersTestCase.h"
 #include "gui/widgets/ActionButton.h"
+#include "support/RecordedResults.h"
 
 #include <QAbstractItemModelTester>
 #include <QAction>
@@ -106,6 +107,48 @@ private slots:
         QCOMPARE(tournament().entrants().at(2).bounties, 4);
         QCOMPARE(tournament().settings().prizeTotal(), 4 * 6);
         QCOMPARE(undo().text(), QString("&Undo: Anna (2) re-entered"));
+    }
+
+    // A bounty tournament played to the end: the results window shows the bounties apart and in "Won", and the
+    // database keeps one result per player with the knockouts beside it.
+    void bountyTournamentToTheEnd()
+    {
+        startWithEntries(4);
+        const auto eliminate = [this](int row, const QString &knockedOutBy) {
+            chooseRow(row);
+            prompter().answerYes();
+            prompter().answerText(knockedOutBy);
+            setupControl<QPushButton>("btnEliminate")->click();
+        };
+        eliminate(2, "Anna");
+        chooseRow(2);
+        setupControl<QPushButton>("btnReEnter")->click();
+        eliminate(3, "Bob");
+        eliminate(1, "Anna");
+        QCOMPARE(widget<QLabel>("lEntries")->text(), QString("Winner: Anna"));
+        QCOMPARE(tournament().settings().prizeTotal(), 4 * 6);
+
+        prompter().answerYes();
+        prompter().answerText("1");
+        pressEnd();
+        auto *results = widget<GridView>("sgResult");
+        QCOMPARE(results->model()->headerData(4, Qt::Horizontal).toString(), QString("Bounties"));
+        QCOMPARE(GridChoice::rows(*results),
+                 QStringList({"Anna|1|10|36|12", "Bob|2|10|4|4", "Carl|4|10|0|0", "Carl (2)|3|10|0|0"}));
+        widget<QPushButton>("btnWrite")->click();
+        RecordedResults data{m_app->database()};
+        QCOMPARE(data.rows("select tournament_players, tournament_pricetotal from tournament",
+                           {"tournament_players", "tournament_pricetotal"}),
+                 QStringList{"4|24"});
+        QCOMPARE(data.rows("select p.player_nickname || '|' || r.result_finish || '|' || r.result_spent || '|' || "
+                           "cast(r.result_won as integer) as shown from result r join player p on p.player_id = "
+                           "r.player_id order by 1",
+                           {"shown"}),
+                 QStringList({"Anna|1|10|24", "Bob|2|10|0", "Carl|3|20|0"}));
+        QCOMPARE(data.rows("select p.player_nickname || '|' || b.bounty_knockouts || '|' || b.bounty_won as shown "
+                           "from result_bounty b join player p on p.player_id = b.player_id order by 1",
+                           {"shown"}),
+                 QStringList({"Anna|2|12", "Bob|1|4"}));
     }
 
     // From the Timer tab: E opens the players still in, typing filters them, Enter asks the usual question.

@@ -1,7 +1,10 @@
 #include "core/text/DateTime.h"
 #include "storage/DatabaseError.h"
+#include "storage/LeagueTables.h"
+#include "storage/Leagues.h"
 #include "storage/Query.h"
 #include "storage/ResultRecorder.h"
+#include "storage/Statistics.h"
 #include "support/RecordedResults.h"
 #include "support/ScratchDatabase.h"
 
@@ -228,6 +231,37 @@ private slots:
                                  u"shown from result_bounty b join player p on p.player_id = b.player_id order by 1"_s,
                                  {u"shown"_s}),
                      bounties);
+    }
+
+    // The bounties count as money won in the statistics, and the knockouts reach the league's formulas.
+    void bountiesInStatisticsAndLeague()
+    {
+        const qint32 anna = data().addPlayer(u"Anna"_s);
+        const qint32 bob = data().addPlayer(u"Bob"_s);
+        QList<Entrant> entrants{entrant(anna, u"Anna"_s, 1, 10, 1500), entrant(bob, u"Bob"_s, 2, 10, 0)};
+        entrants[0].knockouts = 1;
+        entrants[0].bounties = 5;
+        m_recorder->store(fridayCup(), ResultRecorder::resultRecords(entrants, 5));
+
+        QList<PlayerStatistics> statistics;
+        Statistics(database()).readPlayerStatistics(statistics);
+        QCOMPARE(statistics.size(), 2);
+        QCOMPARE(statistics[0].nickname, u"Anna"_s);
+        // 15 of prize money and the bounties on Bob and on herself.
+        QCOMPARE(statistics[0].won, 25.0);
+        QCOMPARE(statistics[0].netto, 15.0);
+        QCOMPARE(statistics[1].won, 0.0);
+
+        QVERIFY(LeagueTables::prepare(database()).isEmpty());
+        LeagueDefinition league;
+        league.name = u"Spring"_s;
+        league.from = QDate(2026, 3, 1);
+        league.to = QDate(2026, 3, 31);
+        QList<LeagueResult> results;
+        Leagues(database()).readResults(league, results);
+        QCOMPARE(results.size(), 2);
+        for (const LeagueResult &result : std::as_const(results))
+            QCOMPARE(result.knockouts, result.playerId == anna ? 1 : 0);
     }
 
     void unregisteredEntrants()
