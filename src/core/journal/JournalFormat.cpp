@@ -67,15 +67,29 @@ QJsonArray entrantsArray(const QList<Entrant> &entrants)
     return array;
 }
 
-QJsonArray undoArray(const QList<EntrantStep> &steps)
+// Each step holds only the entrants that differ from the step after it (the last step: from the entrants now)
+// and how many entrants there were: a whole list a step made the file grow too fast to write on every action.
+QJsonArray undoArray(const QList<EntrantStep> &steps, const QList<Entrant> &now)
 {
     QJsonArray array;
-    for (const EntrantStep &step : steps) {
+    for (qsizetype index = 0; index < steps.size(); ++index) {
+        const EntrantStep &step = steps.at(index);
+        const QList<Entrant> &after = index + 1 < steps.size() ? steps.at(index + 1).entrants : now;
+        QJsonArray changed;
+        QJsonArray changedAt;
+        for (qsizetype entrant = 0; entrant < step.entrants.size(); ++entrant) {
+            if (entrant >= after.size() || step.entrants.at(entrant) != after.at(entrant)) {
+                changed.append(entrantObjectWithEntries(step.entrants.at(entrant)));
+                changedAt.append(entrant);
+            }
+        }
         QJsonArray amounts;
         for (const QString &amount : step.placeAmounts)
             amounts.append(amount);
         array.append(QJsonObject{{QStringLiteral("action"), step.action},
-                                 {QStringLiteral("entrants"), entrantsArray(step.entrants)},
+                                 {QStringLiteral("count"), step.entrants.size()},
+                                 {QStringLiteral("entrants"), changed},
+                                 {QStringLiteral("at"), changedAt},
                                  {QStringLiteral("nextPlace"), step.nextPlace},
                                  {QStringLiteral("players"), step.players},
                                  {QStringLiteral("prizeMoney"), step.prizeMoney},
@@ -339,17 +353,45 @@ void readUndo(Reader &reader, const QJsonObject &root, JournalContents &contents
     if (reader.failed() || !root.contains(QLatin1String("undo")))
         return;
     const QJsonArray steps = reader.array(root, "undo", QStringLiteral("the journal"), EntrantHistory::mostSteps);
-    for (qsizetype index = 0; index < steps.size() && !reader.failed(); ++index) {
+    // From the last step back, each one's entrants are those of the step after it with its changes.
+    QList<Entrant> after = contents.entrants;
+    contents.undoSteps.resize(steps.size());
+    for (qsizetype index = steps.size() - 1; index >= 0 && !reader.failed(); --index) {
         const QString where = QStringLiteral("undo step %1").arg(index + 1);
-        const QJsonObject object =
-            reader.object(steps.at(index), where,
-                          {"action", "entrants", "nextPlace", "players", "prizeMoney", "prizeTotal", "placeAmounts"});
-        EntrantStep step;
+        const QJsonObject object = reader.object(
+            steps.at(index), where,
+            {"action", "count", "entrants", "at", "nextPlace", "players", "prizeMoney", "prizeTotal", "placeAmounts"});
+        EntrantStep &step = contents.undoSteps[index];
         step.action = reader.text(object, "action", where);
         step.players = reader.integer32(object, "players", where, SettingRanges::players);
         step.prizeMoney = reader.integer32(object, "prizeMoney", where, SettingRanges::prizeMoney);
         step.prizeTotal = reader.integer32(object, "prizeTotal", where, SettingRanges::prizeMoney);
-        readEntrantList(reader, object, where, step.players, step.entrants, step.nextPlace);
+        // Entrants beyond those after it (a list replaced outside the actions) are all among the changes.
+        const qint64 count = reader.integer(object, "count", where, 0, mostEntrants);
+        QList<Entrant> changed;
+        readEntrantList(reader, object, where, step.players, changed, step.nextPlace);
+        const QJsonArray at = reader.array(object, "at", where, mostEntrants);
+        if (reader.failed())
+            return;
+        if (at.size() != changed.size()) {
+            reader.fail(QStringLiteral("%1 must say where each of its entrants goes").arg(where));
+            return;
+        }
+        step.entrants = after.mid(0, count);
+        const qsizetype kept = step.entrants.size();
+        step.entrants.resize(count);
+        qsizetype beyond = 0;
+        for (qsizetype change = 0; change < at.size() && !reader.failed(); ++change) {
+            const QJsonObject position{{QStringLiteral("at"), at.at(change)}};
+            const qint64 entrant = reader.integer(position, "at", where, 0, count - 1);
+            if (reader.failed())
+                break;
+            step.entrants[entrant] = changed.at(change);
+            beyond += entrant >= kept ? 1 : 0;
+        }
+        if (!reader.failed() && beyond != count - kept)
+            reader.fail(QStringLiteral("%1 lacks some of its %2 entrants").arg(where).arg(count));
+        after = step.entrants;
         const QJsonArray amounts = reader.array(object, "placeAmounts", where, TournamentSettings::places);
         if (!reader.failed() && amounts.size() != TournamentSettings::places)
             reader.fail(QStringLiteral("%1 must hold an amount for each of the %2 places")
@@ -359,7 +401,6 @@ void readUndo(Reader &reader, const QJsonObject &root, JournalContents &contents
             const QJsonObject amount{{QStringLiteral("amount"), amounts.at(place - 1)}};
             step.placeAmounts[place - 1] = reader.text(amount, "amount", where);
         }
-        contents.undoSteps.append(step);
     }
 }
 
@@ -493,7 +534,7 @@ QByteArray toJson(const JournalContents &contents)
     if (!contents.chips.isEmpty())
         root.insert(QStringLiteral("chips"), chipsArray(contents.chips));
     if (!contents.undoSteps.isEmpty())
-        root.insert(QStringLiteral("undo"), undoArray(contents.undoSteps));
+        root.insert(QStringLiteral("undo"), undoArray(contents.undoSteps, contents.entrants));
     return QJsonDocument(root).toJson(QJsonDocument::Indented);
 }
 
