@@ -1,5 +1,7 @@
 #include "app/Application.h"
 #include "core/Tournament.h"
+#include "core/journal/JournalFormat.h"
+#include "core/journal/TournamentJournal.h"
 #include "gui/MainWindow.h"
 #include "gui/models/EntrantsModel.h"
 #include "gui/widgets/GridView.h"
@@ -161,7 +163,7 @@ struct EntrantGridAlone
     ManualTimeSource time;
     RecordingSoundPlayer sound;
     Tournament tournament{time, sound, QStringLiteral("nl.wav")};
-    EntrantsModel model{tournament.entrants()};
+    EntrantsModel model{tournament.entrants(), tournament.settings()};
     GridView grid{QStringLiteral("sgPlayerIn"), QStringLiteral("Entrants")};
 };
 
@@ -190,5 +192,48 @@ void PlayersShowNewEntrants(benchmark::State &state)
     }
 }
 BENCHMARK(PlayersShowNewEntrants)->Unit(benchmark::kMillisecond);
+
+// One write of the running tournament's file late in an evening of 150 entries: every elimination, late entry
+// and re-entry kept for Undo. The journal is written on the clock's thread after each action.
+void PlayersJournalWithUndo(benchmark::State &state)
+{
+    EntrantGridAlone table;
+    Tournament &tournament = table.tournament;
+    tournament.structure().setLevels({{0, 25, 50, false}});
+    tournament.settings().setLevelMinutes(20);
+    tournament.settings().setBuyIn(20);
+    tournament.settings().setBounty(5);
+    tournament.settings().setLateLevels(1);
+    QList<Entrant> first;
+    for (int index = 0; index < 100; ++index)
+        first.append({index + 1, QStringLiteral("Player %1").arg(index + 1), {}, {}, {}, 0, 20, 0, 0, {}});
+    tournament.settings().setPlayers(static_cast<qint32>(first.size()));
+    tournament.entrants().setEntrants(first);
+    tournament.clock().start();
+    EntrantActions &actions = tournament.entrantActions();
+    for (int late = 0; late < 50; ++late) {
+        Entrant entrant;
+        entrant.playerId = 1000 + late;
+        entrant.nickname = QStringLiteral("Late %1").arg(late);
+        actions.enterLate({entrant});
+    }
+    Answers yes;
+    for (int index = 0; index < 140; ++index) {
+        const QString question =
+            QStringLiteral("Eliminate %1 from Tournament?").arg(tournament.entrants().at(index).nickname);
+        yes.addYes(question);
+        actions.eliminate(index, yes);
+        actions.creditKnockout(index, actions.knockoutCandidates().constFirst());
+    }
+    qsizetype bytes = 0;
+    for (auto _ : state) {
+        const QByteArray json = JournalFormat::toJson(TournamentJournal::capture(tournament, table.time));
+        bytes = json.size();
+        benchmark::DoNotOptimize(bytes);
+    }
+    state.counters["undoSteps"] = static_cast<double>(tournament.entrantHistory().steps().size());
+    state.counters["journalKiB"] = static_cast<double>(bytes) / 1024.0;
+}
+BENCHMARK(PlayersJournalWithUndo)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -11,7 +11,9 @@
 #include "gui/BuyIn.h"
 #include "gui/ClockActions.h"
 #include "gui/DatabaseSteps.h"
+#include "gui/Elimination.h"
 #include "gui/EntrantRequests.h"
+#include "gui/EntrantUndo.h"
 #include "gui/JournalWarning.h"
 #include "gui/LeagueTab.h"
 #include "gui/MainWindow.h"
@@ -68,15 +70,20 @@ Application::Application(Services &services)
 
     Tournament &tournament = *m_tournament;
     QApplication::setStyle(new ButtonStyle);
-    m_setupTab = new SetupTab(tournament.settings(), tournament.structure(), tournament.entrants(), tournament.clock());
+    m_entrantUndo = std::make_unique<EntrantUndo>(tournament.entrantActions(), tournament.entrantHistory(),
+                                                  tournament.clock(), services.prompter);
+    m_setupTab = new SetupTab(tournament.settings(), tournament.structure(), tournament.entrants(), tournament.clock(),
+                              m_entrantUndo->action());
     m_mainWindow = std::make_unique<MainWindow>(m_setupTab, *m_databaseThread, tournament.clock(), services.prompter,
                                                 services.settings);
+    m_entrantUndo->addTo(m_mainWindow.get());
     QObject::connect(m_mainWindow.get(), &MainWindow::screenRequested, m_mainWindow.get(),
                      [this] { openTournamentScreen(); });
 
     // The flows behind the tabs' requests are made when first asked for (structureEditor() and the
     // rest), so that the first frame waits only for what it shows.
     QWidget *window = m_mainWindow.get();
+    m_elimination = new Elimination(tournament.entrants(), tournament.clock(), entrantRequests(), window);
     m_clockActions = new ClockActions(tournament.clock(), window);
     QObject::connect(m_clockActions->action(ClockActions::Id::Start), &QAction::triggered, window,
                      [this] { timerController().start(); });
@@ -98,7 +105,8 @@ void Application::finishStart()
     if (!m_timerTab) {
         Tournament &tournament = *m_tournament;
         m_timerTab = new TimerTab(tournament.clock(), tournament.sounds(), tournament.chips(), tournament.board(),
-                                  *m_clockActions);
+                                  *m_clockActions, m_elimination->action());
+        m_elimination->addTo(m_timerTab);
         m_resultsTab = new ResultsTab(*m_databaseSteps);
         m_printer = std::make_unique<QtDocumentPrinter>(m_mainWindow.get());
         m_leagueTab = new LeagueTab(*m_databaseSteps, m_services.prompter, *m_printer);
@@ -163,6 +171,8 @@ TournamentScreen &Application::openTournamentScreen()
         Tournament &tournament = *m_tournament;
         m_tournamentScreen = new TournamentScreen(tournament.board(), tournament.chips(), tournament.seatNotices(),
                                                   *m_clockActions, m_services.settings, m_mainWindow.get());
+        m_entrantUndo->addTo(m_tournamentScreen);
+        m_elimination->addTo(m_tournamentScreen);
     }
     m_tournamentScreen->open();
     return *m_tournamentScreen;
@@ -200,8 +210,9 @@ EntrantRequests &Application::entrantRequests()
 {
     if (!m_entrantRequests) {
         Tournament &tournament = *m_tournament;
-        m_entrantRequests = std::make_unique<EntrantRequests>(tournament.entrantActions(), tournament.entrants(),
-                                                              prizeCalculator(), m_services.prompter);
+        m_entrantRequests =
+            std::make_unique<EntrantRequests>(tournament.entrantActions(), tournament.entrants(), tournament.settings(),
+                                              prizeCalculator(), m_services.prompter);
     }
     return *m_entrantRequests;
 }
@@ -211,8 +222,8 @@ BuyIn &Application::buyIn()
     if (!m_buyIn) {
         Tournament &tournament = *m_tournament;
         m_buyIn = std::make_unique<BuyIn>(tournament.settings(), tournament.structure(), tournament.entrants(),
-                                          tournament.clock(), *m_databaseSteps, prizeCalculator(), m_services.prompter,
-                                          m_mainWindow.get());
+                                          tournament.entrantActions(), tournament.clock(), *m_databaseSteps,
+                                          prizeCalculator(), m_services.prompter, m_mainWindow.get());
         QObject::connect(m_buyIn.get(), &BuyIn::buyInWanted, m_setupTab, &SetupTab::focusBuyIn);
     }
     return *m_buyIn;
@@ -300,6 +311,7 @@ void Application::wireSetupTab()
     QObject::connect(tab, &SetupTab::eliminateRequested, tab,
                      [this](int chosen) { entrantRequests().eliminate(chosen); });
     QObject::connect(tab, &SetupTab::addOnRequested, tab, [this](int chosen) { entrantRequests().addOn(chosen); });
+    QObject::connect(tab, &SetupTab::reEnterRequested, tab, [this](int chosen) { entrantRequests().reEnter(chosen); });
     QObject::connect(tab, &SetupTab::resetPlacesRequested, tab, [this] { entrantRequests().resetPlaces(); });
     QObject::connect(tab, &SetupTab::playerRegisterRequested, tab,
                      [this] { dialog(m_playerRegisterDialog, *m_databaseSteps, m_services.prompter).open(); });

@@ -12,7 +12,9 @@ class ClockActions;
 class Database;
 class DatabaseSteps;
 class DatabaseThread;
+class Elimination;
 class EntrantRequests;
+class EntrantUndo;
 class JournalFile;
 class JournalResume;
 class JournalWarning;
@@ -103,6 +105,8 @@ private:
     TablesTab *m_tablesTab = nullptr;
     LeagueTab *m_leagueTab = nullptr;
     std::unique_ptr<QtDocumentPrinter> m_printer;
+    // Undo of the entrants' actions, shown in the main window and on the tournament screen, so it goes after them.
+    std::unique_ptr<EntrantUndo> m_entrantUndo;
     std::unique_ptr<MainWindow> m_mainWindow;
     // The flows, made when first asked for.
     std::unique_ptr<StructureEditor> m_structureEditor;
@@ -113,6 +117,8 @@ private:
     std::unique_ptr<ResultRecording> m_resultRecording;
     // The clock's commands, for the Timer tab, the main window's keys and the tournament screen.
     ClockActions *m_clockActions = nullptr;
+    // "Eliminate…" on the Timer tab and the tournament screen; owned by the main window.
+    Elimination *m_elimination = nullptr;
     TimerController *m_timerController = nullptr;
     TableRequests *m_tableRequests = nullptr;
     SeatPrinting *m_seatPrinting = nullptr;

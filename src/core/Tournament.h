@@ -5,7 +5,9 @@
 #include "core/clock/ClockSounds.h"
 #include "core/clock/TournamentClock.h"
 #include "core/entrants/EntrantActions.h"
+#include "core/entrants/EntrantHistory.h"
 #include "core/entrants/EntrantList.h"
+#include "core/entrants/LateEntry.h"
 #include "core/prizes/PrizeCalculation.h"
 #include "core/structure/BlindStructure.h"
 #include "core/structure/TournamentSettings.h"
@@ -36,6 +38,8 @@ public:
     ClockSounds &sounds() { return m_sounds; }
     PrizeCalculation &prizeCalculation() { return m_prizeCalculation; }
     EntrantActions &entrantActions() { return m_entrantActions; }
+    EntrantHistory &entrantHistory() { return m_entrantHistory; }
+    const LateEntry &lateEntry() const { return m_lateEntry; }
     const TournamentBoard &board() const { return m_board; }
     Seating &seating() { return m_seating; }
     EntrantSeating &entrantSeating() { return m_entrantSeating; }
@@ -49,6 +53,8 @@ private:
     TournamentClock m_clock;
     ClockSounds m_sounds;
     PrizeCalculation m_prizeCalculation;
+    EntrantHistory m_entrantHistory;
+    LateEntry m_lateEntry;
     EntrantActions m_entrantActions;
     TournamentBoard m_board;
     Seating m_seating;

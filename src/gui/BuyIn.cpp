@@ -1,9 +1,11 @@
 #include "gui/BuyIn.h"
 
 #include "core/clock/TournamentClock.h"
+#include "core/entrants/EntrantActions.h"
 #include "core/entrants/EntrantList.h"
 #include "core/structure/BlindStructure.h"
 #include "core/structure/TournamentSettings.h"
+#include "gui/Asking.h"
 #include "gui/DatabaseSteps.h"
 #include "gui/PrizeCalculator.h"
 #include "gui/Prompter.h"
@@ -13,11 +15,12 @@
 #include <QHash>
 
 BuyIn::BuyIn(TournamentSettings &settings, const BlindStructure &structure, EntrantList &entrants,
-             const TournamentClock &clock, DatabaseSteps &database, PrizeCalculator &prizes, Prompter &prompter,
-             QWidget *dialogParent)
+             EntrantActions &actions, const TournamentClock &clock, DatabaseSteps &database, PrizeCalculator &prizes,
+             Prompter &prompter, QWidget *dialogParent)
     : m_settings(settings)
     , m_structure(structure)
     , m_entrants(entrants)
+    , m_actions(actions)
     , m_clock(clock)
     , m_database(database)
     , m_prizes(prizes)
@@ -32,8 +35,9 @@ void BuyIn::buyIn()
         m_prompter.showInformation(QStringLiteral("There is no Tournament to Buy In Players"));
         return;
     }
-    if (m_clock.isRunning()) {
-        m_prompter.showInformation(QStringLiteral("A Tournament is already running"));
+    const Outcome allowed = m_actions.entriesAllowed();
+    if (!allowed.isDone()) {
+        Asking::show(m_prompter, allowed);
         return;
     }
     if (m_settings.buyIn() == 0
@@ -53,6 +57,47 @@ void BuyIn::buyIn()
 
 void BuyIn::buyInChosen(const QStringList &nicknames)
 {
+    if (m_clock.isRunning()) {
+        enterLate(nicknames);
+        return;
+    }
+    m_settings.setPlayers(static_cast<qint32>(nicknames.size()));
+    if (m_settings.prizeMoney() > 0)
+        m_prizes.calculate();
+    if (nicknames.isEmpty()) {
+        m_entrants.clear();
+        m_prompter.showInformation(QStringLiteral("There are no Players in the System."));
+        return;
+    }
+    bool read = false;
+    // The entrants are those chosen, also when the register could not tell all about them (the read
+    // failed or was given up).
+    m_entrants.setEntrants(registeredEntrants(nicknames, read));
+    if (read)
+        m_prizes.calculate();
+}
+
+// Those ticked who are in already stay as they are; nobody leaves by being unticked.
+void BuyIn::enterLate(const QStringList &nicknames)
+{
+    QSet<QString> inAlready;
+    for (const Entrant &entrant : m_entrants.entrants())
+        inAlready.insert(entrant.nickname);
+    QStringList newcomers;
+    for (const QString &nickname : nicknames) {
+        if (!inAlready.contains(nickname))
+            newcomers << nickname;
+    }
+    if (newcomers.isEmpty())
+        return;
+    bool read = false;
+    const QList<Entrant> entries = registeredEntrants(newcomers, read);
+    if (Asking::settle(m_prompter, [this, &entries](const Answers &) { return m_actions.enterLate(entries); }))
+        m_prizes.calculate();
+}
+
+QList<Entrant> BuyIn::registeredEntrants(const QStringList &nicknames, bool &read)
+{
     // Each checked player is an entrant, known by the nickname until the register says more.
     QList<Entrant> entrants;
     for (const QString &nickname : nicknames) {
@@ -60,15 +105,6 @@ void BuyIn::buyInChosen(const QStringList &nicknames)
         entrant.nickname = nickname;
         entrants << entrant;
     }
-    m_settings.setPlayers(static_cast<qint32>(entrants.size()));
-    if (m_settings.prizeMoney() > 0)
-        m_prizes.calculate();
-    if (entrants.isEmpty()) {
-        m_entrants.clear();
-        m_prompter.showInformation(QStringLiteral("There are no Players in the System."));
-        return;
-    }
-
     QHash<QString, qsizetype> firstEntrantNamed;
     for (qsizetype index = 0; index < entrants.size(); ++index) {
         // Of two entrants with one nickname, the first takes the player's data.
@@ -97,9 +133,6 @@ void BuyIn::buyInChosen(const QStringList &nicknames)
     }
     if (fetched.failure)
         m_database.report(DatabaseErrorReport::ClassAndMessage, *fetched.failure);
-    // The entrants are those chosen, also when the register could not tell all about them (the read
-    // failed or was given up).
-    m_entrants.setEntrants(entrants);
-    if (fetched.isDone())
-        m_prizes.calculate();
+    read = fetched.isDone();
+    return entrants;
 }

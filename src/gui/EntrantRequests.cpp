@@ -2,14 +2,16 @@
 
 #include "core/entrants/EntrantActions.h"
 #include "core/entrants/EntrantList.h"
+#include "core/structure/TournamentSettings.h"
 #include "gui/Asking.h"
 #include "gui/PrizeCalculator.h"
 #include "gui/Prompter.h"
 
-EntrantRequests::EntrantRequests(EntrantActions &actions, EntrantList &entrants, PrizeCalculator &prizes,
-                                 Prompter &prompter)
+EntrantRequests::EntrantRequests(EntrantActions &actions, EntrantList &entrants, const TournamentSettings &settings,
+                                 PrizeCalculator &prizes, Prompter &prompter)
     : m_actions(actions)
     , m_entrants(entrants)
+    , m_settings(settings)
     , m_prizes(prizes)
     , m_prompter(prompter)
 {
@@ -17,7 +19,23 @@ EntrantRequests::EntrantRequests(EntrantActions &actions, EntrantList &entrants,
 
 void EntrantRequests::eliminate(int chosen)
 {
-    Asking::settle(m_prompter, [this, chosen](const Answers &answers) { return m_actions.eliminate(chosen, answers); });
+    if (!Asking::settle(m_prompter,
+                        [this, chosen](const Answers &answers) { return m_actions.eliminate(chosen, answers); }))
+        return;
+    const QStringList candidates = m_actions.knockoutCandidates();
+    if (m_settings.bounty() <= 0 || candidates.isEmpty())
+        return;
+    const QString question = EntrantActions::knockoutQuestion(m_entrants.at(chosen));
+    const QString knockedOutBy = m_prompter.chooseItem(QStringLiteral("Knockout"), question, candidates);
+    // Cancel records no knockout.
+    if (!knockedOutBy.isEmpty())
+        m_actions.creditKnockout(chosen, knockedOutBy);
+}
+
+void EntrantRequests::reEnter(int chosen)
+{
+    if (Asking::settle(m_prompter, [this, chosen](const Answers &) { return m_actions.reEnter(chosen); }))
+        m_prizes.calculate();
 }
 
 void EntrantRequests::addOn(int chosen)

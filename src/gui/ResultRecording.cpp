@@ -52,7 +52,7 @@ void ResultRecording::recordResults()
         // However the dialog closes, the next tournament starts without entrants or prize money.
         connect(m_dialog, &QDialog::finished, this, &ResultRecording::resetTournament);
     }
-    m_dialog->showResults(m_entrants.entrants());
+    m_dialog->showResults(m_entrants.entrants(), m_settings.bounty());
 }
 
 void ResultRecording::settlePlacesAndWinnings()
@@ -106,7 +106,9 @@ bool ResultRecording::writeTournament()
 
     TournamentRecord tournament = m_clock.record();
     tournament.prizeTotal = m_settings.prizeTotal();
-    const QList<ResultRecord> results = ResultRecorder::resultRecords(m_entrants.entrants());
+    // Late entries and re-entries count: every entry is one player of the tournament.
+    tournament.players = m_settings.players();
+    const QList<ResultRecord> results = ResultRecorder::resultRecords(m_entrants.entrants(), m_settings.bounty());
     const DatabaseAnswer<qint32> stored =
         m_database.ask<qint32>(m_dialog, [tournament, results](DatabaseTables &tables, qint32 &id) {
             id = tables.results.store(tournament, results);

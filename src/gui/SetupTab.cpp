@@ -3,6 +3,7 @@
 #include "core/clock/TournamentClock.h"
 #include "core/structure/SettingRanges.h"
 #include "core/structure/TournamentSettings.h"
+#include "gui/EntriesPanel.h"
 #include "gui/models/BlindStructureModel.h"
 #include "gui/models/EntrantsModel.h"
 #include "gui/widgets/ClickableLabel.h"
@@ -14,6 +15,7 @@
 
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollArea>
@@ -50,7 +52,7 @@ QFrame *separator(QWidget *parent, const QString &name)
 } // namespace
 
 SetupTab::SetupTab(TournamentSettings &settings, const BlindStructure &structure, const EntrantList &entrants,
-                   const TournamentClock &clock, QWidget *parent)
+                   const TournamentClock &clock, QAction *undo, QWidget *parent)
     : GradientPanel(QStringLiteral("tabSetup"), parent)
     , m_settings(settings)
 {
@@ -201,7 +203,7 @@ SetupTab::SetupTab(TournamentSettings &settings, const BlindStructure &structure
     rightLayout->addSpacing(6);
 
     m_entrants = new GridView(QStringLiteral("sgPlayerIn"), QStringLiteral("Entrants"), m_right);
-    m_entrants->setGridModel(new EntrantsModel(entrants, this), {50, 170, 70, 120});
+    m_entrants->setGridModel(new EntrantsModel(entrants, settings, this), {50, 170, 70, 120});
     m_entrants->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     m_entrants->setFixedWidth(432);
     auto *entrantColumn = new QVBoxLayout;
@@ -233,11 +235,20 @@ SetupTab::SetupTab(TournamentSettings &settings, const BlindStructure &structure
     chipsBox(QStringLiteral("eRebuyChips"), QStringLiteral("Re-Buy Chips"), &Values::rebuyChips);
     chipsBox(QStringLiteral("eAddOnChips"), QStringLiteral("Add-On Chips"), &Values::addOnChips);
     entrantColumn->addStretch(1);
+    // Under the entrant grid, which leaves it the room.
+    m_entries = new EntriesPanel(settings, clock, undo, m_right);
+    connect(m_entries, &EntriesPanel::reEnterRequested, this, [this] { emit reEnterRequested(chosenEntrant()); });
+    auto *gridColumn = new QVBoxLayout;
+    gridColumn->setSpacing(4);
+    gridColumn->addWidget(m_entrants, 1);
+    gridColumn->addWidget(m_entries);
     auto *entrantRow = new QHBoxLayout;
     entrantRow->setSpacing(8);
-    entrantRow->addWidget(m_entrants);
+    entrantRow->addLayout(gridColumn);
     entrantRow->addLayout(entrantColumn);
-    m_entrants->setMinimumHeight(entrantColumn->minimumSize().height());
+    m_entrants->setMinimumHeight(
+        qMax(4 * m_entrants->verticalHeader()->defaultSectionSize(),
+             entrantColumn->minimumSize().height() - m_entries->sizeHint().height() - gridColumn->spacing()));
     rightLayout->addLayout(entrantRow, 1);
 
     showSettings();

@@ -8,8 +8,10 @@
 
 class BlindStructure;
 class EntrantList;
+class EntriesPanel;
 class GridView;
 class IntegerEdit;
+class QAction;
 class QLabel;
 class QPushButton;
 class QScrollArea;
@@ -25,8 +27,9 @@ class SetupTab : public GradientPanel
     Q_OBJECT
 
 public:
+    // `undo` takes back the last entrant action.
     SetupTab(TournamentSettings &settings, const BlindStructure &structure, const EntrantList &entrants,
-             const TournamentClock &clock, QWidget *parent = nullptr);
+             const TournamentClock &clock, QAction *undo, QWidget *parent = nullptr);
 
     // The row chosen in the level grid and in the entrant grid, from 0; -1 while none is.
     int chosenLevel() const;
@@ -50,6 +53,7 @@ signals:
     // For the entrant chosen in the grid, -1 when none is.
     void addOnRequested(int chosen);
     void eliminateRequested(int chosen);
+    void reEnterRequested(int chosen);
     void resetPlacesRequested();
 
 protected:
@@ -80,6 +84,7 @@ private:
     GradientPanel *m_right;
     GridView *m_levels;
     GridView *m_entrants;
+    EntriesPanel *m_entries;
     QLabel *m_name;
     IntegerEdit *m_buyIn;
     QList<NumberBox> m_numberBoxes;

@@ -4,6 +4,7 @@
 #include "core/chips/ChipSet.h"
 #include "core/clock/ClockSounds.h"
 #include "core/clock/TournamentClock.h"
+#include "gui/BoardLine.h"
 #include "gui/ClockActions.h"
 #include "gui/widgets/ActionButton.h"
 #include "gui/widgets/ChipPicture.h"
@@ -12,6 +13,7 @@
 #include "gui/widgets/Fonts.h"
 #include "gui/widgets/Logo.h"
 
+#include <QAction>
 #include <QCheckBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -123,7 +125,7 @@ GradientPanel *logoPanel(QWidget *parent, ClickableLabel **logo, QLabel **soundO
 } // namespace
 
 TimerTab::TimerTab(const TournamentClock &clock, ClockSounds &sounds, ChipSet &chips, const TournamentBoard &board,
-                   const ClockActions &actions, QWidget *parent)
+                   const ClockActions &actions, QAction *eliminate, QWidget *parent)
     : GradientPanel(QStringLiteral("tabTimer"), parent)
     , m_clock(clock)
     , m_chips(chips)
@@ -255,6 +257,18 @@ TimerTab::TimerTab(const TournamentClock &clock, ClockSounds &sounds, ChipSet &c
     pageLayout->addLayout(clockLayout, 1);
     pageLayout->addWidget(buttonBar);
 
+    // Between the chip columns, over the logo's upper band.
+    BoardLine::follow(Controls::label(this, QStringLiteral("lEntries"), QString(),
+                                      Fonts::font(Fonts::Face::SansSerif, 18, true), maroon,
+                                      QRect(logoLeft + 10, chipTop + 66, logoWidth - 20, 40), Qt::AlignCenter),
+                      board, &BoardTexts::entries);
+    // Not one of the clock's buttons: it follows its action by hand.
+    QPushButton *eliminateButton = Controls::button(this, QStringLiteral("btnEliminatePlayer"), eliminate->text(),
+                                                    QRect(logoLeft + (logoWidth - 160) / 2, chipTop + 18, 160, 28));
+    eliminateButton->setToolTip(eliminate->toolTip());
+    eliminateButton->setEnabled(eliminate->isEnabled());
+    connect(eliminate, &QAction::enabledChanged, eliminateButton, &QWidget::setEnabled);
+    connect(eliminateButton, &QPushButton::clicked, eliminate, &QAction::trigger);
     // The director's keys, wherever the focus is in the window while this tab is shown.
     actions.addTo(this);
     showClock();

@@ -9,6 +9,7 @@ class ChipPicture;
 class ChipSet;
 class ClockActions;
 class ClockSounds;
+class QAction;
 class QCheckBox;
 class QLabel;
 class TournamentBoard;
@@ -23,8 +24,9 @@ class TimerTab : public GradientPanel
     Q_OBJECT
 
 public:
+    // `eliminate` opens the players still in to eliminate one.
     TimerTab(const TournamentClock &clock, ClockSounds &sounds, ChipSet &chips, const TournamentBoard &board,
-             const ClockActions &actions, QWidget *parent = nullptr);
+             const ClockActions &actions, QAction *eliminate, QWidget *parent = nullptr);
 
     // The live view cannot run, and why; nothing when it can.
     void showLiveViewProblem(const QString &problem);

@@ -84,6 +84,13 @@ TournamentScreen::TournamentScreen(const TournamentBoard &board, const ChipSet &
     for (int row = 0; row < TournamentBoard::payoutLineCount; ++row)
         m_payouts << addLabel(QStringLiteral("lScreenPayout%1").arg(row + 1), line(rightColumn, rightWidth, 3 + row),
                               smallestFont);
+    // Over the last payout line while there is a winner or late entry has just closed.
+    m_entries = addLabel(QStringLiteral("lScreenEntries"), line(rightColumn, rightWidth, 5), smallestFont, true);
+    m_entries->setAutoFillBackground(true);
+    QPalette entriesColours = m_entries->palette();
+    entriesColours.setColor(QPalette::Window, Qt::white);
+    m_entries->setPalette(entriesColours);
+    setTextColor(m_entries, maroon);
     setTextColor(m_name, maroon);
     setTextColor(m_state, maroon);
     setTextColor(m_blinds, maroon);
@@ -243,6 +250,7 @@ void TournamentScreen::showTexts()
     setShown(m_prize, texts.prizeMoney);
     for (int row = 0; row < m_payouts.size(); ++row)
         setShown(m_payouts[row], texts.payoutLines.value(row));
+    setShown(m_entries, texts.entries);
     const bool dimmed = texts.phase == TournamentClock::Phase::ManualPause;
     setTextColor(m_time, dimmed ? dimmedColor : texts.warning ? warningColor : QColor(Qt::black));
 }

@@ -67,6 +67,7 @@ private:
     QLabel *m_next;
     QLabel *m_break;
     QLabel *m_colourUp;
+    QLabel *m_entries;
     QLabel *m_players;
     QLabel *m_average;
     QLabel *m_prize;

@@ -1,6 +1,7 @@
 #include "storage/Leagues.h"
 
 #include "core/text/DateTime.h"
+#include "storage/BountyTable.h"
 #include "storage/ConflictRetry.h"
 #include "storage/LeagueTables.h"
 #include "storage/Query.h"
@@ -163,24 +164,30 @@ bool Leagues::remove(qint32 leagueId)
     return deleted > 0;
 }
 
-QString Leagues::resultsStatement()
+QString Leagues::resultsStatement(bool bounties)
 {
+    // The knockouts, for the formulas' k, where a tournament had bounties.
+    const QString knockouts = bounties ? QStringLiteral("coalesce(b.bounty_knockouts, 0)") : QStringLiteral("0");
+    const QString bountyJoin = bounties ? QStringLiteral("left join result_bounty b on b.tournament_id = "
+                                                         "r.tournament_id and b.player_id = r.player_id ")
+                                        : QString();
     return QStringLiteral(
-        "select t.tournament_id, t.tournament_name, t.tournament_start, t.tournament_players, "
-        "t.tournament_buyin, t.tournament_pricetotal, r.player_id, p.player_nickname, r.result_finish, "
-        "r.result_spent, r.result_won "
-        "from tournament t "
-        "inner join result r on r.tournament_id = t.tournament_id "
-        "left join player p on p.player_id = r.player_id "
-        "where t.tournament_start >= ? and t.tournament_start < ? "
-        "and coalesce(t.tournament_name, '') containing ? "
-        "and not exists (select 1 from league_tournament lt where lt.league_id = ? "
-        "and lt.tournament_id = t.tournament_id and lt.league_tournament_counted = 0)");
+               "select t.tournament_id, t.tournament_name, t.tournament_start, t.tournament_players, "
+               "t.tournament_buyin, t.tournament_pricetotal, r.player_id, p.player_nickname, r.result_finish, "
+               "r.result_spent, r.result_won, %1 as knockouts "
+               "from tournament t "
+               "inner join result r on r.tournament_id = t.tournament_id "
+               "left join player p on p.player_id = r.player_id %2"
+               "where t.tournament_start >= ? and t.tournament_start < ? "
+               "and coalesce(t.tournament_name, '') containing ? "
+               "and not exists (select 1 from league_tournament lt where lt.league_id = ? "
+               "and lt.tournament_id = t.tournament_id and lt.league_tournament_counted = 0)")
+        .arg(knockouts, bountyJoin);
 }
 
 void Leagues::readResults(const LeagueDefinition &league, QList<LeagueResult> &results)
 {
-    Query query(m_database, resultsStatement());
+    Query query(m_database, resultsStatement(BountyTable::present(m_database)));
     query.addDateTime(midnight(league.from))
         .addDateTime(dayAfter(league.to))
         .addText(league.nameContains)
@@ -201,6 +208,7 @@ void Leagues::readResults(const LeagueDefinition &league, QList<LeagueResult> &r
         result.buyIn = query.real(QStringLiteral("tournament_buyin"));
         result.spent = query.real(QStringLiteral("result_spent"));
         result.won = query.real(QStringLiteral("result_won"));
+        result.knockouts = query.integer(QStringLiteral("knockouts"));
         result.prizeTotal = query.real(QStringLiteral("tournament_pricetotal"));
         if (result.won > 0)
             ++placesPaid[result.tournamentId];

@@ -60,8 +60,8 @@ public:
     // What the formulas need of every result of the league's tournaments, in one statement.
     void readResults(const LeagueDefinition &league, QList<LeagueResult> &results);
     // That statement; its values are the first day, the day after the last, both twice, the name's
-    // text and the league's id.
-    static QString resultsStatement();
+    // text and the league's id. With `bounties`, the knockouts come from RESULT_BOUNTY.
+    static QString resultsStatement(bool bounties = false);
 
 private:
     Database &m_database;

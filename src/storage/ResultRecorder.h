@@ -16,16 +16,22 @@ struct ResultRecord
     qint32 place = 0;
     qint32 spent = 0;
     double won = 0.0;
+    // What the player's entries took in knockouts and bounties; kept apart from RESULT.
+    qint32 knockouts = 0;
+    qint32 bounties = 0;
 };
 
-// Records a finished tournament: its TOURNAMENT row and one RESULT row per registered entrant.
+// Records a finished tournament: its TOURNAMENT row, one RESULT row per registered player and, for
+// players with knockouts or bounties, a RESULT_BOUNTY row.
 class ResultRecorder
 {
 public:
     explicit ResultRecorder(Database &database);
 
-    // The RESULT rows of the entrants that are registered players, in list order; nothing won is 0.
-    static QList<ResultRecord> resultRecords(const QList<Entrant> &entrants);
+    // The RESULT rows of the entrants that are registered players, in list order; nothing won is 0. A player's
+    // re-entries add to the row of the first entry: the place of the last entry, the money spent and won by
+    // all. The winner takes the bounty on their own head.
+    static QList<ResultRecord> resultRecords(const QList<Entrant> &entrants, qint32 bounty = 0);
     // The nicknames of the entrants without a registered player, whose results cannot be stored.
     static QStringList unregisteredEntrants(const QList<Entrant> &entrants);
 

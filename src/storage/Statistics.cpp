@@ -1,6 +1,7 @@
 #include "storage/Statistics.h"
 
 #include "core/text/DateTime.h"
+#include "storage/BountyTable.h"
 #include "storage/Query.h"
 
 namespace {
@@ -21,7 +22,7 @@ Statistics::Statistics(Database &database)
 
 void Statistics::readPlayerStatistics(QList<PlayerStatistics> &rows)
 {
-    Query query(m_database, playerStatisticsStatement());
+    Query query(m_database, playerStatisticsStatement(BountyTable::present(m_database)));
     readRows(query, rows, [](const Query &record) {
         return PlayerStatistics{
             record.integer(QStringLiteral("player_id")), record.text(QStringLiteral("player_nickname")),
@@ -67,18 +68,26 @@ void Statistics::readTournamentDetails(qint32 tournamentId, QList<TournamentResu
     });
 }
 
-QString Statistics::playerStatisticsStatement()
+QString Statistics::playerStatisticsStatement(bool bounties)
 {
     // One statement for all players: with 2,000 players a further statement per player for the
     // in-the-money share took close to a second. Summing per player before the join is cheaper
-    // than grouping the joined rows by nickname; the order is that of such a grouping.
-    return QStringLiteral("select player.player_id, player.player_nickname, totals.played, totals.won, "
-                          "totals.spent, totals.netto, totals.in_money * 100 / nullif(totals.played, 0) as itm "
+    // than grouping the joined rows by nickname; the order is that of such a grouping. Bounties won count
+    // as money won.
+    const QString bountyWon = bounties ? QStringLiteral(" + coalesce(bounty.won, 0)") : QString();
+    const QString bountyJoin = bounties ? QStringLiteral("left join (select player_id, sum(bounty_won) as won from "
+                                                         "result_bounty group by player_id) bounty "
+                                                         "on bounty.player_id = totals.player_id ")
+                                        : QString();
+    return QStringLiteral("select player.player_id, player.player_nickname, totals.played, totals.won%1 as won, "
+                          "totals.spent, totals.netto%1 as netto, "
+                          "totals.in_money * 100 / nullif(totals.played, 0) as itm "
                           "from (select player_id, count(distinct tournament_id) as played, "
                           "sum(result_won) as won, sum(result_spent) as spent, "
                           "sum(result_won) - sum(result_spent) as netto, "
                           "count(distinct case when result_won > 0 then tournament_id end) as in_money "
                           "from result group by player_id) totals "
-                          "inner join player on player.player_id = totals.player_id "
-                          "order by player.player_nickname, player.player_id");
+                          "inner join player on player.player_id = totals.player_id %2"
+                          "order by player.player_nickname, player.player_id")
+        .arg(bountyWon, bountyJoin);
 }

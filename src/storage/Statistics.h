@@ -22,7 +22,8 @@ public:
     void readTournamentDetails(qint32 tournamentId, QList<TournamentResult> &rows);
 
     // The one statement behind the player statistics, ordered by nickname and id.
-    static QString playerStatisticsStatement();
+    // With `bounties`, the bounties of RESULT_BOUNTY count as money won.
+    static QString playerStatisticsStatement(bool bounties = false);
 
 private:
     Database &m_database;

@@ -31,9 +31,9 @@ int main(int argc, char *argv[])
     JournaledPlayState::setUp(running.tournament);
 
     const auto report = [&running] {
-        std::fputs(qPrintable(JournaledPlayState::line(running.tournament.entrants().entrants(),
-                                                       running.tournament.settings().prizeMoney(),
-                                                       running.tournament.clock().snapshot())),
+        std::fputs(qPrintable(JournaledPlayState::line(
+                       running.tournament.entrants().entrants(), running.tournament.settings().prizeMoney(),
+                       running.tournament.entrantHistory().steps().size(), running.tournament.clock().snapshot())),
                    stdout);
         std::fputc('\n', stdout);
         std::fflush(stdout);
@@ -43,15 +43,34 @@ int main(int argc, char *argv[])
     for (int action = 0; action < actions; ++action) {
         const EntrantList &entrants = running.tournament.entrants();
         const int chosen = static_cast<int>(random.bounded(entrants.count()));
-        const quint32 kind = random.bounded(10);
-        if (kind < 6)
+        const quint32 kind = random.bounded(12);
+        EntrantActions &entrantActions = running.tournament.entrantActions();
+        if (kind < 6) {
             running.play(std::chrono::milliseconds(random.bounded(500, 3000)));
-        else if (kind < 8 && entrants.at(chosen).isPlaying() && entrants.nextPlace() > 1)
-            running.eliminate(chosen);
-        else if (kind < 8)
+        } else if (kind < 8 && entrants.at(chosen).isPlaying() && entrants.playingCount() > 1) {
+            // The knockout is part of the elimination: one action, one write.
+            yesToAll([&](const Answers &answers) { return entrantActions.eliminate(chosen, answers); });
+            const QStringList candidates = entrantActions.knockoutCandidates();
+            entrantActions.creditKnockout(
+                chosen, candidates.at(static_cast<int>(random.bounded(static_cast<int>(candidates.size())))));
+            RunningTournament::settle();
+        } else if (kind < 8) {
             running.play(1s);
-        else
+        } else if (kind < 9) {
             running.addOn(chosen, static_cast<int>(random.bounded(5, 50)));
+        } else if (kind < 10 && !entrants.at(chosen).isPlaying()) {
+            entrantActions.reEnter(chosen);
+            RunningTournament::settle();
+        } else if (kind < 10) {
+            Entrant late;
+            late.playerId = 1000 + action;
+            late.nickname = QStringLiteral("Late %1").arg(action);
+            entrantActions.enterLate({late});
+            RunningTournament::settle();
+        } else {
+            entrantActions.undo();
+            RunningTournament::settle();
+        }
         report();
     }
     // Stays until its input closes, so that a kill always finds it alive.

@@ -104,7 +104,8 @@ private slots:
             RunningTournament fresh;
             TournamentJournal::restore(fresh.tournament, *contents);
             const QString journaled = JournaledPlayState::line(
-                fresh.tournament.entrants().entrants(), fresh.tournament.settings().prizeMoney(), contents->clock);
+                fresh.tournament.entrants().entrants(), fresh.tournament.settings().prizeMoney(),
+                fresh.tournament.entrantHistory().steps().size(), contents->clock);
             // The action under way when the process died may have written its journal before it could tell.
             QString matching = states.at(last);
             if (JournaledPlayState::moneyAndPlaces(journaled) != JournaledPlayState::moneyAndPlaces(matching)

@@ -303,14 +303,14 @@ private slots:
             entries += "note" + QByteArray::number(entry) + "=x\r\n";
         QTest::newRow("more entries than a settings file holds")
             << entries
-            << u"the key \"note2068\" holds \"x\", one entry more than the 2068 a tournament settings file can hold"_s;
+            << u"the key \"note2072\" holds \"x\", one entry more than the 2072 a tournament settings file can hold"_s;
         // Each costs memory as an entry does, a repeated one time.
         QByteArray sections = "[Tournament]\r\nname=Friday\r\n";
         for (int section = 1; section <= 3000; ++section)
             sections += "[s" + QByteArray::number(section) + "]\r\n";
         QTest::newRow("more sections than a settings file holds")
             << sections
-            << u"the section \"[s2067]\" is one entry more than the 2068 a tournament settings file can hold"_s;
+            << u"the section \"[s2071]\" is one entry more than the 2072 a tournament settings file can hold"_s;
     }
 
     void nonsenseIsRefused()

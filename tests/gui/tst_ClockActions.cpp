@@ -248,12 +248,18 @@ private slots:
         QCOMPARE(tabs()->currentIndex(), 1);
     }
 
-    // The screen, the tab and the window take the same actions: there is one set.
+    // The screen, the tab and the window take the same actions: there is one set. After the clock's come the
+    // entrants' own, "Eliminate…" on both.
     void onePlaceForEachAction()
     {
         const QList<QAction *> &all = actions().actions();
-        QCOMPARE(widget<TimerTab>(QStringLiteral("tabTimer"))->actions(), all);
-        QCOMPARE(m_app->openTournamentScreen().actions(), all);
+        const QList<QAction *> onTab = widget<TimerTab>(QStringLiteral("tabTimer"))->actions();
+        const QList<QAction *> onScreen = m_app->openTournamentScreen().actions();
+        QCOMPARE(onTab.mid(0, all.size()), all);
+        QCOMPARE(onScreen.mid(0, all.size()), all);
+        auto *eliminate = widget<QAction>(QStringLiteral("actEliminatePlayer"));
+        QVERIFY(onTab.contains(eliminate));
+        QVERIFY(onScreen.contains(eliminate));
     }
 
     // Keys whose command does not apply now do nothing, and elsewhere in the window keys are the

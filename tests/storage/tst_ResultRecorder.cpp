@@ -1,7 +1,10 @@
 #include "core/text/DateTime.h"
 #include "storage/DatabaseError.h"
+#include "storage/LeagueTables.h"
+#include "storage/Leagues.h"
 #include "storage/Query.h"
 #include "storage/ResultRecorder.h"
+#include "storage/Statistics.h"
 #include "support/RecordedResults.h"
 #include "support/ScratchDatabase.h"
 
@@ -180,6 +183,85 @@ private slots:
         QCOMPARE(records[0].spent, 30);
         QCOMPARE(records[0].won, stored);
         QCOMPARE(records[1].playerId, 3);
+    }
+
+    // Hand-computed: one row per player whatever their entries, and the bounties apart, in RESULT_BOUNTY.
+    void entriesAndBounties_data()
+    {
+        QTest::addColumn<QList<Entrant>>("entrants");
+        QTest::addColumn<qint32>("bounty");
+        QTest::addColumn<QStringList>("results");
+        QTest::addColumn<QStringList>("bounties");
+
+        // Anna (2) won 60 and knocked out Bob and Anna's first entry was knocked out by Carl.
+        QList<Entrant> reEntered{entrant(0, u"Anna"_s, 4, 20, -1), entrant(1, u"Bob"_s, 3, 20, 0),
+                                 entrant(2, u"Carl"_s, 2, 20, 2000), entrant(0, u"Anna"_s, 1, 20, 6000)};
+        reEntered[3].entry = 2;
+        QTest::newRow("re-entry, no bounty")
+            << reEntered << 0 << QStringList{"Anna|1|40|60", "Bob|3|20|0", "Carl|2|20|20"} << QStringList{};
+        reEntered[2].knockouts = 1;
+        reEntered[2].bounties = 5;
+        reEntered[3].knockouts = 2;
+        reEntered[3].bounties = 10;
+        // The winner takes the bounty on their own head too.
+        QTest::newRow("re-entry with bounties")
+            << reEntered << 5 << QStringList{"Anna|1|40|60", "Bob|3|20|0", "Carl|2|20|20"}
+            << QStringList{"Anna|2|15", "Carl|1|5"};
+    }
+
+    void entriesAndBounties()
+    {
+        QFETCH(QList<Entrant>, entrants);
+        QFETCH(qint32, bounty);
+        QFETCH(QStringList, results);
+        QFETCH(QStringList, bounties);
+        const QList<qint32> ids{data().addPlayer(u"Anna"_s), data().addPlayer(u"Bob"_s), data().addPlayer(u"Carl"_s)};
+        for (Entrant &each : entrants)
+            each.playerId = ids.at(*each.playerId);
+        m_recorder->store(fridayCup(), ResultRecorder::resultRecords(entrants, bounty));
+        QCOMPARE(data().rows(u"select p.player_nickname || '|' || r.result_finish || '|' || r.result_spent || '|' || "
+                             u"cast(r.result_won as integer) as shown from result r join player p on p.player_id = "
+                             u"r.player_id order by 1"_s,
+                             {u"shown"_s}),
+                 results);
+        const bool made = !bounties.isEmpty();
+        QCOMPARE(data().countRows(u"rdb$relations where rdb$relation_name = 'RESULT_BOUNTY'"_s), made ? 1 : 0);
+        if (made)
+            QCOMPARE(data().rows(u"select p.player_nickname || '|' || b.bounty_knockouts || '|' || b.bounty_won as "
+                                 u"shown from result_bounty b join player p on p.player_id = b.player_id order by 1"_s,
+                                 {u"shown"_s}),
+                     bounties);
+    }
+
+    // The bounties count as money won in the statistics, and the knockouts reach the league's formulas.
+    void bountiesInStatisticsAndLeague()
+    {
+        const qint32 anna = data().addPlayer(u"Anna"_s);
+        const qint32 bob = data().addPlayer(u"Bob"_s);
+        QList<Entrant> entrants{entrant(anna, u"Anna"_s, 1, 10, 1500), entrant(bob, u"Bob"_s, 2, 10, 0)};
+        entrants[0].knockouts = 1;
+        entrants[0].bounties = 5;
+        m_recorder->store(fridayCup(), ResultRecorder::resultRecords(entrants, 5));
+
+        QList<PlayerStatistics> statistics;
+        Statistics(database()).readPlayerStatistics(statistics);
+        QCOMPARE(statistics.size(), 2);
+        QCOMPARE(statistics[0].nickname, u"Anna"_s);
+        // 15 of prize money and the bounties on Bob and on herself.
+        QCOMPARE(statistics[0].won, 25.0);
+        QCOMPARE(statistics[0].netto, 15.0);
+        QCOMPARE(statistics[1].won, 0.0);
+
+        QVERIFY(LeagueTables::prepare(database()).isEmpty());
+        LeagueDefinition league;
+        league.name = u"Spring"_s;
+        league.from = QDate(2026, 3, 1);
+        league.to = QDate(2026, 3, 31);
+        QList<LeagueResult> results;
+        Leagues(database()).readResults(league, results);
+        QCOMPARE(results.size(), 2);
+        for (const LeagueResult &result : std::as_const(results))
+            QCOMPARE(result.knockouts, result.playerId == anna ? 1 : 0);
     }
 
     void unregisteredEntrants()

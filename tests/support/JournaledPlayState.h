@@ -8,18 +8,21 @@
 #include <QString>
 #include <QStringList>
 
-// The tournament that JournaledPlay plays, and its state on one line: each entrant's place and money
-// and the prize money, then the clock, "<level> <remaining ms>". The crash test compares these lines
-// with the journal.
+// The tournament that JournaledPlay plays, and its state on one line: each entrant's place, money and
+// knockouts, the prize money and how many actions Undo can take back, then the clock, "<level> <remaining
+// ms>". The crash test compares these lines with the journal.
 namespace JournaledPlayState {
 
 inline constexpr int entrants = 24;
 inline constexpr int levels = 30;
 inline constexpr qint32 levelMinutes = 2;
 
-// Two-minute levels without scheduled pauses and two dozen entrants.
+// Two-minute levels without scheduled pauses and two dozen entrants; entries stay open throughout, and
+// each carries a bounty.
 inline void setUp(Tournament &tournament)
 {
+    tournament.settings().setLateLevels(levels);
+    tournament.settings().setBounty(5);
     QList<Level> structure;
     for (int level = 1; level <= levels; ++level)
         structure.append({std::nullopt, level * 25, level * 50, false});
@@ -32,13 +35,17 @@ inline void setUp(Tournament &tournament)
     tournament.entrants().setEntrants(list);
 }
 
-inline QString line(const QList<Entrant> &list, qint32 prizeMoney, const ClockSnapshot &clock)
+inline QString line(const QList<Entrant> &list, qint32 prizeMoney, qsizetype undoSteps, const ClockSnapshot &clock)
 {
     QStringList parts;
     for (const Entrant &entrant : list)
-        parts << QStringLiteral("%1/%2").arg(entrant.place).arg(entrant.spent);
+        parts << QStringLiteral("%1/%2/%3").arg(entrant.place).arg(entrant.spent).arg(entrant.knockouts);
     return parts.join(QLatin1Char(','))
-           + QStringLiteral(";%1 %2 %3").arg(prizeMoney).arg(clock.level).arg(clock.remainingMilliseconds);
+           + QStringLiteral(";%1|%2 %3 %4")
+                 .arg(prizeMoney)
+                 .arg(undoSteps)
+                 .arg(clock.level)
+                 .arg(clock.remainingMilliseconds);
 }
 
 // Clock time played, in milliseconds, from a line.

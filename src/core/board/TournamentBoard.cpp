@@ -4,6 +4,7 @@
 #include "core/clock/ClockTexts.h"
 #include "core/clock/TournamentClock.h"
 #include "core/entrants/EntrantList.h"
+#include "core/entrants/LateEntry.h"
 #include "core/generator/TournamentChips.h"
 #include "core/structure/BlindStructure.h"
 #include "core/structure/TournamentSettings.h"
@@ -49,14 +50,16 @@ QString grouped(qint64 number)
 
 TournamentBoard::TournamentBoard(const TournamentClock &clock, const BlindStructure &structure,
                                  const TournamentSettings &settings, const EntrantList &entrants, const ChipSet &chips,
-                                 QObject *parent)
+                                 const LateEntry &lateEntry, QObject *parent)
     : QObject(parent)
     , m_clock(clock)
     , m_structure(structure)
     , m_settings(settings)
     , m_entrants(entrants)
     , m_chips(chips)
+    , m_lateEntry(lateEntry)
 {
+    connect(&lateEntry, &LateEntry::noticeChanged, this, &TournamentBoard::update);
     connect(&clock, &TournamentClock::timeChanged, this, &TournamentBoard::update);
     connect(&clock, &TournamentClock::phaseChanged, this, &TournamentBoard::update);
     connect(&settings, &TournamentSettings::valuesChanged, this, &TournamentBoard::update);
@@ -127,6 +130,7 @@ BoardTexts TournamentBoard::compute() const
     }
     qint64 left = 0;
     texts.players = playersText(left);
+    texts.entries = entriesText();
     texts.averageStack = averageStackText(left);
     texts.prizeMoney = QStringLiteral("Prize money ") + grouped(m_settings.prizeTotal());
     texts.payoutLines = payoutLines();
@@ -148,6 +152,22 @@ QString TournamentBoard::playersText(qint64 &left) const
         left = m_clock.isRunning() ? qMax(0, m_entrants.nextPlace()) : total;
     }
     return QStringLiteral("Players %1 of %2").arg(QString::number(left), QString::number(total));
+}
+
+QString TournamentBoard::entriesText() const
+{
+    if (!m_clock.isRunning())
+        return QString();
+    const Entrant *left = nullptr;
+    for (const Entrant &entrant : m_entrants.entrants()) {
+        if (!entrant.isPlaying())
+            continue;
+        if (left)
+            return m_lateEntry.notice();
+        left = &entrant;
+    }
+    // A tournament of one has nobody to win against.
+    return left && m_entrants.count() > 1 ? QStringLiteral("Winner: ") + left->nickname : m_lateEntry.notice();
 }
 
 QString TournamentBoard::averageStackText(qint64 left) const

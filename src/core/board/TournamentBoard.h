@@ -9,6 +9,7 @@
 class BlindStructure;
 class ChipSet;
 class EntrantList;
+class LateEntry;
 class TournamentSettings;
 
 // Every text the room sees about the tournament, computed from the tournament's objects.
@@ -25,6 +26,8 @@ struct BoardTexts
     QString nextBreak;
     // During a break at which chips come off: "Colour up: the 25 chips come off (chip race)".
     QString colourUp;
+    // "Winner: Anna" once one entrant is left, else "Late entry closed" for a minute after it closed.
+    QString entries;
     QString players;
     QString prizeMoney;
     // Places with a share, two a line.
@@ -50,7 +53,8 @@ public:
     static constexpr int payoutLineCount = 3;
 
     TournamentBoard(const TournamentClock &clock, const BlindStructure &structure, const TournamentSettings &settings,
-                    const EntrantList &entrants, const ChipSet &chips, QObject *parent = nullptr);
+                    const EntrantList &entrants, const ChipSet &chips, const LateEntry &lateEntry,
+                    QObject *parent = nullptr);
 
     const BoardTexts &texts() const { return m_texts; }
 
@@ -63,11 +67,13 @@ private:
     QString playersText(qint64 &left) const;
     QString averageStackText(qint64 left) const;
     QStringList payoutLines() const;
+    QString entriesText() const;
 
     const TournamentClock &m_clock;
     const BlindStructure &m_structure;
     const TournamentSettings &m_settings;
     const EntrantList &m_entrants;
     const ChipSet &m_chips;
+    const LateEntry &m_lateEntry;
     BoardTexts m_texts;
 };

@@ -58,6 +58,25 @@ void EntrantList::payIn(int index, qint32 amount)
         emit entrantChanged(changedIndex);
 }
 
+void EntrantList::addEntrants(const QList<Entrant> &entrants)
+{
+    const qint32 added = static_cast<qint32>(entrants.size());
+    for (Entrant &entrant : m_entrants) {
+        if (entrant.place > 0)
+            entrant.place += added;
+    }
+    m_entrants << entrants;
+    m_nextPlace = playingCount();
+    emit entrantsReset();
+}
+
+void EntrantList::creditKnockout(int index, qint32 bounty)
+{
+    ++m_entrants[index].knockouts;
+    m_entrants[index].bounties += bounty;
+    emit entrantChanged(index);
+}
+
 void EntrantList::resetPlaces()
 {
     if (isEmpty())

@@ -33,6 +33,11 @@ public:
     // while playing and a re-buy once out: the entrant is back in, and those out since move one place
     // down, so that the next one out gets the place the entrant had.
     void payIn(int index, qint32 amount);
+    // New entries while the tournament runs: late entries and re-entries, after the others. Those out move
+    // as many places down as entries came, so that the places still count down from the number of entries.
+    void addEntrants(const QList<Entrant> &entrants);
+    // The entrant knocked another out and takes the bounty on that entry.
+    void creditKnockout(int index, qint32 bounty);
     // Everybody back in; the places count down from the number of entrants again. Nothing without entrants.
     void resetPlaces();
     // The place and winnings at the end of the tournament.

@@ -2,6 +2,7 @@
 
 #include "core/clock/ClockSnapshot.h"
 #include "core/entrants/Entrant.h"
+#include "core/entrants/EntrantHistory.h"
 #include "core/structure/Level.h"
 #include "core/structure/TournamentSettings.h"
 #include "core/tables/SeatingState.h"
@@ -32,6 +33,8 @@ struct JournalContents
     // Who sits where and the moves so far; each player known by the entrant's index. Its settings are
     // those of `settings`. Empty from a journal written before the seating was kept.
     SeatingState seating;
+    // What Undo can take back, the last action last; none from a journal written before it was kept.
+    QList<EntrantStep> undoSteps;
     // Whether the live view for the players' phones was on.
     bool liveView = false;
     // Wall-clock date-time of the writing, days since 30 December 1899.

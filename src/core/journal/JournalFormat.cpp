@@ -46,6 +46,59 @@ QJsonObject entrantObject(const Entrant &entrant)
             {QStringLiteral("addOns"), entrant.addOns},       {QStringLiteral("won"), wonText(entrant.won)}};
 }
 
+// What re-entries and knockouts add to an entrant, only when there is something to keep.
+QJsonObject entrantObjectWithEntries(const Entrant &entrant)
+{
+    QJsonObject object = entrantObject(entrant);
+    if (entrant.entry != 1)
+        object.insert(QStringLiteral("entry"), entrant.entry);
+    if (entrant.knockouts != 0)
+        object.insert(QStringLiteral("knockouts"), entrant.knockouts);
+    if (entrant.bounties != 0)
+        object.insert(QStringLiteral("bounties"), entrant.bounties);
+    return object;
+}
+
+QJsonArray entrantsArray(const QList<Entrant> &entrants)
+{
+    QJsonArray array;
+    for (const Entrant &entrant : entrants)
+        array.append(entrantObjectWithEntries(entrant));
+    return array;
+}
+
+// Each step holds only the entrants that differ from the step after it (the last step: from the entrants now)
+// and how many entrants there were: a whole list a step made the file grow too fast to write on every action.
+QJsonArray undoArray(const QList<EntrantStep> &steps, const QList<Entrant> &now)
+{
+    QJsonArray array;
+    for (qsizetype index = 0; index < steps.size(); ++index) {
+        const EntrantStep &step = steps.at(index);
+        const QList<Entrant> &after = index + 1 < steps.size() ? steps.at(index + 1).entrants : now;
+        QJsonArray changed;
+        QJsonArray changedAt;
+        for (qsizetype entrant = 0; entrant < step.entrants.size(); ++entrant) {
+            if (entrant >= after.size() || step.entrants.at(entrant) != after.at(entrant)) {
+                changed.append(entrantObjectWithEntries(step.entrants.at(entrant)));
+                changedAt.append(entrant);
+            }
+        }
+        QJsonArray amounts;
+        for (const QString &amount : step.placeAmounts)
+            amounts.append(amount);
+        array.append(QJsonObject{{QStringLiteral("action"), step.action},
+                                 {QStringLiteral("count"), step.entrants.size()},
+                                 {QStringLiteral("entrants"), changed},
+                                 {QStringLiteral("at"), changedAt},
+                                 {QStringLiteral("nextPlace"), step.nextPlace},
+                                 {QStringLiteral("players"), step.players},
+                                 {QStringLiteral("prizeMoney"), step.prizeMoney},
+                                 {QStringLiteral("prizeTotal"), step.prizeTotal},
+                                 {QStringLiteral("placeAmounts"), amounts}});
+    }
+    return array;
+}
+
 QJsonObject clockObject(const ClockSnapshot &clock)
 {
     const TournamentRecord &record = clock.record;
@@ -234,17 +287,21 @@ void readLevels(Reader &reader, const QJsonObject &root, JournalContents &conten
     }
 }
 
-void readEntrants(Reader &reader, const QJsonObject &root, JournalContents &contents)
+// The entrants of `object` and the next place, with `players` as the number of players.
+void readEntrantList(Reader &reader, const QJsonObject &holder, const QString &whose, qint32 players,
+                     QList<Entrant> &read, qint32 &nextPlace)
 {
-    const QJsonArray entrants = reader.array(root, "entrants", QStringLiteral("the journal"), mostEntrants);
+    const QJsonArray entrants = reader.array(holder, "entrants", whose, mostEntrants);
     // Places count down from the entrants, whatever the number of players says.
-    const SettingRange placeRange{0, qMax(contents.settings.players, static_cast<qint32>(entrants.size()))};
+    const SettingRange placeRange{0, qMax(players, static_cast<qint32>(entrants.size()))};
     QSet<qint32> places;
+    const QString prefix = whose == QLatin1String("the journal") ? QString() : whose + QLatin1Char(' ');
     for (qsizetype index = 0; index < entrants.size() && !reader.failed(); ++index) {
-        const QString where = QStringLiteral("entrant %1").arg(index + 1);
-        const QJsonObject object = reader.object(
-            entrants.at(index), where,
-            {"playerId", "nickname", "firstName", "lastName", "email", "place", "spent", "rebuys", "addOns", "won"});
+        const QString where = prefix + QStringLiteral("entrant %1").arg(index + 1);
+        const QJsonObject object =
+            reader.object(entrants.at(index), where,
+                          {"playerId", "nickname", "firstName", "lastName", "email", "place", "spent", "rebuys",
+                           "addOns", "won", "entry", "knockouts", "bounties"});
         Entrant entrant;
         const QString playerId = reader.text(object, "playerId", where).trimmed();
         entrant.nickname = reader.text(object, "nickname", where);
@@ -256,6 +313,13 @@ void readEntrants(Reader &reader, const QJsonObject &root, JournalContents &cont
         entrant.rebuys = reader.integer32(object, "rebuys", where, SettingRange{0, SettingRanges::largest});
         entrant.addOns = reader.integer32(object, "addOns", where, SettingRange{0, SettingRanges::largest});
         const QString won = reader.text(object, "won", where).trimmed();
+        const SettingRange counted{0, SettingRanges::largest};
+        if (object.contains(QLatin1String("entry")))
+            entrant.entry = reader.integer32(object, "entry", where, SettingRange{1, SettingRanges::largest});
+        if (object.contains(QLatin1String("knockouts")))
+            entrant.knockouts = reader.integer32(object, "knockouts", where, counted);
+        if (object.contains(QLatin1String("bounties")))
+            entrant.bounties = reader.integer32(object, "bounties", where, counted);
         if (reader.failed())
             return;
         bool isNumber = false;
@@ -272,9 +336,72 @@ void readEntrants(Reader &reader, const QJsonObject &root, JournalContents &cont
         else if (entrant.place > 0 && places.contains(entrant.place))
             reader.fail(QStringLiteral("%1 has place %2, which another entrant holds").arg(where).arg(entrant.place));
         places.insert(entrant.place);
-        contents.entrants.append(entrant);
+        read.append(entrant);
     }
-    contents.nextPlace = reader.integer32(root, "nextPlace", QStringLiteral("the journal"), placeRange);
+    nextPlace = reader.integer32(holder, "nextPlace", whose, placeRange);
+}
+
+void readEntrants(Reader &reader, const QJsonObject &root, JournalContents &contents)
+{
+    readEntrantList(reader, root, QStringLiteral("the journal"), contents.settings.players, contents.entrants,
+                    contents.nextPlace);
+}
+
+// What Undo can take back; a journal written before it was kept has none.
+void readUndo(Reader &reader, const QJsonObject &root, JournalContents &contents)
+{
+    if (reader.failed() || !root.contains(QLatin1String("undo")))
+        return;
+    const QJsonArray steps = reader.array(root, "undo", QStringLiteral("the journal"), EntrantHistory::mostSteps);
+    // From the last step back, each one's entrants are those of the step after it with its changes.
+    QList<Entrant> after = contents.entrants;
+    contents.undoSteps.resize(steps.size());
+    for (qsizetype index = steps.size() - 1; index >= 0 && !reader.failed(); --index) {
+        const QString where = QStringLiteral("undo step %1").arg(index + 1);
+        const QJsonObject object = reader.object(
+            steps.at(index), where,
+            {"action", "count", "entrants", "at", "nextPlace", "players", "prizeMoney", "prizeTotal", "placeAmounts"});
+        EntrantStep &step = contents.undoSteps[index];
+        step.action = reader.text(object, "action", where);
+        step.players = reader.integer32(object, "players", where, SettingRanges::players);
+        step.prizeMoney = reader.integer32(object, "prizeMoney", where, SettingRanges::prizeMoney);
+        step.prizeTotal = reader.integer32(object, "prizeTotal", where, SettingRanges::prizeMoney);
+        // Entrants beyond those after it (a list replaced outside the actions) are all among the changes.
+        const qint64 count = reader.integer(object, "count", where, 0, mostEntrants);
+        QList<Entrant> changed;
+        readEntrantList(reader, object, where, step.players, changed, step.nextPlace);
+        const QJsonArray at = reader.array(object, "at", where, mostEntrants);
+        if (reader.failed())
+            return;
+        if (at.size() != changed.size()) {
+            reader.fail(QStringLiteral("%1 must say where each of its entrants goes").arg(where));
+            return;
+        }
+        step.entrants = after.mid(0, count);
+        const qsizetype kept = step.entrants.size();
+        step.entrants.resize(count);
+        qsizetype beyond = 0;
+        for (qsizetype change = 0; change < at.size() && !reader.failed(); ++change) {
+            const QJsonObject position{{QStringLiteral("at"), at.at(change)}};
+            const qint64 entrant = reader.integer(position, "at", where, 0, count - 1);
+            if (reader.failed())
+                break;
+            step.entrants[entrant] = changed.at(change);
+            beyond += entrant >= kept ? 1 : 0;
+        }
+        if (!reader.failed() && beyond != count - kept)
+            reader.fail(QStringLiteral("%1 lacks some of its %2 entrants").arg(where).arg(count));
+        after = step.entrants;
+        const QJsonArray amounts = reader.array(object, "placeAmounts", where, TournamentSettings::places);
+        if (!reader.failed() && amounts.size() != TournamentSettings::places)
+            reader.fail(QStringLiteral("%1 must hold an amount for each of the %2 places")
+                            .arg(where)
+                            .arg(TournamentSettings::places));
+        for (int place = 1; place <= amounts.size() && !reader.failed(); ++place) {
+            const QJsonObject amount{{QStringLiteral("amount"), amounts.at(place - 1)}};
+            step.placeAmounts[place - 1] = reader.text(amount, "amount", where);
+        }
+    }
 }
 
 void readClock(Reader &reader, const QJsonObject &root, JournalContents &contents)
@@ -350,8 +477,11 @@ QJsonObject settingsObject(const TournamentSettings::Values &values)
     QJsonObject settings{{QStringLiteral("name"), values.name},
                          {QStringLiteral("percentages"), percentages},
                          {QStringLiteral("placeAmounts"), amounts}};
-    for (const SettingFields::Number &number : SettingFields::numbers)
-        settings.insert(QLatin1String(number.journalName), values.*number.field);
+    // A setting added later is written only when set, so that a tournament without it journals as it always did.
+    for (const SettingFields::Number &number : SettingFields::numbers) {
+        if (number.kept != SettingFields::Kept::WhenSet || values.*number.field != 0)
+            settings.insert(QLatin1String(number.journalName), values.*number.field);
+    }
     return settings;
 }
 
@@ -391,21 +521,20 @@ QByteArray toJson(const JournalContents &contents)
     QJsonArray levels;
     for (const Level &level : contents.levels)
         levels.append(levelObject(level));
-    QJsonArray entrants;
-    for (const Entrant &entrant : contents.entrants)
-        entrants.append(entrantObject(entrant));
     QJsonObject root{{QStringLiteral("format"), formatVersion},
                      {QStringLiteral("written"), contents.written},
                      {QStringLiteral("writtenAt"), DateTime::toQDateTime(contents.written).toString(Qt::ISODate)},
                      {QStringLiteral("settings"), settingsObject(contents.settings)},
                      {QStringLiteral("levels"), levels},
-                     {QStringLiteral("entrants"), entrants},
+                     {QStringLiteral("entrants"), entrantsArray(contents.entrants)},
                      {QStringLiteral("nextPlace"), contents.nextPlace},
                      {QStringLiteral("clock"), clockObject(contents.clock)},
                      {QStringLiteral("liveView"), contents.liveView},
                      {QStringLiteral("seating"), SeatingJson::toJson(contents.seating)}};
     if (!contents.chips.isEmpty())
         root.insert(QStringLiteral("chips"), chipsArray(contents.chips));
+    if (!contents.undoSteps.isEmpty())
+        root.insert(QStringLiteral("undo"), undoArray(contents.undoSteps, contents.entrants));
     return QJsonDocument(root).toJson(QJsonDocument::Indented);
 }
 
@@ -423,7 +552,7 @@ std::optional<JournalContents> fromJson(const QByteArray &json, QString &problem
     const QJsonObject root =
         reader.object(document.isObject() ? QJsonValue(document.object()) : QJsonValue(), QStringLiteral("the journal"),
                       {"format", "written", "writtenAt", "settings", "levels", "entrants", "nextPlace", "clock",
-                       "chips", "liveView", "seating"});
+                       "chips", "liveView", "seating", "undo"});
     JournalContents contents;
     reader.integer(root, "format", QStringLiteral("the journal"), formatVersion, formatVersion);
     contents.written = reader.number(root, "written", QStringLiteral("the journal"));
@@ -434,6 +563,7 @@ std::optional<JournalContents> fromJson(const QByteArray &json, QString &problem
     readClock(reader, root, contents);
     readChipsAndLiveView(reader, root, contents);
     readSeating(reader, root, contents);
+    readUndo(reader, root, contents);
     if (reader.failed()) {
         problem = reader.problem;
         return std::nullopt;

@@ -20,6 +20,7 @@ JournalContents capture(Tournament &tournament, const TimeSource &time)
     for (int slot = 0; slot < ChipSet::slotCount; ++slot)
         contents.chips.append({chips.value(slot), chips.color(slot)});
     contents.seating = tournament.seating().state();
+    contents.undoSteps = tournament.entrantHistory().steps();
     contents.written = time.now();
     return contents;
 }
@@ -39,6 +40,8 @@ void restore(Tournament &tournament, const JournalContents &contents)
     seating.settings = contents.settings.seating;
     tournament.seating().restore(seating);
     tournament.clock().restore(contents.clock);
+    // After the clock, whose start clears what can be taken back.
+    tournament.entrantHistory().setSteps(contents.undoSteps);
 }
 
 QString resumeQuestion(const JournalContents &contents)

@@ -33,8 +33,10 @@ Outcome PrizeCalculation::calculate(const Answers &answers)
     const qint64 players = m_settings.players();
     if (players <= 0)
         return Outcome::notice(QStringLiteral("The Tournament has no Players."));
-    // Every player's buy-in counts: a house fee may take the prize money below 0 but not the total.
-    const qint64 total = qint64(m_settings.buyIn()) * players + m_settings.prizeMoney();
+    if (m_settings.bounty() > 0 && m_settings.bounty() >= m_settings.buyIn())
+        return Outcome::notice(QStringLiteral("The Bounty must be below the Buy In."));
+    // Every entry's buy-in but its bounty counts: a house fee may take the prize money below 0 but not the total.
+    const qint64 total = qint64(m_settings.buyIn() - m_settings.bounty()) * players + m_settings.prizeMoney();
     if (total <= 0)
         return Outcome::notice(QStringLiteral("There is no Buyin or Price Money to Calculate."));
     if (sharesMoreThanAll(m_settings))

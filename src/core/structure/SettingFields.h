@@ -43,6 +43,8 @@ inline constexpr Number numbers[] = {
     {&Values::startingChips, "startingChips", "startchips", Kept::WhenSet, SettingRanges::chips},
     {&Values::rebuyChips, "rebuyChips", "rebuychips", Kept::WhenSet, SettingRanges::chips},
     {&Values::addOnChips, "addOnChips", "addonchips", Kept::WhenSet, SettingRanges::chips},
+    {&Values::lateLevels, "lateLevels", "lateentrylevels", Kept::WhenSet, SettingRanges::levels},
+    {&Values::bounty, "bounty", "bounty", Kept::WhenSet, SettingRanges::buyIn},
     {&Values::prizeTotal, "prizeTotal", nullptr, Kept::WhileRunning, SettingRanges::prizeMoney},
 };
 

@@ -26,6 +26,8 @@ inline constexpr SettingRange percentage{0, 100};
 inline constexpr SettingRange blind{0, largest};
 // Chips for a buy-in, a re-buy or an add-on.
 inline constexpr SettingRange chips{0, largest};
+// The level until which late entries are taken; 0 for none.
+inline constexpr SettingRange levels{0, 1000};
 // A structure longer than any evening keeps a wrong file from filling memory.
 inline constexpr int maximumLevels = 1000;
 } // namespace SettingRanges

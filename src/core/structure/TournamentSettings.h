@@ -31,6 +31,10 @@ public:
         qint32 startingChips = 0;
         qint32 rebuyChips = 0;
         qint32 addOnChips = 0;
+        // Buy-ins and re-entries are taken until this level ends; 0 when they close at Start.
+        qint32 lateLevels = 0;
+        // The part of each buy-in that is a bounty on the entrant's head; 0 for none.
+        qint32 bounty = 0;
         std::array<qint32, places> percentages{};
         // What the prize calculation shows beside a place: "=" until it first ran, then "= " and the amount.
         std::array<QString, places> placeAmounts = notCalculated();
@@ -64,6 +68,8 @@ public:
     qint32 startingChips() const { return m_values.startingChips; }
     qint32 rebuyChips() const { return m_values.rebuyChips; }
     qint32 addOnChips() const { return m_values.addOnChips; }
+    qint32 lateLevels() const { return m_values.lateLevels; }
+    qint32 bounty() const { return m_values.bounty; }
     // Place 1 to 20.
     qint32 percentage(int place) const { return m_values.percentages[place - 1]; }
     QString placeAmount(int place) const { return m_values.placeAmounts[place - 1]; }
@@ -79,6 +85,8 @@ public:
     void setStartingChips(qint32 chips) { set(m_values.startingChips, chips); }
     void setRebuyChips(qint32 chips) { set(m_values.rebuyChips, chips); }
     void setAddOnChips(qint32 chips) { set(m_values.addOnChips, chips); }
+    void setLateLevels(qint32 level) { set(m_values.lateLevels, level); }
+    void setBounty(qint32 bounty) { set(m_values.bounty, bounty); }
     void setPercentage(int place, qint32 percentage) { set(m_values.percentages[place - 1], percentage); }
     void setPlaceAmount(int place, const QString &amount) { set(m_values.placeAmounts[place - 1], amount); }
     void setSeating(const SeatingSettings &seating) { set(m_values.seating, seating); }

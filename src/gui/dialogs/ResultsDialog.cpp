@@ -28,8 +28,8 @@ ResultsDialog::ResultsDialog(Prompter &prompter, QWidget *parent)
 
     m_rows = new RowsModel(
         {QStringLiteral("Nickname"), QStringLiteral("Place"), QStringLiteral("Spent"), QStringLiteral("Won")}, this);
-    auto *results = new GridView(QStringLiteral("sgResult"), QStringLiteral("Tournament results"), this);
-    results->setGridModel(m_rows, {150, 55, 55, 55});
+    m_grid = new GridView(QStringLiteral("sgResult"), QStringLiteral("Tournament results"), this);
+    m_grid->setGridModel(m_rows, {150, 55, 55, 55});
 
     GradientPanel *buttonStrip = addStrip(QStringLiteral("pButtons"));
     auto *buttons = new QHBoxLayout(buttonStrip);
@@ -42,16 +42,32 @@ ResultsDialog::ResultsDialog(Prompter &prompter, QWidget *parent)
     auto *frame = new QVBoxLayout(this);
     frame->setContentsMargins(0, 0, 0, 0);
     frame->setSpacing(0);
-    frame->addWidget(results, 1);
+    frame->addWidget(m_grid, 1);
     frame->addWidget(buttonStrip);
 }
 
-void ResultsDialog::showResults(const QList<Entrant> &entrants)
+void ResultsDialog::showResults(const QList<Entrant> &entrants, qint32 bounty)
 {
+    QStringList headers{QStringLiteral("Nickname"), QStringLiteral("Place"), QStringLiteral("Spent"),
+                        QStringLiteral("Won")};
+    if (bounty > 0)
+        headers << QStringLiteral("Bounties");
+    if (m_rows->columnCount() != headers.size()) {
+        RowsModel *shown = m_rows;
+        m_rows = new RowsModel(headers, this);
+        m_grid->setGridModel(m_rows, {150, 55, 55, 55, 55});
+        shown->deleteLater();
+    }
     QList<QStringList> rows;
     for (const Entrant &entrant : entrants) {
-        const QString won = entrant.won ? wonText(entrant.won) : QStringLiteral("0");
-        rows << QStringList{entrant.nickname, QString::number(entrant.place), QString::number(entrant.spent), won};
+        const qint32 bounties = entrant.bounties + (bounty > 0 && entrant.place == 1 ? bounty : 0);
+        QString won = entrant.won ? wonText(entrant.won) : QStringLiteral("0");
+        if (bounties > 0)
+            won = wonText(entrant.won.value_or(Money()) + Money::fromUnits(bounties));
+        QStringList row{entrant.shownName(), QString::number(entrant.place), QString::number(entrant.spent), won};
+        if (bounty > 0)
+            row << QString::number(bounties);
+        rows << row;
     }
     m_rows->setRows(rows);
     open();

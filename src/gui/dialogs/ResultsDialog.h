@@ -4,6 +4,7 @@
 #include "gui/dialogs/ToolDialog.h"
 
 class Prompter;
+class GridView;
 class RowsModel;
 
 // "[Tournament Results]": each entrant's place, money spent and won, and "Write To Database".
@@ -16,7 +17,9 @@ public:
     ResultsDialog(Prompter &prompter, QWidget *parent);
 
     // Shows the entrants' results window-modal and returns at once; finished() tells when it closed.
-    void showResults(const QList<Entrant> &entrants);
+    // With a bounty, "Won" includes the bounties taken, which a column "Bounties" shows apart; the winner
+    // takes the bounty on their own head.
+    void showResults(const QList<Entrant> &entrants, qint32 bounty = 0);
 
 signals:
     // "Write To Database" was pressed; whoever writes accepts the dialog once the results are stored.
@@ -29,4 +32,5 @@ public slots:
 private:
     Prompter &m_prompter;
     RowsModel *m_rows;
+    GridView *m_grid;
 };

@@ -1,0 +1,74 @@
+#include "gui/EntriesPanel.h"
+
+#include "core/clock/TournamentClock.h"
+#include "core/structure/SettingRanges.h"
+#include "gui/widgets/ActionButton.h"
+#include "gui/widgets/Controls.h"
+#include "gui/widgets/Fonts.h"
+#include "gui/widgets/IntegerEdit.h"
+
+#include <QGridLayout>
+#include <QLabel>
+#include <QPushButton>
+
+EntriesPanel::EntriesPanel(TournamentSettings &settings, const TournamentClock &clock, QAction *undo, QWidget *parent)
+    : QWidget(parent)
+    , m_settings(settings)
+{
+    setObjectName(QStringLiteral("pEntries"));
+    auto *grid = new QGridLayout(this);
+    grid->setContentsMargins(0, 0, 0, 0);
+    grid->setHorizontalSpacing(6);
+    grid->setVerticalSpacing(4);
+    using Values = TournamentSettings::Values;
+    addNumberBox(QStringLiteral("eLateLevels"), QStringLiteral("La&te Entry until Level"), QStringLiteral("Alt+T"),
+                 SettingRanges::levels, &Values::lateLevels);
+    IntegerEdit *bounty = addNumberBox(QStringLiteral("eBounty"), QStringLiteral("Bount&y"), QStringLiteral("Alt+Y"),
+                                       SettingRanges::buyIn, &Values::bounty);
+    bounty->setToolTip(QStringLiteral("The part of each buy-in that is a bounty on the player's head; 0 for none. "
+                                      "Below the Buy In (Alt+Y)"));
+
+    QPushButton *reEnter = Controls::button(this, QStringLiteral("btnReEnter"), QStringLiteral("&Re-Enter"));
+    reEnter->setToolTip(QStringLiteral("The chosen player, out, enters again while late entry is open (Alt+R)"));
+    connect(reEnter, &QPushButton::clicked, this, &EntriesPanel::reEnterRequested);
+    ActionButton *undoButton = Controls::actionButton(this, QStringLiteral("btnUndo"), undo);
+    grid->addWidget(reEnter, 1, 0, 1, 2);
+    grid->addWidget(undoButton, 1, 2, 1, 2);
+
+    showSettings();
+    connect(&settings, &TournamentSettings::valuesChanged, this, &EntriesPanel::showSettings);
+    connect(&clock, &TournamentClock::runningChanged, bounty, &QWidget::setDisabled);
+}
+
+// A caption naming the box for a screen reader, and the box; what is typed is the setting at once.
+IntegerEdit *EntriesPanel::addNumberBox(const QString &name, const QString &caption, const QString &key,
+                                        const SettingRange &range, Field field)
+{
+    auto *grid = static_cast<QGridLayout *>(layout());
+    const int column = 2 * static_cast<int>(m_boxes.size());
+    QLabel *title = Controls::label(this, name + QStringLiteral("Label"), caption,
+                                    Fonts::font(Fonts::Face::SansSerif, 11, true, true), Qt::black);
+    auto *edit = new IntegerEdit(name, this);
+    edit->setRange(range.minimum, range.maximum);
+    edit->setFixedWidth(64);
+    QString plain = caption;
+    plain.remove(QLatin1Char('&'));
+    edit->setToolTip(plain + QStringLiteral(" (") + key + QLatin1Char(')'));
+    title->setBuddy(edit);
+    grid->addWidget(title, 0, column);
+    grid->addWidget(edit, 0, column + 1);
+    m_boxes.append({edit, field});
+    TournamentSettings &settings = m_settings;
+    connect(edit, &QLineEdit::textChanged, this, [&settings, edit, field] { settings.setValue(field, edit->value()); });
+    return edit;
+}
+
+void EntriesPanel::showSettings()
+{
+    for (const NumberBox &box : std::as_const(m_boxes)) {
+        const qint32 value = m_settings.values().*box.field;
+        // A box being typed into keeps its text while it holds the same number.
+        if (box.edit->value() != value)
+            box.edit->setValue(value);
+    }
+}
