@@ -8,6 +8,7 @@
 #include "gui/widgets/IntegerEdit.h"
 
 #include <QGridLayout>
+#include <QKeySequence>
 #include <QLabel>
 #include <QPushButton>
 
@@ -21,15 +22,18 @@ EntriesPanel::EntriesPanel(TournamentSettings &settings, const TournamentClock &
     grid->setHorizontalSpacing(6);
     grid->setVerticalSpacing(4);
     using Values = TournamentSettings::Values;
-    addNumberBox(QStringLiteral("eLateLevels"), QStringLiteral("La&te Entry until Level"), QStringLiteral("Alt+T"),
+    // Every letter of this caption already belongs to another control of the tab.
+    addNumberBox(QStringLiteral("eLateLevels"), QStringLiteral("Late Entry until Level"), QString(),
                  SettingRanges::levels, &Values::lateLevels);
     IntegerEdit *bounty = addNumberBox(QStringLiteral("eBounty"), QStringLiteral("Bount&y"), QStringLiteral("Alt+Y"),
                                        SettingRanges::buyIn, &Values::bounty);
     bounty->setToolTip(QStringLiteral("The part of each buy-in that is a bounty on the player's head; 0 for none. "
                                       "Below the Buy In (Alt+Y)"));
 
-    QPushButton *reEnter = Controls::button(this, QStringLiteral("btnReEnter"), QStringLiteral("&Re-Enter"));
-    reEnter->setToolTip(QStringLiteral("The chosen player, out, enters again while late entry is open (Alt+R)"));
+    // The tab's letters are taken (R is the Results tab): a key of its own.
+    QPushButton *reEnter = Controls::button(this, QStringLiteral("btnReEnter"), QStringLiteral("Re-Enter"));
+    reEnter->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_R));
+    reEnter->setToolTip(QStringLiteral("The chosen player, out, enters again while late entry is open (Ctrl+R)"));
     connect(reEnter, &QPushButton::clicked, this, &EntriesPanel::reEnterRequested);
     ActionButton *undoButton = Controls::actionButton(this, QStringLiteral("btnUndo"), undo);
     grid->addWidget(reEnter, 1, 0, 1, 2);
@@ -53,7 +57,7 @@ IntegerEdit *EntriesPanel::addNumberBox(const QString &name, const QString &capt
     edit->setFixedWidth(64);
     QString plain = caption;
     plain.remove(QLatin1Char('&'));
-    edit->setToolTip(plain + QStringLiteral(" (") + key + QLatin1Char(')'));
+    edit->setToolTip(key.isEmpty() ? plain : plain + QStringLiteral(" (") + key + QLatin1Char(')'));
     title->setBuddy(edit);
     grid->addWidget(title, 0, column);
     grid->addWidget(edit, 0, column + 1);

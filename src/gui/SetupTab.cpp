@@ -111,7 +111,7 @@ SetupTab::SetupTab(TournamentSettings &settings, const BlindStructure &structure
     ClickableLabel *about = Logo::pictureLabel(m_right, QStringLiteral("Image2"), QSize(82, 22));
     connect(about, &ClickableLabel::clicked, this, &SetupTab::aboutRequested);
     buttons->addWidget(about, 1, 3, Qt::AlignRight | Qt::AlignBottom);
-    button(QStringLiteral("btnClearData"), QStringLiteral("Clear To&urnamentresults"), &SetupTab::clearResultsRequested,
+    button(QStringLiteral("btnClearData"), QStringLiteral("Clear Tourna&mentresults"), &SetupTab::clearResultsRequested,
            2, 0);
     button(QStringLiteral("btnAddPlayer"), QStringLiteral("Add / Edit &Player"), &SetupTab::playerRegisterRequested, 2,
            1);

@@ -83,43 +83,58 @@ QLabel *blindsPanel(QWidget *parent, QHBoxLayout *row, const QString &name, cons
     return value;
 }
 
-// The logo between the chip columns, with the line inviting clubs to write and the notes that there is
-// no sound or no live view.
-GradientPanel *logoPanel(QWidget *parent, ClickableLabel **logo, QLabel **soundOff, QLabel **liveViewOff)
+struct LogoPanel
 {
-    auto *panel = new GradientPanel(QStringLiteral("pLogo"), parent);
+    GradientPanel *panel;
+    ClickableLabel *logo;
+    QLabel *soundOff;
+    QLabel *liveViewOff;
+};
+
+// The logo between the chip columns: "Eliminate…" on its upper band and the line of entries under it,
+// the line inviting clubs to write, and the notes that there is no sound or no live view.
+LogoPanel logoPanel(QWidget *parent, QPushButton *eliminate, QLabel *entries)
+{
+    LogoPanel parts;
+    parts.panel = new GradientPanel(QStringLiteral("pLogo"), parent);
+    GradientPanel *panel = parts.panel;
     panel->setPlainColor(Qt::white);
     panel->setLowered(true);
     auto *upperGradient = new GradientPanel(QStringLiteral("pLogoTop"), panel);
     upperGradient->setReversed(true);
+    auto *upperLayout = new QVBoxLayout(upperGradient);
+    upperLayout->setContentsMargins(0, 2, 0, 2);
+    eliminate->setFixedSize(160, 28);
+    upperLayout->addWidget(eliminate, 0, Qt::AlignCenter);
     auto *lowerGradient = new GradientPanel(QStringLiteral("pLogoBottom"), panel);
-    *logo = Logo::pictureLabel(panel, QStringLiteral("imLogo"), QSize(573, 70), Logo::Sizing::Shrinks);
-    (*logo)->setMaximumSize((*logo)->sizeHint());
+    parts.logo = Logo::pictureLabel(panel, QStringLiteral("imLogo"), QSize(573, 70), Logo::Sizing::Shrinks);
+    parts.logo->setMaximumSize(parts.logo->sizeHint());
     QLabel *invitation = Controls::label(panel, QStringLiteral("Label20"),
                                          QStringLiteral("Want r5VedevEdudu made to measure for your club? Write to "
                                                         "support@example.org"),
                                          Fonts::font(Fonts::Face::SansSerif, 13, false, true), maroon, Qt::AlignCenter);
     invitation->setWordWrap(true);
-    *soundOff =
+    parts.soundOff =
         Controls::label(panel, QStringLiteral("lSoundOff"), QStringLiteral("No sound device: the level sound is off"),
                         Fonts::font(Fonts::Face::SansSerif, 13, true), maroon, Qt::AlignCenter);
-    (*soundOff)->setWordWrap(true);
-    *liveViewOff = Controls::label(panel, QStringLiteral("lLiveViewOff"), QString(),
-                                   Fonts::font(Fonts::Face::SansSerif, 13, true), maroon, Qt::AlignCenter);
-    (*liveViewOff)->setWordWrap(true);
-    (*liveViewOff)->hide();
+    parts.soundOff->setWordWrap(true);
+    parts.liveViewOff = Controls::label(panel, QStringLiteral("lLiveViewOff"), QString(),
+                                        Fonts::font(Fonts::Face::SansSerif, 13, true), maroon, Qt::AlignCenter);
+    parts.liveViewOff->setWordWrap(true);
+    parts.liveViewOff->hide();
     auto *layout = new QVBoxLayout(panel);
     layout->setContentsMargins(2, 2, 2, 2);
     layout->setSpacing(0);
     layout->addWidget(upperGradient, 60);
-    layout->addSpacing(8);
-    layout->addWidget(*logo, 70, Qt::AlignHCenter);
+    layout->addWidget(entries);
+    layout->addSpacing(4);
+    layout->addWidget(parts.logo, 70, Qt::AlignHCenter);
     layout->addSpacing(4);
     layout->addWidget(invitation, 0);
-    layout->addWidget(*soundOff, 0);
-    layout->addWidget(*liveViewOff, 0);
+    layout->addWidget(parts.soundOff, 0);
+    layout->addWidget(parts.liveViewOff, 0);
     layout->addWidget(lowerGradient, 60);
-    return panel;
+    return parts;
 }
 
 } // namespace
@@ -204,10 +219,21 @@ TimerTab::TimerTab(const TournamentClock &clock, ClockSounds &sounds, ChipSet &c
     auto *chipsRow = new QHBoxLayout;
     chipsRow->setSpacing(8);
     chipsRow->addWidget(chipColumn(QStringLiteral("pchipsLinks"), 0), chipColumnWidth);
-    ClickableLabel *logo = nullptr;
-    chipsRow->addWidget(logoPanel(this, &logo, &m_soundOff, &m_liveViewOff), logoWidth);
+    // Not one of the clock's buttons: it follows its action by hand.
+    QPushButton *eliminateButton = Controls::button(this, QStringLiteral("btnEliminatePlayer"), eliminate->text());
+    eliminateButton->setToolTip(eliminate->toolTip());
+    eliminateButton->setEnabled(eliminate->isEnabled());
+    connect(eliminate, &QAction::enabledChanged, eliminateButton, &QWidget::setEnabled);
+    connect(eliminateButton, &QPushButton::clicked, eliminate, &QAction::trigger);
+    QLabel *entries = Controls::label(this, QStringLiteral("lEntries"), QString(),
+                                      Fonts::font(Fonts::Face::SansSerif, 18, true), maroon, Qt::AlignCenter);
+    BoardLine::follow(entries, board, &BoardTexts::entries);
+    const LogoPanel logo = logoPanel(this, eliminateButton, entries);
+    m_soundOff = logo.soundOff;
+    m_liveViewOff = logo.liveViewOff;
+    chipsRow->addWidget(logo.panel, logoWidth);
     chipsRow->addWidget(chipColumn(QStringLiteral("pChipRechts"), 3), chipColumnWidth);
-    connect(logo, &ClickableLabel::clicked, this, &TimerTab::aboutRequested);
+    connect(logo.logo, &ClickableLabel::clicked, this, &TimerTab::aboutRequested);
     for (int slot = 0; slot < ChipSet::slotCount; ++slot)
         showChip(slot);
 
@@ -257,18 +283,6 @@ TimerTab::TimerTab(const TournamentClock &clock, ClockSounds &sounds, ChipSet &c
     pageLayout->addLayout(clockLayout, 1);
     pageLayout->addWidget(buttonBar);
 
-    // Between the chip columns, over the logo's upper band.
-    BoardLine::follow(Controls::label(this, QStringLiteral("lEntries"), QString(),
-                                      Fonts::font(Fonts::Face::SansSerif, 18, true), maroon,
-                                      QRect(logoLeft + 10, chipTop + 66, logoWidth - 20, 40), Qt::AlignCenter),
-                      board, &BoardTexts::entries);
-    // Not one of the clock's buttons: it follows its action by hand.
-    QPushButton *eliminateButton = Controls::button(this, QStringLiteral("btnEliminatePlayer"), eliminate->text(),
-                                                    QRect(logoLeft + (logoWidth - 160) / 2, chipTop + 18, 160, 28));
-    eliminateButton->setToolTip(eliminate->toolTip());
-    eliminateButton->setEnabled(eliminate->isEnabled());
-    connect(eliminate, &QAction::enabledChanged, eliminateButton, &QWidget::setEnabled);
-    connect(eliminateButton, &QPushButton::clicked, eliminate, &QAction::trigger);
     // The director's keys, wherever the focus is in the window while this tab is shown.
     actions.addTo(this);
     showClock();

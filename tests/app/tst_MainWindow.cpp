@@ -158,7 +158,7 @@ private slots:
             {QStringLiteral("btnAddLevel"), QStringLiteral("&Add Level")},
             {QStringLiteral("btnEditLevel"), QStringLiteral("&Edit Level")},
             {QStringLiteral("btnDeleteLevel"), QStringLiteral("&Delete Level")},
-            {QStringLiteral("btnClearData"), QStringLiteral("Clear To&urnamentresults")},
+            {QStringLiteral("btnClearData"), QStringLiteral("Clear Tourna&mentresults")},
             {QStringLiteral("btnAddPlayer"), QStringLiteral("Add / Edit &Player")},
             {QStringLiteral("btnBuyInPlayer"), QStringLiteral("&BuyIn Player")},
             {QStringLiteral("btnCalc"), QStringLiteral("&Calculate Price Structure")},
