@@ -9,6 +9,7 @@
 #include "gui/dialogs/ChipValueSetsDialog.h"
 #include "gui/dialogs/ClearResultsDialog.h"
 #include "gui/dialogs/DatabaseWaitDialog.h"
+#include "gui/dialogs/EliminationDialog.h"
 #include "gui/dialogs/GenerateStructureDialog.h"
 #include "gui/dialogs/LeagueDialog.h"
 #include "gui/dialogs/LevelDialog.h"
@@ -95,6 +96,11 @@ private:
             dialog->showResults({entrant});
             return dialog;
         }
+        if (name == u"eliminate"_s) {
+            auto *dialog = new EliminationDialog(owner);
+            dialog->choose({u"Ace"_s, u"Bluff"_s, u"Chip"_s});
+            return dialog;
+        }
         if (name == u"generator"_s) {
             auto *dialog = new GenerateStructureDialog(owner);
             dialog->generate(GeneratorInput{}, {ChipChoice{u"Standard Valueset"_s, ChipCase::fromChipSet(m_chips)}});
@@ -150,8 +156,9 @@ private slots:
         QTest::addColumn<QString>("dialog");
         QTest::addColumn<bool>("takesFocus");
         // "buy-in of a large club": a register too long for any screen, which the list scrolls.
-        for (const char *name : {"level", "buy-in", "buy-in of a large club", "results", "generator", "player register",
-                                 "league", "chip sets", "live view", "move player", "clear results", "database wait"})
+        for (const char *name :
+             {"level", "buy-in", "buy-in of a large club", "results", "generator", "player register", "league",
+              "chip sets", "live view", "move player", "clear results", "database wait", "eliminate"})
             QTest::newRow(name) << QString::fromLatin1(name) << true;
         // A window of texts alone.
         QTest::newRow("about") << u"about"_s << false;

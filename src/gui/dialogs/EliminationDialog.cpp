@@ -5,20 +5,25 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QVBoxLayout>
 
 EliminationDialog::EliminationDialog(QWidget *parent)
     : ToolDialog(QStringLiteral("frmEliminate"), QStringLiteral("Eliminate a Player"), QSize(260, 340), parent)
 {
     auto *caption = new QLabel(QStringLiteral("&Name:"), this);
-    caption->setGeometry(8, 8, 244, 18);
     m_filter = new QLineEdit(this);
     m_filter->setObjectName(QStringLiteral("eEliminateFilter"));
-    m_filter->setGeometry(8, 28, 244, 24);
     caption->setBuddy(m_filter);
     m_names = new QListWidget(this);
     m_names->setObjectName(QStringLiteral("lbEliminate"));
     m_names->setAccessibleName(QStringLiteral("Players still in"));
-    m_names->setGeometry(8, 58, 244, 274);
+    // A long list scrolls.
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(8, 8, 8, 8);
+    layout->setSpacing(4);
+    layout->addWidget(caption);
+    layout->addWidget(m_filter);
+    layout->addWidget(m_names, 1);
     // The arrow keys move through the list while the typing goes on in the filter.
     m_names->setFocusPolicy(Qt::NoFocus);
     connect(m_filter, &QLineEdit::textChanged, this, &EliminationDialog::filter);

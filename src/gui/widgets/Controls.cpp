@@ -11,24 +11,10 @@ QPushButton *Controls::button(QWidget *parent, const QString &name, const QStrin
     return result;
 }
 
-QPushButton *Controls::button(QWidget *parent, const QString &name, const QString &caption, const QRect &geometry)
-{
-    QPushButton *result = button(parent, name, caption);
-    result->setGeometry(geometry);
-    return result;
-}
-
 ActionButton *Controls::actionButton(QWidget *parent, const QString &name, QAction *action)
 {
     auto *result = new ActionButton(action, parent);
     result->setObjectName(name);
-    return result;
-}
-
-ActionButton *Controls::actionButton(QWidget *parent, const QString &name, QAction *action, const QRect &geometry)
-{
-    ActionButton *result = actionButton(parent, name, action);
-    result->setGeometry(geometry);
     return result;
 }
 
@@ -44,13 +30,5 @@ FitLabel *Controls::label(QWidget *parent, const QString &name, const QString &c
     colours.setColor(QPalette::WindowText, color);
     result->setPalette(colours);
     result->setAlignment(alignment);
-    return result;
-}
-
-FitLabel *Controls::label(QWidget *parent, const QString &name, const QString &caption, const QFont &font,
-                          const QColor &color, const QRect &geometry, Qt::Alignment alignment)
-{
-    FitLabel *result = label(parent, name, caption, font, color, alignment);
-    result->setGeometry(geometry);
     return result;
 }

@@ -4,7 +4,6 @@
 
 #include <QColor>
 #include <QFont>
-#include <QRect>
 #include <QString>
 
 class ActionButton;
@@ -12,21 +11,17 @@ class QAction;
 class QPushButton;
 class QWidget;
 
-// Builders for the controls of the program's windows: each gets its name, caption and, where no
-// layout places it, its place. A screen reader announces a control by its caption as it is at the
-// time, so none is given a fixed accessible name.
+// Builders for the controls of the program's windows, which layouts place: each gets its name and
+// caption. A screen reader announces a control by its caption as it is at the time, so none is given a
+// fixed accessible name.
 namespace Controls {
 
 QPushButton *button(QWidget *parent, const QString &name, const QString &caption);
-QPushButton *button(QWidget *parent, const QString &name, const QString &caption, const QRect &geometry);
 // A button for an action: its caption and state are the action's.
 ActionButton *actionButton(QWidget *parent, const QString &name, QAction *action);
-ActionButton *actionButton(QWidget *parent, const QString &name, QAction *action, const QRect &geometry);
 // A label of plain text: texts from files and the database are never read as markup. A text too
 // wide for the label is drawn smaller (FitLabel).
 FitLabel *label(QWidget *parent, const QString &name, const QString &caption, const QFont &font, const QColor &color,
                 Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter);
-FitLabel *label(QWidget *parent, const QString &name, const QString &caption, const QFont &font, const QColor &color,
-                const QRect &geometry, Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter);
 
 } // namespace Controls
