@@ -4,7 +4,6 @@
 #include "core/structure/SettingRanges.h"
 #include "gui/widgets/ActionButton.h"
 #include "gui/widgets/Controls.h"
-#include "gui/widgets/Fonts.h"
 #include "gui/widgets/IntegerEdit.h"
 
 #include <QGridLayout>
@@ -14,7 +13,7 @@
 
 EntriesPanel::EntriesPanel(TournamentSettings &settings, const TournamentClock &clock, QAction *undo, QWidget *parent)
     : QWidget(parent)
-    , m_settings(settings)
+    , m_boxes(new SettingBoxes(settings, this))
 {
     setObjectName(QStringLiteral("pEntries"));
     auto *grid = new QGridLayout(this);
@@ -39,40 +38,22 @@ EntriesPanel::EntriesPanel(TournamentSettings &settings, const TournamentClock &
     grid->addWidget(reEnter, 1, 0, 1, 2);
     grid->addWidget(undoButton, 1, 2, 1, 2);
 
-    showSettings();
-    connect(&settings, &TournamentSettings::valuesChanged, this, &EntriesPanel::showSettings);
     connect(&clock, &TournamentClock::runningChanged, bounty, &QWidget::setDisabled);
 }
 
-// A caption naming the box for a screen reader, and the box; what is typed is the setting at once.
 IntegerEdit *EntriesPanel::addNumberBox(const QString &name, const QString &caption, const QString &key,
-                                        const SettingRange &range, Field field)
+                                        const SettingRange &range, SettingBoxes::Field field)
 {
     auto *grid = static_cast<QGridLayout *>(layout());
-    const int column = 2 * static_cast<int>(m_boxes.size());
-    QLabel *title = Controls::label(this, name + QStringLiteral("Label"), caption,
-                                    Fonts::font(Fonts::Face::SansSerif, 11, true, true), Qt::black);
-    auto *edit = new IntegerEdit(name, this);
-    edit->setRange(range.minimum, range.maximum);
+    // Each box after the ones before it, caption and box.
+    const int column = grid->count();
+    QLabel *title = nullptr;
+    IntegerEdit *edit = m_boxes->add(this, name, caption, range, field, &title);
     edit->setFixedWidth(64);
     QString plain = caption;
     plain.remove(QLatin1Char('&'));
     edit->setToolTip(key.isEmpty() ? plain : plain + QStringLiteral(" (") + key + QLatin1Char(')'));
-    title->setBuddy(edit);
     grid->addWidget(title, 0, column);
     grid->addWidget(edit, 0, column + 1);
-    m_boxes.append({edit, field});
-    TournamentSettings &settings = m_settings;
-    connect(edit, &QLineEdit::textChanged, this, [&settings, edit, field] { settings.setValue(field, edit->value()); });
     return edit;
-}
-
-void EntriesPanel::showSettings()
-{
-    for (const NumberBox &box : std::as_const(m_boxes)) {
-        const qint32 value = m_settings.values().*box.field;
-        // A box being typed into keeps its text while it holds the same number.
-        if (box.edit->value() != value)
-            box.edit->setValue(value);
-    }
 }

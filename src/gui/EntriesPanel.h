@@ -1,8 +1,8 @@
 #pragma once
 
 #include "core/structure/TournamentSettings.h"
+#include "gui/SettingBoxes.h"
 
-#include <QList>
 #include <QWidget>
 
 class IntegerEdit;
@@ -24,17 +24,9 @@ signals:
     void reEnterRequested();
 
 private:
-    using Field = qint32 TournamentSettings::Values::*;
+    // A setting's box and its caption, side by side after those before; `key` names its key in the tooltip.
     IntegerEdit *addNumberBox(const QString &name, const QString &caption, const QString &key,
-                              const SettingRange &range, Field field);
-    void showSettings();
+                              const SettingRange &range, SettingBoxes::Field field);
 
-    struct NumberBox
-    {
-        IntegerEdit *edit;
-        Field field;
-    };
-
-    TournamentSettings &m_settings;
-    QList<NumberBox> m_boxes;
+    SettingBoxes *m_boxes;
 };

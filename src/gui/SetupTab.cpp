@@ -4,6 +4,7 @@
 #include "core/structure/SettingRanges.h"
 #include "core/structure/TournamentSettings.h"
 #include "gui/EntriesPanel.h"
+#include "gui/SettingBoxes.h"
 #include "gui/models/BlindStructureModel.h"
 #include "gui/models/EntrantsModel.h"
 #include "gui/widgets/ClickableLabel.h"
@@ -55,6 +56,7 @@ SetupTab::SetupTab(TournamentSettings &settings, const BlindStructure &structure
                    const TournamentClock &clock, QAction *undo, QWidget *parent)
     : GradientPanel(QStringLiteral("tabSetup"), parent)
     , m_settings(settings)
+    , m_boxes(new SettingBoxes(settings, this))
 {
     m_left = new GradientPanel(QStringLiteral("pBlinds"), this);
     m_levels = new GridView(QStringLiteral("sgBlind"), QStringLiteral("Blind structure"), m_left);
@@ -140,7 +142,7 @@ SetupTab::SetupTab(TournamentSettings &settings, const BlindStructure &structure
     numbers->setVerticalSpacing(1);
     int column = 0;
     const auto numberBox = [&](const QString &name, const QString &caption, const SettingRange &range,
-                               qint32 Values::*field, Entry entry = Entry::Typed) {
+                               qint32 Values::*field, SettingBoxes::Entry entry = SettingBoxes::Entry::Typed) {
         IntegerEdit *edit = addNumberBox(name, caption, range, field, entry);
         edit->setFixedWidth(boxWidth);
         QLabel *title = m_captions.value(edit);
@@ -158,9 +160,9 @@ SetupTab::SetupTab(TournamentSettings &settings, const BlindStructure &structure
                                         SettingRanges::prizeMoney, &Values::prizeMoney);
     numberBox(QStringLiteral("ePriceTotal"), QStringLiteral("Total Price $"),
               SettingRange{std::numeric_limits<qint32>::min(), std::numeric_limits<qint32>::max()}, &Values::prizeTotal,
-              Entry::Computed);
+              SettingBoxes::Entry::Computed);
     numberBox(QStringLiteral("ePlayer"), QStringLiteral("#-Player"), SettingRanges::players, &Values::players,
-              Entry::Computed);
+              SettingBoxes::Entry::Computed);
     numbers->setColumnStretch(column, 1);
     m_setupControls << m_buyIn << prizeMoney;
     rightLayout->addLayout(numbers);
@@ -280,29 +282,21 @@ QPushButton *SetupTab::addButton(const QString &name, const QString &caption, vo
 
 IntegerEdit *SetupTab::addSettingsBox(const QString &name, const QString &caption, const SettingRange &range)
 {
-    QLabel *title = Controls::label(m_right, name + QStringLiteral("Label"), caption,
-                                    Fonts::font(Fonts::Face::SansSerif, 11, true, true), Qt::black);
+    QLabel *title = nullptr;
+    IntegerEdit *edit = SettingBoxes::captionedBox(m_right, name, caption, range, &title);
     title->setFixedHeight(15);
-    auto *edit = new IntegerEdit(name, m_right);
-    edit->setRange(range.minimum, range.maximum);
-    title->setBuddy(edit);
     m_captions.insert(edit, title);
     return edit;
 }
 
-// What the director types is the setting at once.
 IntegerEdit *SetupTab::addNumberBox(const QString &name, const QString &caption, const SettingRange &range,
-                                    qint32 TournamentSettings::Values::*field, Entry entry)
+                                    SettingBoxes::Field field, SettingBoxes::Entry entry)
 {
-    IntegerEdit *edit = addSettingsBox(name, caption, range);
+    QLabel *title = nullptr;
+    IntegerEdit *edit = m_boxes->add(m_right, name, caption, range, field, &title, entry);
+    title->setFixedHeight(15);
     edit->setFixedHeight(22);
-    m_numberBoxes.append({edit, field});
-    if (entry == Entry::Computed) {
-        edit->setComputed(true);
-        return edit;
-    }
-    TournamentSettings &settings = m_settings;
-    connect(edit, &QLineEdit::textChanged, this, [&settings, edit, field] { settings.setValue(field, edit->value()); });
+    m_captions.insert(edit, title);
     return edit;
 }
 
@@ -310,15 +304,8 @@ void SetupTab::showSettings()
 {
     const TournamentSettings::Values &values = m_settings.values();
     m_name->setText(values.name);
-    const auto show = [](IntegerEdit *edit, qint32 value) {
-        // A box being typed into keeps its text while it holds the same number.
-        if (edit->value() != value)
-            edit->setValue(value);
-    };
-    for (const NumberBox &box : std::as_const(m_numberBoxes))
-        show(box.edit, values.*box.field);
     for (int place = 1; place <= TournamentSettings::places; ++place) {
-        show(m_percentages[place - 1], values.percentages[place - 1]);
+        SettingBoxes::show(m_percentages[place - 1], values.percentages[place - 1]);
         m_placeAmounts[place - 1]->setText(values.placeAmounts[place - 1]);
     }
 }

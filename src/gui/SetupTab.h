@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/structure/TournamentSettings.h"
+#include "gui/SettingBoxes.h"
 #include "gui/widgets/GradientPanel.h"
 
 #include <QHash>
@@ -64,21 +65,14 @@ private:
     // A box with a bold underlined caption, kept in m_captions for the layout to place over it; the
     // caption is the name a screen reader gives the box.
     IntegerEdit *addSettingsBox(const QString &name, const QString &caption, const SettingRange &range);
-    enum class Entry { Typed, Computed };
-    // A box that shows one whole number of the settings; what is typed into it is the setting, unless
-    // the program computes that.
+    // The same, for one whole number of the settings (SettingBoxes).
     IntegerEdit *addNumberBox(const QString &name, const QString &caption, const SettingRange &range,
-                              qint32 TournamentSettings::Values::*field, Entry entry = Entry::Typed);
+                              SettingBoxes::Field field, SettingBoxes::Entry entry = SettingBoxes::Entry::Typed);
     void showSettings();
     void showRunning(bool running);
 
-    struct NumberBox
-    {
-        IntegerEdit *edit;
-        qint32 TournamentSettings::Values::*field;
-    };
-
     TournamentSettings &m_settings;
+    SettingBoxes *m_boxes;
     GradientPanel *m_left;
     QScrollArea *m_rightScroll;
     GradientPanel *m_right;
@@ -87,7 +81,6 @@ private:
     EntriesPanel *m_entries;
     QLabel *m_name;
     IntegerEdit *m_buyIn;
-    QList<NumberBox> m_numberBoxes;
     QList<IntegerEdit *> m_percentages;
     QList<QLabel *> m_placeAmounts;
     QHash<IntegerEdit *, QLabel *> m_captions;
