@@ -29,8 +29,8 @@ void SettingBoxes::show(IntegerEdit *edit, qint32 value)
         edit->setValue(value);
 }
 
-IntegerEdit *SettingBoxes::add(QWidget *parent, const QString &name, const QString &caption,
-                               const SettingRange &range, Field field, QLabel **captionLabel, Entry entry)
+IntegerEdit *SettingBoxes::add(QWidget *parent, const QString &name, const QString &caption, const SettingRange &range,
+                               Field field, QLabel **captionLabel, Entry entry)
 {
     IntegerEdit *edit = captionedBox(parent, name, caption, range, captionLabel);
     m_boxes.append({edit, field});

@@ -24,6 +24,7 @@ struct Asset
 constexpr Asset assets[] = {
     {"/", ":/liveview/index.html", "text/html; charset=utf-8"},
     {"/style.css", ":/liveview/style.css", "text/css; charset=utf-8"},
+    {"/feed.js", ":/liveview/feed.js", "text/javascript; charset=utf-8"},
     {"/live.js", ":/liveview/live.js", "text/javascript; charset=utf-8"},
     {"/seats", ":/liveview/seats.html", "text/html; charset=utf-8"},
     {"/seats.js", ":/liveview/seats.js", "text/javascript; charset=utf-8"},

@@ -5,7 +5,7 @@
                 "averageStack", "prizeMoney"];
   var board = null;
   var receivedAt = 0;
-  var retryMs = 1000;
+  var setText = liveFeed.setText;
 
   function clockText(ms) {
     var total = Math.max(0, Math.floor(ms / 1000));
@@ -19,12 +19,6 @@
   function secondsOf(text) {
     var parts = text.split(":").map(Number);
     return parts.reduce(function (sum, part) { return sum * 60 + part; }, 0);
-  }
-
-  function setText(id, text) {
-    var element = document.getElementById(id);
-    if (element.textContent !== text)
-      element.textContent = text;
   }
 
   function render() {
@@ -54,26 +48,10 @@
     document.title = board.time + " " + board.level;
   }
 
-  function connect() {
-    var socket = new WebSocket((location.protocol === "https:" ? "wss://" : "ws://") + location.host + "/live");
-    socket.onopen = function () {
-      retryMs = 1000;
-      document.body.classList.remove("offline");
-      setText("connection", "");
-    };
-    socket.onmessage = function (event) {
-      board = JSON.parse(event.data);
-      receivedAt = Date.now();
-      render();
-    };
-    socket.onclose = function () {
-      document.body.classList.add("offline");
-      setText("connection", "Connection lost, trying again...");
-      setTimeout(connect, retryMs);
-      retryMs = Math.min(retryMs * 2, 10000);
-    };
-  }
-
   setInterval(render, 250);
-  connect();
+  liveFeed.follow("/live", function (message) {
+    board = message;
+    receivedAt = Date.now();
+    render();
+  });
 })();
