@@ -260,11 +260,9 @@ void TournamentScreen::showChips()
     for (int slot = 0; slot < ChipSet::slotCount; ++slot) {
         QLabel *picture = m_chipPictures[slot];
         const QPixmap artwork = ChipArtwork::picture(m_chips.color(slot));
-        const QSize size = artwork.isNull() ? QSize() : artwork.size().scaled(picture->size(), Qt::KeepAspectRatio);
+        const QSize size = artwork.isNull() ? QSize() : ChipArtwork::fittedSize(picture->size());
         if (picture->pixmap().size() != size || picture->property("colour").toInt() != m_chips.color(slot)) {
-            picture->setPixmap(artwork.isNull() || size.isEmpty()
-                                   ? QPixmap()
-                                   : artwork.scaled(size, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+            picture->setPixmap(ChipArtwork::picture(m_chips.color(slot), picture->size()));
             picture->setProperty("colour", m_chips.color(slot));
             picture->setAccessibleName(ChipArtwork::spokenName(m_chips.color(slot)));
         }

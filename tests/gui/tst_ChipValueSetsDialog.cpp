@@ -30,10 +30,7 @@ class TestChipValueSetsDialog : public ProgramTestCase
     // The artwork of a colour at the size the chip is shown.
     QImage artwork(int slot, int colour)
     {
-        const QPixmap shown = picture(slot)->pixmap();
-        return ChipArtwork::picture(colour)
-            .scaled(shown.size(), Qt::KeepAspectRatio, Qt::SmoothTransformation)
-            .toImage();
+        return ChipArtwork::picture(colour, picture(slot)->pixmap().size()).toImage();
     }
     ChipSet &chips() { return tournament().chips(); }
     QPushButton *button(const QString &name) { return dialog->findChild<QPushButton *>(name); }

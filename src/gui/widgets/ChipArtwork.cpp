@@ -221,4 +221,18 @@ QPixmap picture(int colorIndex)
     return cached;
 }
 
+QSize fittedSize(const QSize &room)
+{
+    return pictureSize.scaled(room, Qt::KeepAspectRatio);
+}
+
+QPixmap picture(int colorIndex, const QSize &room)
+{
+    const QPixmap artwork = picture(colorIndex);
+    const QSize shown = fittedSize(room);
+    if (artwork.isNull() || shown.isEmpty())
+        return QPixmap();
+    return shown == artwork.size() ? artwork : artwork.scaled(shown, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+}
+
 } // namespace ChipArtwork

@@ -15,6 +15,10 @@ inline constexpr QSize pictureSize{140, 105};
 
 // The picture of a colour index, cached after its first use; a null pixmap for an index outside 0 to 9.
 QPixmap picture(int colorIndex);
+// The size of a picture in `room`: as large as fits, keeping its shape.
+QSize fittedSize(const QSize &room);
+// The picture at that size; a null pixmap also where there is no room.
+QPixmap picture(int colorIndex, const QSize &room);
 
 // What the picture of a colour index shows, as a screen reader says it: "White chip" and so on.
 QString spokenName(int colorIndex);

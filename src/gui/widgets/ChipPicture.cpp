@@ -61,13 +61,8 @@ void ChipPicture::resizeEvent(QResizeEvent *event)
 // The artwork keeps its shape; the value keeps its place and proportion on it.
 void ChipPicture::showPicture()
 {
-    const QPixmap artwork = ChipArtwork::picture(m_colorIndex);
-    const QSize shown = ChipArtwork::pictureSize.scaled(size(), Qt::KeepAspectRatio);
-    if (artwork.isNull() || shown.isEmpty())
-        setPixmap(QPixmap());
-    else
-        setPixmap(shown == artwork.size() ? artwork
-                                          : artwork.scaled(shown, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+    setPixmap(ChipArtwork::picture(m_colorIndex, size()));
+    const QSize shown = ChipArtwork::fittedSize(size());
     const qreal scale = qreal(shown.height()) / ChipArtwork::pictureSize.height();
     const QSize valueBox = (QSizeF(valueSize) * scale).toSize();
     // Slightly above the middle, where the artwork's light centre is.
